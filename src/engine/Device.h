@@ -1,0 +1,34 @@
+#pragma once
+// What the game asks of the device: its folders, links, the app's version and quitting, the screen, identifiers
+// and permissions. The desktop platform answers for a phone.
+
+#include <string>
+
+namespace Vantoro {
+
+class DevicePort {
+public:
+    virtual ~DevicePort() = default;
+
+    // The app's private data folder and its cache folder; both exist.
+    virtual std::string DataFolder() = 0;
+    virtual std::string CacheFolder() = 0;
+    // Opens an http or https address in the user's browser; other schemes are refused (false).
+    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual std::string AppVersion() = 0;
+    virtual void Quit() = 0;
+    virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+    virtual void KeepScreenAwake(bool awake) = 0;
+    virtual int ScreenWidth() = 0;
+    virtual int ScreenHeight() = 0;
+    virtual float Dpi() = 0;
+    // Stable for this data folder.
+    virtual std::string DeviceId() = 0;
+    virtual std::string AdvertisingId() = 0;
+    // Asks for a runtime permission; the answer is whether it is granted.
+    virtual bool RequestPermission(const std::string& permission) = 0;
+    // Whether any network is reachable (the machine has a route out, or the services are on this machine).
+    virtual bool NetworkReachable() = 0;
+};
+
+} // namespace Vantoro
