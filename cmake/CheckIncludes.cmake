@@ -1,6 +1,6 @@
 # Fails when a file of the game folders includes anything beyond the standard library, glm and the engine, or when
 # the engine includes a platform library (Qt, Box2D, Bullet, curl, OpenAL, the local services' libraries). The
-# build runs it before the game libraries compile: cmake -DROOT=src -DGAME=a;b -DENGINE=engine -P this file.
+# build runs it before the game libraries compile: cmake -DROOT=src -DGAME=a,b -DENGINE=engine -P this file.
 
 set(platform "Q[A-Za-z]|qt|box2d/|btBullet|bullet/|Bullet|curl/|AL/|platform/|boost/|sqlite3|sodium")
 set(engine_only "nlohmann/|stb/|stb_|zlib")
@@ -18,6 +18,7 @@ function(check folders pattern)
     set(failures ${failures} PARENT_SCOPE)
 endfunction()
 
+string(REPLACE "," ";" GAME "${GAME}")
 set(failures "")
 check("${GAME}" "${platform}|${engine_only}")
 check("${ENGINE}" "${platform}")

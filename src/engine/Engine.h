@@ -93,6 +93,8 @@ public:
     public:
         explicit WakeHold(Engine& engine);
         ~WakeHold();
+        // Drops the queued wakes: the build failed and its objects are being thrown away.
+        void Cancel();
 
     private:
         Engine& engine;
@@ -109,12 +111,14 @@ public:
     // Every live object of every scene, for the hooks that reach all components (pause, focus, quit).
     void ForEachComponent(const std::function<void(Component&)>& visit);
 
+    // Runs the deferred destruction now (scene unloads, the end of a frame).
+    void DestroyPending();
+
 private:
     void RunPosted();
     void RunFixedSteps();
     void RunStarts();
     void RunHook(unsigned hook);
-    void DestroyPending();
     void ReleaseHold();
 
     Ports ports;

@@ -55,7 +55,8 @@ class UiPort {
 public:
     virtual ~UiPort() = default;
 
-    virtual std::unique_ptr<UiPreparation> Prepare(const std::string& viewFile) = 0;
+    // Begins loading a view file; in the background, or before returning when background is false.
+    virtual std::unique_ptr<UiPreparation> Prepare(const std::string& viewFile, bool background) = 0;
     // Shows a prepared tree as the scene's root in place of the previous scene's, and returns its root node.
     virtual UiNode Activate(UiPreparation& preparation) = 0;
     virtual void Deactivate(UiNode root) = 0;
