@@ -64,12 +64,12 @@ public:
     [[nodiscard]] Subscription Add(Handler handler) {
         auto slot = std::make_shared<Slot>(Slot{std::make_shared<bool>(true), std::move(handler)});
         Prune();
-        slots.push_back(slot);
+        entries.push_back(slot);
         return Subscription(slot->alive);
     }
 
     void Raise(Args... args) const {
-        auto snapshot = slots;
+        auto snapshot = entries;
         for (auto& slot : snapshot)
             if (*slot->alive)
                 slot->handler(args...);
@@ -77,7 +77,7 @@ public:
 
     std::size_t HandlerCount() const {
         std::size_t count = 0;
-        for (auto& slot : slots)
+        for (auto& slot : entries)
             count += *slot->alive ? 1 : 0;
         return count;
     }
@@ -91,10 +91,10 @@ private:
     };
 
     void Prune() {
-        std::erase_if(slots, [](const std::shared_ptr<Slot>& slot) { return !*slot->alive; });
+        std::erase_if(entries, [](const std::shared_ptr<Slot>& slot) { return !*slot->alive; });
     }
 
-    std::vector<std::shared_ptr<Slot>> slots;
+    std::vector<std::shared_ptr<Slot>> entries;
 };
 
 } // namespace Vantoro

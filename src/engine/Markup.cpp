@@ -16,6 +16,9 @@ const std::map<std::string, std::string, std::less<>> NAMED_COLOURS = {
     {"white", "#ffffff"},   {"yellow", "#ffff00"}, {"cyan", "#00ffff"},   {"gold", "#ffd700"},
 };
 
+// Inside markup, a literal '<' travels as this private-use character (U+E000), which no tag begins with.
+constexpr std::string_view LITERAL_LESS = "\xee\x80\x80";
+
 void AppendEscaped(std::string& out, char c) {
     switch (c) {
     case '<': out += "&lt;"; break;
@@ -96,6 +99,11 @@ std::string Convert(std::string_view markup, bool styled) {
     std::vector<std::string> open; // the closing text of each open tag
     std::vector<std::string> names;
     for (std::size_t i = 0; i < markup.size();) {
+        if (markup.substr(i, LITERAL_LESS.size()) == LITERAL_LESS) {
+            out += styled ? "&lt;" : "<";
+            i += LITERAL_LESS.size();
+            continue;
+        }
         Tag tag;
         std::size_t end = 0;
         if (markup[i] == '<' && ReadTag(markup, i, tag, end)) {
@@ -160,6 +168,18 @@ std::string MarkupToStyled(std::string_view markup) {
 }
 std::string MarkupToPlain(std::string_view markup) {
     return Convert(markup, false);
+}
+
+std::string MarkupLiteral(std::string_view plain) {
+    std::string out;
+    out.reserve(plain.size());
+    for (char c : plain) {
+        if (c == '<')
+            out += LITERAL_LESS;
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::string EscapeStyled(std::string_view plain) {

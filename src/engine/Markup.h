@@ -15,5 +15,7 @@ std::string MarkupToStyled(std::string_view markup);
 std::string MarkupToPlain(std::string_view markup);
 // Plain text made safe for a styled label.
 std::string EscapeStyled(std::string_view plain);
+// A player's name or a server's text, to be put inside markup and still shown literally.
+std::string MarkupLiteral(std::string_view plain);
 
 } // namespace Vantoro

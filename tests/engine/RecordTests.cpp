@@ -101,6 +101,8 @@ TEST(Markup, KnownTagsConvertAndEverythingElseIsEscaped) {
     for (auto& c : cases)
         EXPECT_EQ(MarkupToStyled(c.markup), c.styled) << c.markup;
     EXPECT_EQ(MarkupToPlain("<b><u>More</u></b>"), "More");
+    std::string name = MarkupLiteral("<b>Ann</b>");
+    EXPECT_EQ(MarkupToStyled("<b>" + name + "</b> has won"), "<b>&lt;b&gt;Ann&lt;/b&gt;</b> has won");
 }
 
 } // namespace

@@ -1,0 +1,169 @@
+#include "platform/Platform.h"
+
+#include "platform/audio/OpenAlAudio.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/http/CurlHttp.h"
+#include "platform/window/Art.h"
+#include "platform/window/QuickUi.h"
+#include "platform/window/SpriteSurface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Vantoro::Platform {
+
+namespace {
+
+Key KeyOf(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Escape:
+    case Qt::Key_Back: return Key::Back;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Enter;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    default: return Key::Other;
+    }
+}
+
+// Keys reach the engine whatever control has the focus; the back key must work over a text field too.
+class KeyWatch : public QObject {
+public:
+    explicit KeyWatch(Engine& engine) : engine(engine) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat())
+                engine.GetInput().PushKey(KeyOf(key->key()), event->type() == QEvent::KeyPress);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Engine& engine;
+};
+
+std::string XdgFolder(const char* variable, const char* fallback) {
+    const char* set = std::getenv(variable);
+    std::filesystem::path base = set && *set ? std::filesystem::path(set)
+                                             : std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : "/tmp") / fallback;
+    return (base / "vantoro-carrom").string();
+}
+
+} // namespace
+
+std::string FindDataRoot() {
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (int up = 0; up < 3; ++up) {
+        if (dir.exists(QStringLiteral("ui/Window.qml")))
+            return dir.absolutePath().toStdString();
+        dir.cdUp();
+    }
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+bool DisplayAvailable() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+struct Desktop::Parts {
+    Options options;
+    QQuickView view;
+    std::unique_ptr<ArtCache> art;
+    std::unique_ptr<QuickUi> ui;
+    QuickRender render;
+    std::unique_ptr<AudioPort> audio;
+    std::unique_ptr<HttpPort> http;
+    std::unique_ptr<DesktopDevice> device;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<KeyWatch> keys;
+};
+
+Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
+    if (options.dataRoot.empty())
+        options.dataRoot = FindDataRoot();
+    if (options.dataFolder.empty())
+        options.dataFolder = DefaultDataFolder();
+    parts->options = options;
+    QString root = QString::fromStdString(options.dataRoot);
+    QString ui = QDir(root).filePath(QStringLiteral("ui"));
+    QString assets = QDir(root).filePath(QStringLiteral("assets"));
+
+    qmlRegisterType<SpriteSurface>("Vantoro", 1, 0, "SpriteSurface");
+    parts->art = std::make_unique<ArtCache>(assets);
+    SpriteSurface::SetArt(parts->art.get());
+
+    QQuickView& view = parts->view;
+    view.engine()->addImageProvider(QStringLiteral("texture"), new TextureProvider);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setColor(QColor(0x16, 0x0c, 0x10));
+    view.setTitle(QStringLiteral("Carrom"));
+    view.setSource(QUrl::fromLocalFile(QDir(ui).filePath(QStringLiteral("Window.qml"))));
+    view.resize(options.windowWidth, options.windowHeight);
+    QQuickItem* host = view.rootObject() ? view.rootObject()->findChild<QQuickItem*>(QStringLiteral("sceneHost")) : nullptr;
+    if (!host)
+        qFatal("ui/Window.qml has no sceneHost: %s", qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+
+    parts->ui = std::make_unique<QuickUi>(*view.engine(), *host, ui, assets);
+    if (options.sound)
+        parts->audio = CreateOpenAlAudio(assets.toStdString());
+    parts->http = CreateCurlHttp();
+    parts->device = std::make_unique<DesktopDevice>(options.dataFolder, XdgFolder("XDG_CACHE_HOME", ".cache"));
+
+    Ports ports;
+    ports.ui = parts->ui.get();
+    ports.render = &parts->render;
+    ports.audio = parts->audio.get();
+    ports.http = parts->http.get();
+    ports.device = parts->device.get();
+    parts->engine = std::make_unique<Engine>(ports);
+
+    Engine& engine = *parts->engine;
+    parts->keys = std::make_unique<KeyWatch>(engine);
+    view.installEventFilter(parts->keys.get());
+    QObject::connect(&view, &QQuickWindow::activeChanged, [this] { parts->engine->SetFocus(parts->view.isActive()); });
+    QObject::connect(&view, &QWindow::visibilityChanged, [this](QWindow::Visibility visibility) {
+        parts->engine->SetPaused(visibility == QWindow::Minimized || visibility == QWindow::Hidden);
+    });
+    QObject::connect(view.engine(), &QQmlEngine::quit, [this] { parts->engine->Quit(); });
+    if (options.showWindow)
+        view.show();
+}
+
+Desktop::~Desktop() {
+    // The engine's scenes let go of their views before the window goes.
+    parts->engine.reset();
+}
+
+Engine& Desktop::GetEngine() { return *parts->engine; }
+QQuickWindow& Desktop::Window() { return parts->view; }
+QQmlEngine& Desktop::Qml() { return *parts->view.engine(); }
+const Options& Desktop::Settings() const { return parts->options; }
+
+void Desktop::Frame(Seconds elapsed) { parts->engine->Frame(elapsed); }
+
+void Desktop::RenderNow() {
+    QCoreApplication::processEvents();
+    parts->view.grabWindow();
+}
+
+} // namespace Vantoro::Platform

@@ -1,0 +1,54 @@
+#pragma once
+// The desktop platform: everything that stands behind the engine's ports. One Platform owns the Qt application's
+// window and widget tree, the sprite surfaces, sound, HTTP and the device, and the engine they serve. The game's
+// binary drives it from a timer at the display's pace; the test driver drives it a frame at a time.
+
+#include "engine/Engine.h"
+
+#include <memory>
+#include <string>
+
+class QQuickWindow;
+class QQmlEngine;
+
+namespace Vantoro::Platform {
+
+struct Options {
+    // Where the programs find ui/, assets/ and settings.conf.
+    std::string dataRoot;
+    // The player's data folder; the XDG data folder when empty.
+    std::string dataFolder;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool sound = true;
+    bool showWindow = true;
+};
+
+class Desktop {
+public:
+    explicit Desktop(Options options);
+    ~Desktop();
+
+    Engine& GetEngine();
+    QQuickWindow& Window();
+    QQmlEngine& Qml();
+    const Options& Settings() const;
+
+    // One frame of the engine, then the window's own events.
+    void Frame(Seconds elapsed);
+    // Renders now and returns after the frame is on screen (the driver's pictures and benchmarks).
+    void RenderNow();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+// The folder beside the running program that holds ui/, assets/ and settings.conf.
+std::string FindDataRoot();
+// The XDG data folder of the game.
+std::string DefaultDataFolder();
+// Whether a display can be had: a window system is named, or the offscreen platform was asked for.
+bool DisplayAvailable();
+
+} // namespace Vantoro::Platform

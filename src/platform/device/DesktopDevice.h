@@ -1,0 +1,43 @@
+#pragma once
+// The device, as a desktop answers for a phone: XDG folders (or the player's own data folder), the browser for
+// links, the screen the window is on, and a device id kept in the data folder, so that a second data folder is a
+// second phone.
+
+#include "engine/Device.h"
+
+#include <string>
+
+namespace Vantoro::Platform {
+
+class DesktopDevice : public DevicePort {
+public:
+    DesktopDevice(std::string dataFolder, std::string cacheFolder);
+
+    std::string DataFolder() override { return dataFolder; }
+    std::string CacheFolder() override { return cacheFolder; }
+    bool OpenUrl(const std::string& url) override;
+    std::string AppVersion() override;
+    void Quit() override;
+    void SetTargetFrameRate(int framesPerSecond) override { frameRate = framesPerSecond; }
+    void KeepScreenAwake(bool) override {}
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+    float Dpi() override;
+    std::string DeviceId() override;
+    std::string AdvertisingId() override;
+    bool RequestPermission(const std::string&) override { return true; }
+    bool NetworkReachable() override { return networkReachable; }
+
+    void SetNetworkReachable(bool reachable) { networkReachable = reachable; }
+    int TargetFrameRate() const { return frameRate; }
+
+private:
+    std::string StoredId(const std::string& file);
+
+    std::string dataFolder;
+    std::string cacheFolder;
+    int frameRate = 60;
+    bool networkReachable = true;
+};
+
+} // namespace Vantoro::Platform

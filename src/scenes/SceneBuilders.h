@@ -1,0 +1,11 @@
+#pragma once
+// The builders of the scenes, one file each.
+
+#include "engine/Scene.h"
+
+namespace Vantoro::Scenes {
+
+void BuildSplash(Scene& scene);
+void BuildGame(Scene& scene);
+
+} // namespace Vantoro::Scenes

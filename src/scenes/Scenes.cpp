@@ -1,0 +1,23 @@
+#include "scenes/Scenes.h"
+
+#include "scenes/SceneBuilders.h"
+
+namespace Vantoro::Scenes {
+
+void DeclareSettings(Config& config) {
+    using Kind = Config::Kind;
+    // The local services stand in for the operators' back end; ./play passes their address on the command line.
+    config.Declare("services", Kind::Text, "");
+    // The window of the carrom app, in window pixels (the design size is 540 x 960).
+    config.Declare("window.width", Kind::Number, "540");
+    config.Declare("window.height", Kind::Number, "960");
+    // Developer diagnostics stay on during a match when true.
+    config.Declare("log.duringMatch", Kind::Flag, "false");
+}
+
+void Register(Engine& engine) {
+    engine.Scenes().Register({SPLASH, "Splash.qml", BuildSplash});
+    engine.Scenes().Register({GAME, "Game.qml", BuildGame});
+}
+
+} // namespace Vantoro::Scenes
