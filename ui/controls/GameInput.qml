@@ -1,0 +1,76 @@
+import QtQuick
+
+// A text field sunk into its panel. The placeholder shows while it is empty; `password` hides what is typed.
+// `editingFinished()` comes on Enter or when the field loses focus (a tap on a button or on the view behind).
+Item {
+    id: field
+
+    property alias text: input.text
+    property string placeholder: ""
+    property bool password: false
+    property alias maximumLength: input.maximumLength
+    property alias inputMethodHints: input.inputMethodHints
+    property alias readOnly: input.readOnly
+    property alias horizontalAlignment: input.horizontalAlignment
+    readonly property bool editing: input.activeFocus
+
+    signal editingFinished()
+    signal accepted()
+
+    implicitWidth: 320
+    implicitHeight: Theme.controlHeight
+
+    // The well: darker at the top where the lip shades it, with a lit lower edge.
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Qt.rgba(1, 1, 1, 0.1)
+    }
+    Rectangle {
+        id: well
+        anchors.fill: parent
+        anchors.bottomMargin: 1
+        radius: Theme.radius
+        border.color: field.editing ? Theme.gold : Qt.rgba(0, 0, 0, 0.6)
+        border.width: field.editing ? 2 : 1
+        gradient: Gradient {
+            GradientStop { position: 0; color: field.enabled ? Theme.insetTop : Theme.disabledShade }
+            GradientStop { position: 0.3; color: field.enabled ? Theme.inset : Theme.disabledShade }
+            GradientStop { position: 1; color: field.enabled ? Qt.lighter(Theme.inset, 1.3) : Theme.disabledShade }
+        }
+    }
+
+    Text {
+        anchors.fill: input
+        visible: input.text.length === 0 && input.preeditText.length === 0
+        text: field.placeholder
+        textFormat: Text.PlainText
+        color: Theme.textFaint
+        font: input.font
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: input.effectiveHorizontalAlignment
+    }
+
+    TextInput {
+        id: input
+        anchors.fill: parent
+        anchors.leftMargin: Theme.spacing * 2
+        anchors.rightMargin: Theme.spacing * 2
+        verticalAlignment: TextInput.AlignVCenter
+        clip: true
+        color: field.enabled ? Theme.text : Theme.disabledText
+        selectionColor: Theme.gold
+        selectedTextColor: Theme.textOnGold
+        selectByMouse: true
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.body
+        echoMode: field.password ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "\u2022"
+        onEditingFinished: field.editingFinished()
+        onAccepted: field.accepted()
+    }
+
+    Accessible.role: Accessible.EditableText
+    Accessible.name: placeholder
+}

@@ -1,0 +1,60 @@
+import QtQuick
+
+// The game's text. Plain unless the game marks it styled (textFormat 2), when it is Qt's styled subset: the game's
+// markup converter has already escaped everything else, and rich text would fetch images from the network.
+// One line that elides at the right, until a screen sets wrapMode.
+Item {
+    id: label
+
+    property alias text: glyphs.text
+    // 0 plain, 2 styled: the game's two values, whatever Qt's own enumeration numbers are.
+    property int textFormat: 0
+    property alias color: glyphs.color
+    property bool rightToLeft: false
+    // Empty means the Theme's family.
+    property string fontFamily: ""
+
+    property alias font: glyphs.font
+    property alias horizontalAlignment: glyphs.horizontalAlignment
+    property alias verticalAlignment: glyphs.verticalAlignment
+    property alias wrapMode: glyphs.wrapMode
+    property alias elide: glyphs.elide
+    property alias maximumLineCount: glyphs.maximumLineCount
+    property alias lineHeight: glyphs.lineHeight
+    property alias fontSizeMode: glyphs.fontSizeMode
+    property alias minimumPixelSize: glyphs.minimumPixelSize
+    property alias style: glyphs.style
+    property alias styleColor: glyphs.styleColor
+    property alias linkColor: glyphs.linkColor
+    readonly property alias contentWidth: glyphs.contentWidth
+    readonly property alias contentHeight: glyphs.contentHeight
+    readonly property alias lineCount: glyphs.lineCount
+    readonly property alias truncated: glyphs.truncated
+
+    signal linkActivated(string link)
+
+    implicitWidth: glyphs.implicitWidth
+    implicitHeight: glyphs.implicitHeight
+
+    LayoutMirroring.enabled: rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    Text {
+        id: glyphs
+
+        anchors.fill: parent
+        textFormat: label.textFormat === 0 ? Text.PlainText : Text.StyledText
+        color: Theme.text
+        linkColor: Theme.textGold
+        font.family: label.fontFamily !== "" ? label.fontFamily : Theme.fontFamily
+        font.pixelSize: Theme.body
+        verticalAlignment: Text.AlignVCenter
+        elide: wrapMode === Text.NoWrap ? Text.ElideRight : Text.ElideNone
+        // Right-to-left scripts shape themselves; this only decides which edge a mixed line starts from.
+        horizontalAlignment: Text.AlignLeft
+        onLinkActivated: link => label.linkActivated(link)
+    }
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}
