@@ -45,7 +45,9 @@ public:
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
     bool IsBool() const { return std::holds_alternative<bool>(value); }
-    bool IsInteger() const { return std::holds_alternative<std::int64_t>(value) || std::holds_alternative<std::uint64_t>(value); }
+    bool IsInteger() const {
+        return std::holds_alternative<std::int64_t>(value) || std::holds_alternative<std::uint64_t>(value);
+    }
     bool IsNumber() const { return IsInteger() || std::holds_alternative<double>(value); }
     bool IsString() const { return std::holds_alternative<std::string>(value); }
     bool IsArray() const { return std::holds_alternative<Array>(value); }

@@ -63,8 +63,7 @@ public:
     Weak(T* target) : target(target), token(target ? target->Token() : std::weak_ptr<bool>{}) {}
     Weak(T& target) : Weak(&target) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Weak(const Weak<U>& other) : Weak(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Weak(const Weak<U>& other) : Weak(other.Get()) {}
 
     T* Get() const {
         auto flag = token.lock();

@@ -25,7 +25,9 @@
 namespace Vantoro {
 
 template <typename T>
-concept IsRecord = requires(T& record) { RecordFields(record, [](const char*, auto&) {}); };
+concept IsRecord = requires(T& record) {
+    RecordFields(record, [](const char*, auto&) {});
+};
 
 template <typename T>
 Json ToJson(const T& value);
@@ -152,9 +154,7 @@ bool FromJson(const Json& json, T& value) {
 }
 
 template <typename T>
-std::string ToText(const T& record)
-    requires IsRecord<T>
-{
+std::string ToText(const T& record) requires IsRecord<T> {
     return ToJson(record).Dump();
 }
 
@@ -172,18 +172,18 @@ std::optional<T> ReadRecord(std::string_view text) {
 } // namespace Vantoro
 
 // The field list of a record, in declaration order. Up to 40 fields.
-#define VANTORO_RECORD(Type, ...)                                                                                    \
-    template <typename Visit>                                                                                        \
-    friend void RecordFields(Type& record, Visit&& visit) {                                                          \
-        VANTORO_FOR_EACH(VANTORO_RECORD_FIELD, __VA_ARGS__)                                                          \
+#define VANTORO_RECORD(Type, ...)                                                                                      \
+    template <typename Visit>                                                                                          \
+    friend void RecordFields(Type& record, Visit&& visit) {                                                            \
+        VANTORO_FOR_EACH(VANTORO_RECORD_FIELD, __VA_ARGS__)                                                            \
     }
 
 // A record that extends another: the base's fields come first.
-#define VANTORO_RECORD_DERIVED(Type, Base, ...)                                                                      \
-    template <typename Visit>                                                                                        \
-    friend void RecordFields(Type& record, Visit&& visit) {                                                          \
-        RecordFields(static_cast<Base&>(record), visit);                                                             \
-        VANTORO_FOR_EACH(VANTORO_RECORD_FIELD, __VA_ARGS__)                                                          \
+#define VANTORO_RECORD_DERIVED(Type, Base, ...)                                                                        \
+    template <typename Visit>                                                                                          \
+    friend void RecordFields(Type& record, Visit&& visit) {                                                            \
+        RecordFields(static_cast<Base&>(record), visit);                                                               \
+        VANTORO_FOR_EACH(VANTORO_RECORD_FIELD, __VA_ARGS__)                                                            \
     }
 
 #define VANTORO_RECORD_FIELD(field) visit(#field, record.field);
@@ -229,17 +229,15 @@ std::optional<T> ReadRecord(std::string_view text) {
 #define VANTORO_FE_38(m, x, ...) m(x) VANTORO_EXPAND(VANTORO_FE_37(m, __VA_ARGS__))
 #define VANTORO_FE_39(m, x, ...) m(x) VANTORO_EXPAND(VANTORO_FE_38(m, __VA_ARGS__))
 #define VANTORO_FE_40(m, x, ...) m(x) VANTORO_EXPAND(VANTORO_FE_39(m, __VA_ARGS__))
-#define VANTORO_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20,   \
-                        _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38,    \
-                        _39, _40, NAME, ...)                                                                         \
+#define VANTORO_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20,     \
+                        _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, \
+                        _40, NAME, ...)                                                                                \
     NAME
-#define VANTORO_FOR_EACH(m, ...)                                                                                     \
-    VANTORO_EXPAND(VANTORO_FE_PICK(__VA_ARGS__, VANTORO_FE_40, VANTORO_FE_39, VANTORO_FE_38, VANTORO_FE_37,          \
-                                   VANTORO_FE_36, VANTORO_FE_35, VANTORO_FE_34, VANTORO_FE_33, VANTORO_FE_32,         \
-                                   VANTORO_FE_31, VANTORO_FE_30, VANTORO_FE_29, VANTORO_FE_28, VANTORO_FE_27,         \
-                                   VANTORO_FE_26, VANTORO_FE_25, VANTORO_FE_24, VANTORO_FE_23, VANTORO_FE_22,         \
-                                   VANTORO_FE_21, VANTORO_FE_20, VANTORO_FE_19, VANTORO_FE_18, VANTORO_FE_17,         \
-                                   VANTORO_FE_16, VANTORO_FE_15, VANTORO_FE_14, VANTORO_FE_13, VANTORO_FE_12,         \
-                                   VANTORO_FE_11, VANTORO_FE_10, VANTORO_FE_9, VANTORO_FE_8, VANTORO_FE_7,            \
-                                   VANTORO_FE_6, VANTORO_FE_5, VANTORO_FE_4, VANTORO_FE_3, VANTORO_FE_2,              \
-                                   VANTORO_FE_1)(m, __VA_ARGS__))
+#define VANTORO_FOR_EACH(m, ...)                                                                                       \
+    VANTORO_EXPAND(VANTORO_FE_PICK(                                                                                    \
+        __VA_ARGS__, VANTORO_FE_40, VANTORO_FE_39, VANTORO_FE_38, VANTORO_FE_37, VANTORO_FE_36, VANTORO_FE_35,         \
+        VANTORO_FE_34, VANTORO_FE_33, VANTORO_FE_32, VANTORO_FE_31, VANTORO_FE_30, VANTORO_FE_29, VANTORO_FE_28,       \
+        VANTORO_FE_27, VANTORO_FE_26, VANTORO_FE_25, VANTORO_FE_24, VANTORO_FE_23, VANTORO_FE_22, VANTORO_FE_21,       \
+        VANTORO_FE_20, VANTORO_FE_19, VANTORO_FE_18, VANTORO_FE_17, VANTORO_FE_16, VANTORO_FE_15, VANTORO_FE_14,       \
+        VANTORO_FE_13, VANTORO_FE_12, VANTORO_FE_11, VANTORO_FE_10, VANTORO_FE_9, VANTORO_FE_8, VANTORO_FE_7,          \
+        VANTORO_FE_6, VANTORO_FE_5, VANTORO_FE_4, VANTORO_FE_3, VANTORO_FE_2, VANTORO_FE_1)(m, __VA_ARGS__))

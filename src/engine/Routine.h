@@ -113,13 +113,23 @@ struct WaitAwaiter {
 };
 
 // Game-time seconds; resumes in the frame in which the game clock has passed them.
-inline WaitAwaiter Wait(Seconds seconds) { return {WaitKind::GameTime, seconds, {}}; }
+inline WaitAwaiter Wait(Seconds seconds) {
+    return {WaitKind::GameTime, seconds, {}};
+}
 // Real seconds, whatever the time scale.
-inline WaitAwaiter WaitRealtime(Seconds seconds) { return {WaitKind::RealTime, seconds, {}}; }
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-inline WaitAwaiter NextFixedStep() { return {WaitKind::FixedStep, 0, {}}; }
+inline WaitAwaiter WaitRealtime(Seconds seconds) {
+    return {WaitKind::RealTime, seconds, {}};
+}
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0, {}};
+}
+inline WaitAwaiter NextFixedStep() {
+    return {WaitKind::FixedStep, 0, {}};
+}
 // Tested once a frame, from the next frame on.
-inline WaitAwaiter Until(std::function<bool()> condition) { return {WaitKind::Condition, 0, std::move(condition)}; }
+inline WaitAwaiter Until(std::function<bool()> condition) {
+    return {WaitKind::Condition, 0, std::move(condition)};
+}
 inline WaitAwaiter While(std::function<bool()> condition) {
     return {WaitKind::Condition, 0, [condition = std::move(condition)] { return !condition(); }};
 }

@@ -18,22 +18,28 @@ namespace Vantoro {
 std::string ToText(bool value); // "True" / "False", as the messages expect
 std::string ToText(double value);
 std::string ToText(float value);
-inline std::string ToText(std::string_view value) { return std::string(value); }
-inline std::string ToText(const std::string& value) { return value; }
-inline std::string ToText(const char* value) { return value ? value : ""; }
-inline std::string ToText(char value) { return std::string(1, value); }
+inline std::string ToText(std::string_view value) {
+    return std::string(value);
+}
+inline std::string ToText(const std::string& value) {
+    return value;
+}
+inline std::string ToText(const char* value) {
+    return value ? value : "";
+}
+inline std::string ToText(char value) {
+    return std::string(1, value);
+}
 
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-std::string ToText(T value) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string ToText(T value) {
     char buffer[24];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, end);
 }
 
 template <typename T>
-    requires std::is_enum_v<T>
-std::string ToText(T value) {
+requires std::is_enum_v<T> std::string ToText(T value) {
     return ToText(static_cast<std::underlying_type_t<T>>(value));
 }
 

@@ -9,7 +9,19 @@
 
 namespace Vantoro {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, OutBack, InBack, OutSine, InOutSine, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutCubic,
+    InOutCubic,
+    OutBack,
+    InBack,
+    OutSine,
+    InOutSine,
+    OutBounce
+};
 
 // The curve at t in [0, 1].
 float Evaluate(Ease ease, float t);
