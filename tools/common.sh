@@ -62,13 +62,14 @@ install_packages() {
     "${apt[@]}" update
     # shellcheck disable=SC2086 # one package a word
     "${apt[@]}" install -y $missing
+    PACKAGES_ADDED=1
 }
 
-# Configures the preset ($1) into its folder ($2) when there is none yet or the presets have changed since; after
-# that, the build itself notices a changed CMakeLists.txt.
+# Configures the preset ($1) into its folder ($2) when there is none yet, or when the presets or the packages have
+# changed since; otherwise the build itself notices a changed CMakeLists.txt.
 build_preset() {
     local preset=$1 dir=$2
-    if [[ ! -f $dir/build.ninja || CMakePresets.json -nt $dir/CMakeCache.txt ]]; then
+    if [[ ! -f $dir/build.ninja || CMakePresets.json -nt $dir/CMakeCache.txt || -n ${PACKAGES_ADDED:-} ]]; then
         say "configuring the $preset preset into $dir/"
         cmake --preset "$preset"
     fi
