@@ -1,13 +1,14 @@
 import QtQuick
 
-// The game's text. Plain unless the game marks it styled (textFormat 2), when it is Qt's styled subset: the game's
-// markup converter has already escaped everything else, and rich text would fetch images from the network.
+// The game's text. Plain unless the game marks it as markup (textFormat 1): then it is rich text made by the game's
+// one markup converter, which writes only bold, underline, italic, sizes, colours, web links and line breaks and
+// escapes everything else, so no picture or other tag can reach it.
 // One line that elides at the right, until a screen sets wrapMode.
 Item {
     id: label
 
     property alias text: glyphs.text
-    // 0 plain, 2 styled: the game's two values, whatever Qt's own enumeration numbers are.
+    // 0 plain, 1 markup: the game's two values.
     property int textFormat: 0
     property alias color: glyphs.color
     property bool rightToLeft: false
@@ -43,7 +44,7 @@ Item {
         id: glyphs
 
         anchors.fill: parent
-        textFormat: label.textFormat === 0 ? Text.PlainText : Text.StyledText
+        textFormat: label.textFormat === 1 ? Text.RichText : Text.PlainText
         color: Theme.text
         linkColor: Theme.textGold
         font.family: label.fontFamily !== "" ? label.fontFamily : Theme.fontFamily
