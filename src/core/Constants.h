@@ -8,11 +8,11 @@
 // The deployment's addresses (the back end, the store pages, the terms page) are settings, not constants: see
 // settings.conf.
 
+#include <glm/vec3.hpp>
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-#include <glm/vec3.hpp>
 
 namespace Vantoro::Constants {
 
@@ -144,10 +144,15 @@ inline constexpr std::string_view POPUP_REWARD_NOT_REWARDED_TITLE = "Oops!";
 inline constexpr std::string_view TOURNAMENT_ENDED_TITLE = "Tournament ended";
 inline constexpr std::string_view FETCH_SOCIAL_DETAILS_ERROR_INFO = "Could not retreive user social details.";
 inline constexpr std::string_view SIGN_IN_ERROR_INFO = "Could not sign-in user.";
-inline constexpr std::string_view ACCOUNT_LINK_SERVER_ERROR_INFO = "There was an error while linking with social account.";
-inline constexpr std::string_view ACCOUNT_LINK_ERROR_ALREADY_EXISTS_INFO = "There is already a profile associated with this account with {0} XP points, Do you want to replace with new account?";
-inline constexpr std::string_view ACCOUNT_LINK_ERROR_NOT_VERIFIED_INFO = "Your email is not verified, Please verify your account to Link.";
-inline constexpr std::string_view FORGOT_PASSWORD_INFO = "Password reset procedure has been sent to the given email address.";
+inline constexpr std::string_view ACCOUNT_LINK_SERVER_ERROR_INFO =
+    "There was an error while linking with social account.";
+inline constexpr std::string_view ACCOUNT_LINK_ERROR_ALREADY_EXISTS_INFO =
+    "There is already a profile associated with this account with {0} XP points, Do you want to replace with new "
+    "account?";
+inline constexpr std::string_view ACCOUNT_LINK_ERROR_NOT_VERIFIED_INFO =
+    "Your email is not verified, Please verify your account to Link.";
+inline constexpr std::string_view FORGOT_PASSWORD_INFO =
+    "Password reset procedure has been sent to the given email address.";
 inline constexpr std::string_view FORGOT_PASSWORD_ERROR_INFO = "The email you provided does not exist.";
 inline constexpr std::string_view POPUP_EMAIL_FORMAT_ERROR_INFO = "Email is not in the correct format.";
 inline constexpr std::string_view POPUP_EMAIL_EMPTY_ERROR_INFO = "Email can not be empty.";
@@ -158,10 +163,14 @@ inline constexpr std::string_view POPUP_PASSWORD_LENGTH_INFO = "The password sho
 inline constexpr std::string_view POPUP_PASSWORD_MISMATCHED_INFO = "The password and confirm password do not match.";
 inline constexpr std::string_view POPUP_LOGGED_OUT_MESSAGE_LOGIN = "You have been logged-in from another device.";
 inline constexpr std::string_view POPUP_LOGGED_OUT_MESSAGE_BLOCKED = "You have been banned by the administrator.";
-inline constexpr std::string_view POPUP_LOGGED_OUT_MESSAGE_DELETED = "Your account has been deleted by the administrator.";
+inline constexpr std::string_view POPUP_LOGGED_OUT_MESSAGE_DELETED =
+    "Your account has been deleted by the administrator.";
 inline constexpr std::string_view POPUP_GAME_LOGOUT_MESSAGE = "<size=25>Are you sure\nyou want to log out?</size>";
-inline constexpr std::string_view POPUP_CANT_PLAY_TOURNAMENT_INFO = "Please link your account with Google/Facebook or login through an email to join others in the tournament.";
-inline constexpr std::string_view POPUP_CAN_PLAY_TOURNAMENT_WARNING = "You can also link your account with Google/Facebook (in settings screen), which will help you to retain your data once you switch mobile phone or reinstall the game.";
+inline constexpr std::string_view POPUP_CANT_PLAY_TOURNAMENT_INFO =
+    "Please link your account with Google/Facebook or login through an email to join others in the tournament.";
+inline constexpr std::string_view POPUP_CAN_PLAY_TOURNAMENT_WARNING =
+    "You can also link your account with Google/Facebook (in settings screen), which will help you to retain your data "
+    "once you switch mobile phone or reinstall the game.";
 inline constexpr std::string_view POPUP_SOMETHING_WENT_WRONG_MESSAGE = "Something went wrong!";
 inline constexpr std::string_view POPUP_INTERNET_NOT_CONNECTED_INFO = "You are not connected to the internet.";
 inline constexpr std::string_view POPUP_GAME_DISCONNECTED = "You have been disconnected from the game.";
@@ -172,19 +181,27 @@ inline constexpr std::string_view POPUP_PLAYER_WON_GAME = "{0} has won the match
 inline constexpr std::string_view POPUP_PLAYER_WON_OFFLINE_MESSAGE = "{0} has won the match!";
 inline constexpr std::string_view POPUP_EXIT_GAME_MESSAGE = "Do you want to exit the game?";
 inline constexpr std::string_view POPUP_BUY_ITEM_MESSAGE = "Do you want to get this item?";
-inline constexpr std::string_view POPUP_BUY_ITEM_FAILED_MESSAGE = "There waas an error buying this product. Please try again later.";
-inline constexpr std::string_view POPUP_NOT_ENOUGH_GOLD_PURCHASE_MESSAGE = "You do not have enough coins to complete this purchase.";
-inline constexpr std::string_view POPUP_NOT_ENOUGH_GOLD_GAME_MESSAGE = "You do not have enough coins to play a game.Watch ads to get extra coins.";
-inline constexpr std::string_view POPUP_GAME_MANDATORY_UPDATE_MESSAGE = "There is a new update available. Please update to the latest version to continue.";
-inline constexpr std::string_view POPUP_GAME_TEMP_UPDATE_MESSAGE = "There is a new update available. Update the app for bug fixes.";
+inline constexpr std::string_view POPUP_BUY_ITEM_FAILED_MESSAGE =
+    "There waas an error buying this product. Please try again later.";
+inline constexpr std::string_view POPUP_NOT_ENOUGH_GOLD_PURCHASE_MESSAGE =
+    "You do not have enough coins to complete this purchase.";
+inline constexpr std::string_view POPUP_NOT_ENOUGH_GOLD_GAME_MESSAGE =
+    "You do not have enough coins to play a game.Watch ads to get extra coins.";
+inline constexpr std::string_view POPUP_GAME_MANDATORY_UPDATE_MESSAGE =
+    "There is a new update available. Please update to the latest version to continue.";
+inline constexpr std::string_view POPUP_GAME_TEMP_UPDATE_MESSAGE =
+    "There is a new update available. Update the app for bug fixes.";
 inline constexpr std::string_view POPUP_GAME_UNDER_MAINTENANCE_MESSAGE = "The game is under maintenance";
-inline constexpr std::string_view POPUP_UNKNOWN_SERVER_ISSUE_MESSAGE = "The game stopped unexpectedly. Please try again.";
-inline constexpr std::string_view POPUP_FRIEND_ALREADY_CHALLENGED_MESSAGE = "This user has already challenged you, Do you want to Accept the challenge?";
+inline constexpr std::string_view POPUP_UNKNOWN_SERVER_ISSUE_MESSAGE =
+    "The game stopped unexpectedly. Please try again.";
+inline constexpr std::string_view POPUP_FRIEND_ALREADY_CHALLENGED_MESSAGE =
+    "This user has already challenged you, Do you want to Accept the challenge?";
 inline constexpr std::string_view POPUP_REWARD_REWARDED_MESSAGE = "You have received {0} coins";
 inline constexpr std::string_view POPUP_REWARD_NOT_REWARDED_MESSAGE = "Something went wrong";
 inline constexpr std::string_view POPUP_REWARD_NO_ADS_AVAILABLE = "No ads available";
 inline constexpr std::string_view TOURNAMENT_ENDED_MESSAGE = "and this match would not be evaluated";
-inline constexpr std::string_view MSG_REWARD_CLAIM = "Congratulations! You got {0} Coins, Come back tomorrow for more Rewards";
+inline constexpr std::string_view MSG_REWARD_CLAIM =
+    "Congratulations! You got {0} Coins, Come back tomorrow for more Rewards";
 inline constexpr std::string_view MSG_REWARD_WAIT = "Wait and come back tomorrow for more rewards";
 inline constexpr std::string_view MSG_REWARD_MISSED = "You didn't come back! come back tomorrow for more rewards";
 inline constexpr std::string_view LOADING_STRING_WAITING_FOR_OPPONENT = "Waiting for Opponent...";
@@ -242,15 +259,40 @@ inline constexpr int TOURNAMENT_UNMATCHABLE_USER_ERROR_CODE = 502;
 inline constexpr glm::vec3 STRIKER_DEFAULT_LOCAL_POSITION{0.0f, -3.102f, 0.0f};
 
 // The quick-chat phrases; the in-match chat sends a phrase's index.
-inline constexpr std::array<std::string_view, 27> CHAT_TEXT_MESSAGES = {
-    "Oops!", "Bring up voice chat!", "What a strike!", "Good Luck!", "Thanks", "Well played!", "Great shot!", "Wow",
-    "Lucky shot!", "So close", "Nice try", "You're good", "Good game!", "Heeheehee", "Ouch", "Sorry", "Bye bye",
-    "Argh!", "Boo", "Eww", "Phew", "Woah!", "Ahem", "Hmm", "Yahoo!", "Whatever", "Unlucky"};
+inline constexpr std::array<std::string_view, 27> CHAT_TEXT_MESSAGES = {"Oops!",
+                                                                        "Bring up voice chat!",
+                                                                        "What a strike!",
+                                                                        "Good Luck!",
+                                                                        "Thanks",
+                                                                        "Well played!",
+                                                                        "Great shot!",
+                                                                        "Wow",
+                                                                        "Lucky shot!",
+                                                                        "So close",
+                                                                        "Nice try",
+                                                                        "You're good",
+                                                                        "Good game!",
+                                                                        "Heeheehee",
+                                                                        "Ouch",
+                                                                        "Sorry",
+                                                                        "Bye bye",
+                                                                        "Argh!",
+                                                                        "Boo",
+                                                                        "Eww",
+                                                                        "Phew",
+                                                                        "Woah!",
+                                                                        "Ahem",
+                                                                        "Hmm",
+                                                                        "Yahoo!",
+                                                                        "Whatever",
+                                                                        "Unlucky"};
 // The same list without "Bring up voice chat!": every phrase after "Oops!" sits one index lower.
 inline constexpr std::array<std::string_view, 26> CHAT_TEXT_MESSAGES_WITHOUT_BRINGUPVOICECHAT = {
-    "Oops!", "What a strike!", "Good Luck!", "Thanks", "Well played!", "Great shot!", "Wow", "Lucky shot!",
-    "So close", "Nice try", "You're good", "Good game!", "Heeheehee", "Ouch", "Sorry", "Bye bye", "Argh!", "Boo",
-    "Eww", "Phew", "Woah!", "Ahem", "Hmm", "Yahoo!", "Whatever", "Unlucky"};
+    "Oops!",     "What a strike!", "Good Luck!", "Thanks",   "Well played!", "Great shot!",
+    "Wow",       "Lucky shot!",    "So close",   "Nice try", "You're good",  "Good game!",
+    "Heeheehee", "Ouch",           "Sorry",      "Bye bye",  "Argh!",        "Boo",
+    "Eww",       "Phew",           "Woah!",      "Ahem",     "Hmm",          "Yahoo!",
+    "Whatever",  "Unlucky"};
 // Shown in turn on the opponent-search screen.
 inline constexpr std::array<std::string_view, 3> SEARCHING_SCREEN_TEXT = {"Creating Room", "Setting up lights",
                                                                           "Finding Opponent"};

@@ -4,7 +4,9 @@
 
 namespace Vantoro {
 
-void CoroutinerInstance::Wake() { KeepAcrossScenes(GetObject()); }
+void CoroutinerInstance::Wake() {
+    KeepAcrossScenes(GetObject());
+}
 
 RoutineHandle CoroutinerInstance::ProcessWork(Routine iterationResult) {
     return StartRoutine(DestroyWhenDone(std::move(iterationResult)));
@@ -16,7 +18,8 @@ Routine CoroutinerInstance::DestroyWhenDone(Routine iterationResult) {
 }
 
 Object& Coroutiner::StartCoroutine(Routine iterationResult) {
-    Scene& scene = Engine::Get().Scenes().Active() ? *Engine::Get().Scenes().Active() : Engine::Get().Scenes().Persistent();
+    Scene& scene =
+        Engine::Get().Scenes().Active() ? *Engine::Get().Scenes().Active() : Engine::Get().Scenes().Persistent();
     Object& host = scene.CreateObject(std::to_string(test));
     ++test;
     auto& instance = host.AddComponent<CoroutinerInstance>();

@@ -38,7 +38,8 @@ bool IsEmail(std::string_view address) {
     std::size_t labels = 0, start = 0;
     for (;;) {
         std::size_t dot = domain.find('.', start);
-        std::string_view label = domain.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        std::string_view label =
+            domain.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (!Label(label))
             return false;
         ++labels;

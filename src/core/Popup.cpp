@@ -42,9 +42,13 @@ void Popup::Show(std::string_view title, std::string_view body, PopUpType popUpT
     popupObj.Show();
 }
 
-void Popup::Hide() const { popupObj.Hide(); }
+void Popup::Hide() const {
+    popupObj.Hide();
+}
 
-bool Popup::IsVisible() const { return popupObj.IsVisible() || popupObj.IsShowing(); }
+bool Popup::IsVisible() const {
+    return popupObj.IsVisible() || popupObj.IsShowing();
+}
 
 void Popup::UpdateViewPort() const {
     // The widget tree lays the body out again by itself whenever its text changes.

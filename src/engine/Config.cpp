@@ -11,7 +11,9 @@ Config& Deployment() {
     return config;
 }
 
-void Config::Declare(const std::string& key, Kind kind, std::string fallback) { entries[key] = {kind, std::move(fallback)}; }
+void Config::Declare(const std::string& key, Kind kind, std::string fallback) {
+    entries[key] = {kind, std::move(fallback)};
+}
 
 bool Config::Valid(const Entry& entry, const std::string& value) const {
     switch (entry.kind) {
@@ -71,8 +73,12 @@ std::string Config::Text(const std::string& key) const {
     return found->second.value;
 }
 
-double Config::Number(const std::string& key) const { return ParseDouble(Text(key)).value_or(0); }
+double Config::Number(const std::string& key) const {
+    return ParseDouble(Text(key)).value_or(0);
+}
 
-bool Config::Flag(const std::string& key) const { return Text(key) == "true"; }
+bool Config::Flag(const std::string& key) const {
+    return Text(key) == "true";
+}
 
 } // namespace Vantoro

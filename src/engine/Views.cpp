@@ -155,6 +155,19 @@ bool ViewSystem::Back() {
     return false;
 }
 
+std::vector<std::string> ViewSystem::ActiveViews() const {
+    std::vector<std::string> names;
+    for (auto& record : shownOrder)
+        if (record->state != ViewState::Hidden)
+            names.push_back(record->name);
+    return names;
+}
+
+bool ViewSystem::IsActiveView(std::string_view name) const {
+    auto found = byName.find(name);
+    return found != byName.end() && found->second->state != ViewState::Hidden;
+}
+
 void ViewSystem::Clear() {
     byName.clear();
     shownOrder.clear();

@@ -72,6 +72,10 @@ public:
     bool Back();
     const std::string& LastEvent() const { return lastEvent; }
 
+    // The names of the views that are not hidden, in the order they were shown.
+    std::vector<std::string> ActiveViews() const;
+    bool IsActiveView(std::string_view name) const;
+
     // Drops every view of a scene being unloaded.
     void Clear();
     // Advances animations; called by the engine once a frame.

@@ -7,6 +7,7 @@
 #include "platform/window/QuickUi.h"
 #include "platform/window/SpriteSurface.h"
 
+#include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -56,10 +57,25 @@ private:
     Engine& engine;
 };
 
+// Moves the widget tree's animations by the engine's frames, so that a test sees at game time t what a player
+// sees at time t, however fast the frames run.
+class GameClockAnimations : public QAnimationDriver {
+public:
+    void Step(Seconds elapsed) {
+        milliseconds += static_cast<qint64>(elapsed * 1000 + 0.5);
+        advance();
+    }
+    qint64 elapsed() const override { return milliseconds; }
+
+private:
+    qint64 milliseconds = 0;
+};
+
 std::string XdgFolder(const char* variable, const char* fallback) {
     const char* set = std::getenv(variable);
-    std::filesystem::path base = set && *set ? std::filesystem::path(set)
-                                             : std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : "/tmp") / fallback;
+    std::filesystem::path base =
+        set && *set ? std::filesystem::path(set)
+                    : std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : "/tmp") / fallback;
     return (base / "vantoro-carrom").string();
 }
 
@@ -75,7 +91,9 @@ std::string FindDataRoot() {
     return QCoreApplication::applicationDirPath().toStdString();
 }
 
-std::string DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::string DefaultDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
 
 bool DisplayAvailable() {
     auto set = [](const char* name) {
@@ -96,6 +114,7 @@ struct Desktop::Parts {
     std::unique_ptr<DesktopDevice> device;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<KeyWatch> keys;
+    std::unique_ptr<GameClockAnimations> animations;
 };
 
 Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
@@ -109,6 +128,10 @@ Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
     QString assets = QDir(root).filePath(QStringLiteral("assets"));
 
     qmlRegisterType<SpriteSurface>("Vantoro", 1, 0, "SpriteSurface");
+    if (options.animateOnGameClock) {
+        parts->animations = std::make_unique<GameClockAnimations>();
+        parts->animations->install();
+    }
     parts->art = std::make_unique<ArtCache>(assets);
     SpriteSurface::SetArt(parts->art.get());
 
@@ -119,9 +142,11 @@ Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
     view.setTitle(QStringLiteral("Carrom"));
     view.setSource(QUrl::fromLocalFile(QDir(ui).filePath(QStringLiteral("Window.qml"))));
     view.resize(options.windowWidth, options.windowHeight);
-    QQuickItem* host = view.rootObject() ? view.rootObject()->findChild<QQuickItem*>(QStringLiteral("sceneHost")) : nullptr;
+    QQuickItem* host =
+        view.rootObject() ? view.rootObject()->findChild<QQuickItem*>(QStringLiteral("sceneHost")) : nullptr;
     if (!host)
-        qFatal("ui/Window.qml has no sceneHost: %s", qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        qFatal("ui/Window.qml has no sceneHost: %s",
+               qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
 
     parts->ui = std::make_unique<QuickUi>(*view.engine(), *host, ui, assets);
     if (options.sound)
@@ -150,16 +175,38 @@ Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
 }
 
 Desktop::~Desktop() {
+    // The window reports its own closing: nobody is left to hear it.
+    QObject::disconnect(&parts->view, nullptr, nullptr, nullptr);
+    QObject::disconnect(parts->view.engine(), &QQmlEngine::quit, nullptr, nullptr);
+    parts->view.removeEventFilter(parts->keys.get());
     // The engine's scenes let go of their views before the window goes.
     parts->engine.reset();
+    if (parts->animations)
+        parts->animations->uninstall();
 }
 
-Engine& Desktop::GetEngine() { return *parts->engine; }
-QQuickWindow& Desktop::Window() { return parts->view; }
-QQmlEngine& Desktop::Qml() { return *parts->view.engine(); }
-const Options& Desktop::Settings() const { return parts->options; }
+Engine& Desktop::GetEngine() {
+    return *parts->engine;
+}
+QQuickWindow& Desktop::Window() {
+    return parts->view;
+}
+QQmlEngine& Desktop::Qml() {
+    return *parts->view.engine();
+}
+const Options& Desktop::Settings() const {
+    return parts->options;
+}
 
-void Desktop::Frame(Seconds elapsed) { parts->engine->Frame(elapsed); }
+void Desktop::Frame(Seconds elapsed) {
+    parts->engine->Frame(elapsed);
+    if (parts->animations)
+        parts->animations->Step(elapsed);
+}
+
+void Desktop::SetNetworkReachable(bool reachable) {
+    parts->device->SetNetworkReachable(reachable);
+}
 
 void Desktop::RenderNow() {
     QCoreApplication::processEvents();

@@ -22,6 +22,8 @@ struct Options {
     int windowHeight = 960;
     bool sound = true;
     bool showWindow = true;
+    // The widget tree's animations follow the game clock (the driver's frames) instead of the wall clock.
+    bool animateOnGameClock = false;
 };
 
 class Desktop {
@@ -38,6 +40,8 @@ public:
     void Frame(Seconds elapsed);
     // Renders now and returns after the frame is on screen (the driver's pictures and benchmarks).
     void RenderNow();
+    // What the device reports about the network (the driver's "network on" and "network off").
+    void SetNetworkReachable(bool reachable);
 
 private:
     struct Parts;

@@ -30,9 +30,13 @@ bool DesktopDevice::OpenUrl(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
 }
 
-std::string DesktopDevice::AppVersion() { return VANTORO_VERSION; }
+std::string DesktopDevice::AppVersion() {
+    return VANTORO_VERSION;
+}
 
-void DesktopDevice::Quit() { QCoreApplication::quit(); }
+void DesktopDevice::Quit() {
+    QCoreApplication::quit();
+}
 
 int DesktopDevice::ScreenWidth() {
     auto* screen = QGuiApplication::primaryScreen();
@@ -64,7 +68,11 @@ std::string DesktopDevice::StoredId(const std::string& file) {
     return id;
 }
 
-std::string DesktopDevice::DeviceId() { return StoredId("device-id"); }
-std::string DesktopDevice::AdvertisingId() { return StoredId("advertising-id"); }
+std::string DesktopDevice::DeviceId() {
+    return StoredId("device-id");
+}
+std::string DesktopDevice::AdvertisingId() {
+    return StoredId("advertising-id");
+}
 
 } // namespace Vantoro::Platform

@@ -24,9 +24,7 @@ public:
     QuickPreparation(QQmlEngine& qml, const QUrl& url, bool background)
         : component(&qml, url, background ? QQmlComponent::Asynchronous : QQmlComponent::PreferSynchronous) {}
 
-    float Progress() override {
-        return component.isLoading() ? static_cast<float>(component.progress()) : 1.0f;
-    }
+    float Progress() override { return component.isLoading() ? static_cast<float>(component.progress()) : 1.0f; }
     std::string Error() override { return component.isError() ? component.errorString().toStdString() : ""; }
 
     QQmlComponent component;
@@ -135,7 +133,9 @@ void QuickUi::Deactivate(UiNode rootNode) {
     }
 }
 
-QQuickItem* QuickUi::Root() const { return root.data(); }
+QQuickItem* QuickUi::Root() const {
+    return root.data();
+}
 
 QObject* QuickUi::ObjectOf(UiNode node) const {
     if (node == 0)
@@ -155,7 +155,7 @@ UiNode QuickUi::IdOf(QObject* object) {
     UiNode id = nextId++;
     nodes[id] = object;
     ids[object] = id;
-    QObject::connect(object, &QObject::destroyed, [this, object, id] {
+    QObject::connect(object, &QObject::destroyed, &context, [this, object, id] {
         ids.erase(object);
         nodes.erase(id);
     });
@@ -235,19 +235,22 @@ UiValue QuickUi::Call(UiNode node, std::string_view method, const std::vector<Ui
     switch (arguments.size()) {
     case 0: called = QMetaObject::invokeMethod(object, name.c_str(), Q_RETURN_ARG(QVariant, result)); break;
     case 1:
-        called = QMetaObject::invokeMethod(object, name.c_str(), Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]));
+        called =
+            QMetaObject::invokeMethod(object, name.c_str(), Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]));
         break;
     case 2:
-        called = QMetaObject::invokeMethod(object, name.c_str(), Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
-                                           Q_ARG(QVariant, args[1]));
+        called = QMetaObject::invokeMethod(object, name.c_str(), Q_RETURN_ARG(QVariant, result),
+                                           Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]));
         break;
     case 3:
-        called = QMetaObject::invokeMethod(object, name.c_str(), Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
-                                           Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2]));
+        called =
+            QMetaObject::invokeMethod(object, name.c_str(), Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
+                                      Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2]));
         break;
     default:
-        called = QMetaObject::invokeMethod(object, name.c_str(), Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
-                                           Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2]), Q_ARG(QVariant, args[3]));
+        called =
+            QMetaObject::invokeMethod(object, name.c_str(), Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
+                                      Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2]), Q_ARG(QVariant, args[3]));
     }
     if (!called)
         Log::Warning("{0} has no method {1}", object->objectName().toStdString(), name);
@@ -261,7 +264,8 @@ Subscription QuickUi::Connect(UiNode node, std::string_view signal, std::functio
     const QMetaObject* meta = object->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Signal || method.name() != QByteArray(signal.data(), static_cast<qsizetype>(signal.size())))
+        if (method.methodType() != QMetaMethod::Signal ||
+            method.name() != QByteArray(signal.data(), static_cast<qsizetype>(signal.size())))
             continue;
         auto alive = std::make_shared<bool>(true);
         auto* relay = new SignalRelay(object, std::move(handler), alive);

@@ -44,6 +44,8 @@ private:
     QString uiFolder;
     QString assetsFolder;
     QPointer<QQuickItem> root;
+    // Ties the bookkeeping connections to this port's life: items outliving it must not call back into it.
+    QObject context;
     std::unordered_map<UiNode, QPointer<QObject>> nodes;
     std::unordered_map<QObject*, UiNode> ids;
     UiNode nextId = 1;

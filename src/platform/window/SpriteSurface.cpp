@@ -37,9 +37,13 @@ SpriteSurface::SpriteSurface(QQuickItem* parent) : QQuickItem(parent) {
     surfaces.push_back(this);
 }
 
-SpriteSurface::~SpriteSurface() { std::erase(surfaces, this); }
+SpriteSurface::~SpriteSurface() {
+    std::erase(surfaces, this);
+}
 
-void SpriteSurface::SetArt(ArtCache* cache) { art = cache; }
+void SpriteSurface::SetArt(ArtCache* cache) {
+    art = cache;
+}
 
 SpriteSurface* SpriteSurface::Named(const QString& name) {
     for (auto* surface : surfaces)
@@ -73,7 +77,8 @@ QSGNode* SpriteSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         int pixelWidth = static_cast<int>(item.width * ratio), pixelHeight = static_cast<int>(item.height * ratio);
         QString source = QString::fromStdString(item.image);
         QColor tint = ToQColor(item.color);
-        QString key = QStringLiteral("%1|%2|%3|%4").arg(source).arg(pixelWidth / 8).arg(pixelHeight / 8).arg(tint.rgba());
+        QString key =
+            QStringLiteral("%1|%2|%3|%4").arg(source).arg(pixelWidth / 8).arg(pixelHeight / 8).arg(tint.rgba());
         auto& texture = root->textures[key];
         if (!texture) {
             QImage picture = art->Picture(source, pixelWidth, pixelHeight, tint);

@@ -1,0 +1,41 @@
+#pragma once
+// A driver over the real scenes in a fresh data folder, with helpers that fail the test on a refused command.
+
+#include "Driver.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace Vantoro::Testing {
+
+class PlayTest : public ::testing::Test {
+protected:
+    explicit PlayTest(std::string scene = "Splash") {
+        folder =
+            std::filesystem::temp_directory_path() / ("play-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        Drive::Options options;
+        options.scene = std::move(scene);
+        options.dataFolder = folder.string();
+        driver = std::make_unique<Drive::Driver>(options);
+    }
+    ~PlayTest() override {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    Json Run(const std::string& command) { return driver->Execute(command); }
+
+    void Do(const std::string& command) {
+        Json answer = Run(command);
+        ASSERT_TRUE(answer["ok"].GetBool().value_or(false)) << command << ": " << answer.Dump();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Drive::Driver> driver;
+};
+
+} // namespace Vantoro::Testing

@@ -1,0 +1,88 @@
+#include "PlayFixture.h"
+#include "core/Popup.h"
+#include "engine/Engine.h"
+#include "engine/Settings.h"
+
+namespace Vantoro {
+namespace {
+
+using Testing::PlayTest;
+
+TEST_F(PlayTest, TheSplashFillsItsBarAndGivesWayToTheGameScene) {
+    Do("wait 1");
+    EXPECT_EQ(Engine::Get().Scenes().Active()->Name(), "Splash");
+    auto bar = Widget::Require<Image>(Engine::Get().Scenes().Active()->ViewRoot(), "loadFillImage");
+    EXPECT_NEAR(bar.Fill(), 0.5, 0.05);
+    Do("until 3 homeView");
+    EXPECT_EQ(Engine::Get().Scenes().Active()->Name(), "Game");
+    EXPECT_GE(Run("state")["time"].GetNumber().value_or(0), 2.0);
+}
+
+class PopupTest : public PlayTest {
+protected:
+    PopupTest() : PlayTest("Game") {
+        Do("until 1 homeView");
+        popup = Popup::Find(Engine::Get().Scenes().Active()->ViewRoot(), "popup");
+    }
+    Popup popup;
+};
+
+TEST_F(PopupTest, OkAloneShowsOnlyOkAndJustCloses) {
+    popup.Show("Oops!", "Something went wrong!");
+    Do("until 1 Something went wrong!");
+    EXPECT_EQ(Run("tap cancelButton").Text("error"), "cancelButton is hidden");
+    Do("tap OK");
+    Do("wait 0.5");
+    EXPECT_FALSE(popup.IsVisible());
+}
+
+TEST_F(PopupTest, EachButtonRunsOnlyItsOwnActionAfterClosing) {
+    int ok = 0, cancel = 0;
+    popup.Show(
+        "Exit Game", "Do you want to exit the game?", PopUpType::OkCancel, [&] { ++ok; }, [&] { ++cancel; });
+    Do("until 1 Do you want to exit the game?");
+    Do("tap Cancel");
+    Do("wait 0.5");
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_FALSE(popup.IsVisible());
+}
+
+TEST_F(PopupTest, AnActionThatShowsTheNextPopupLeavesItOpenWithOnlyItsOwnActions) {
+    int firstClose = 0, secondClose = 0, secondOk = 0;
+    popup.Show(
+        "First", "one", PopUpType::xAble,
+        [&] {
+            popup.Show(
+                "Second", "two", PopUpType::xAble, [&] { ++secondOk; }, {}, "OK", "Cancel", [&] { ++secondClose; });
+        },
+        {}, "OK", "Cancel", [&] { ++firstClose; });
+    Do("until 1 one");
+    Do("tap OK");
+    Do("wait 0.5");
+    EXPECT_TRUE(popup.IsVisible());
+    Do("until 1 two");
+    Do("tap closeButton");
+    Do("wait 0.5");
+    EXPECT_EQ(firstClose, 0);
+    EXPECT_EQ(secondClose, 1);
+    EXPECT_EQ(secondOk, 0);
+    EXPECT_FALSE(popup.IsVisible());
+}
+
+TEST_F(PopupTest, TheBackdropCoversTheScreenWhileAPopupIsOpen) {
+    popup.Show("Alert!", "covered");
+    Do("until 1 covered");
+    Json answer = Run("tap homeView");
+    EXPECT_FALSE(answer["ok"].GetBool().value_or(true));
+}
+
+TEST_F(PlayTest, SettingsWrittenDuringPlayAreThereAtTheNextStart) {
+    Engine::Get().Prefs().SetString("sessionToken", "kept");
+    Do("wait 0.1");
+    Settings reread((folder / "settings.json").string());
+    EXPECT_EQ(reread.GetString("sessionToken"), "kept");
+}
+
+} // namespace
+} // namespace Vantoro
