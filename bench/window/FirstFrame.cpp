@@ -1,0 +1,131 @@
+// The window's start and its idle cost, measured in the same run:
+//  - the first frame of the game (the splash) against the first frame of a bare Qt Quick window, each in a fresh
+//    process, three times, medians compared. Target: within 1.5 times the bare window.
+//  - a still screen (the game scene's home view) is not redrawn: frames drawn over two idle seconds. Target: 0.
+
+#include "platform/Platform.h"
+#include "scenes/Scenes.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickView>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Vantoro;
+
+namespace {
+
+int Bare(QElapsedTimer& clock) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("Bare.qml")));
+    file.open(QIODevice::WriteOnly);
+    file.write("import QtQuick\nRectangle { color: \"black\" }\n");
+    file.close();
+    QQuickView view;
+    view.setColor(Qt::black);
+    view.setSource(QUrl::fromLocalFile(file.fileName()));
+    view.resize(540, 960);
+    bool reported = false;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, [&] {
+        if (reported)
+            return;
+        reported = true;
+        std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed() / 1000));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    view.show();
+    return QCoreApplication::exec();
+}
+
+int Game(QElapsedTimer& clock, bool idle) {
+    Scenes::DeclareSettings(Deployment());
+    Platform::Options options;
+    options.sound = false;
+    options.dataFolder = "/tmp/bench-window-" + std::to_string(QCoreApplication::applicationPid());
+    Platform::Desktop desktop(options);
+    Scenes::Register(desktop.GetEngine());
+    desktop.GetEngine().Scenes().Load(idle ? Scenes::GAME : Scenes::SPLASH);
+    QElapsedTimer frameClock;
+    frameClock.start();
+    QTimer frames;
+    frames.setInterval(16);
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        desktop.Frame(static_cast<double>(frameClock.nsecsElapsed()) / 1e9);
+        frameClock.restart();
+    });
+    int drawn = 0;
+    bool reported = false;
+    QObject::connect(&desktop.Window(), &QQuickWindow::frameSwapped, [&] {
+        ++drawn;
+        if (!idle && !reported) {
+            reported = true;
+            std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed() / 1000));
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+    });
+    if (idle) {
+        // Let the scene settle, then count what is drawn while nothing happens.
+        int settled = 0;
+        QTimer::singleShot(2000, [&] {
+            settled = drawn;
+            drawn = 0;
+        });
+        QTimer::singleShot(4000, [&] {
+            // Nothing was drawn at all: the window never showed, and the count would prove nothing.
+            std::printf("%d\n", settled > 0 ? drawn : -1);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    }
+    frames.start();
+    return QCoreApplication::exec();
+}
+
+double Run(const QString& program, const QString& mode) {
+    QProcess child;
+    child.start(program, {mode});
+    child.waitForFinished(60000);
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed().toDouble();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QElapsedTimer clock;
+    clock.start();
+    QGuiApplication app(argc, argv);
+    QString mode = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    if (mode == "--bare")
+        return Bare(clock);
+    if (mode == "--game")
+        return Game(clock, false);
+    if (mode == "--idle")
+        return Game(clock, true);
+
+    QString self = QCoreApplication::applicationFilePath();
+    std::vector<double> bare, game;
+    for (int i = 0; i < 3; ++i) {
+        bare.push_back(Run(self, "--bare") / 1000);
+        game.push_back(Run(self, "--game") / 1000);
+    }
+    double bareMs = Median(bare), gameMs = Median(game);
+    std::printf("first frame: game %.0f ms, bare window %.0f ms, ratio %.2f (target: at most 1.5)\n", gameMs, bareMs,
+                bareMs > 0 ? gameMs / bareMs : 0);
+    std::printf("still screen: %.0f frames drawn in 2 idle seconds (target: 0)\n", Run(self, "--idle"));
+    return 0;
+}
