@@ -52,7 +52,7 @@ Item {
     }
 
     // One layer of the wordmark: an outline of the letters, or their gilded face.
-    component WordPath: Shape {
+    component WordPath: SmoothShape {
         id: word
         property string text
         property font font
@@ -63,15 +63,13 @@ Item {
 
         width: parent.width
         height: parent.height
-        layer.enabled: true
-        layer.samples: 4
-        layer.smooth: true
 
         ShapePath {
             strokeColor: word.outline
             strokeWidth: word.outlineWidth
             joinStyle: ShapePath.RoundJoin
-            fillColor: word.gilded ? "transparent" : word.outline
+            // The hardware path skips a fill whose colour is clear, gradient or not.
+            fillColor: word.gilded ? Theme.gold : word.outline
             fillGradient: word.gilded ? goldFill : null
             PathText {
                 x: 12
@@ -317,11 +315,8 @@ Item {
         width: ribbonText.implicitWidth + 90
         height: 44
 
-        Shape {
+        SmoothShape {
             anchors.fill: parent
-            layer.enabled: true
-            layer.samples: 4
-            layer.smooth: true
             // The tails, folded behind the band.
             ShapePath {
                 strokeColor: "transparent"

@@ -99,12 +99,9 @@ ViewBase {
                 }
             }
 
-            Shape {
+            SmoothShape {
                 id: ring
                 anchors.fill: parent
-                layer.enabled: true
-                layer.samples: 4
-                layer.smooth: true
 
                 ShapePath {
                     strokeColor: Qt.rgba(1, 0.85, 0.6, 0.14)
