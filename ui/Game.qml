@@ -12,7 +12,8 @@ Item {
     Image {
         anchors.fill: parent
         source: "../assets/carrom/boards/background_0.svg"
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         fillMode: Image.PreserveAspectCrop
     }
 
@@ -28,7 +29,8 @@ Item {
             width: parent.width * 0.7
             height: width * 0.5
             source: "../assets/ui/logo.svg"
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
             fillMode: Image.PreserveAspectFit
         }
 
@@ -38,7 +40,8 @@ Item {
             width: parent.width * 0.86
             height: width
             source: "../assets/carrom/boards/board_0.svg"
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
         }
     }
 

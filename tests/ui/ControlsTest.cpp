@@ -182,10 +182,10 @@ TEST(GameToggle, TapFlipsCheckedAndRaisesToggled) {
     EXPECT_FALSE(toggle->property("checked").toBool());
 }
 
-TEST(GameLabel, ShowsTagsLiterallyUnlessMarkedStyled) {
+TEST(GameLabel, ShowsTagsLiterallyUnlessMarkedAsMarkup) {
     Scene scene(R"(
         GameLabel { objectName: "plain"; text: "<b>x</b>" }
-        GameLabel { objectName: "styled"; text: "<b>x</b>"; textFormat: 2 })");
+        GameLabel { objectName: "styled"; text: "<b>x</b>"; textFormat: 1 })");
     QQuickItem* plain = scene.Find("plain");
     QQuickItem* styled = scene.Find("styled");
     ASSERT_TRUE(plain && styled);
