@@ -1,4 +1,5 @@
 import QtQuick
+import "controls"
 
 // The window's root. Each scene's view is placed in sceneHost at the scene's design width; the host's height
 // follows the window, so a taller phone shape gives the screens more room instead of bars, and a wider window
@@ -14,6 +15,13 @@ Item {
             GradientStop { position: 0; color: "#241016" }
             GradientStop { position: 1; color: "#12080b" }
         }
+    }
+
+    // Pictures are rasterized for the pixels the scene is shown at, in half steps so a resize re-draws them rarely.
+    Binding {
+        target: Theme
+        property: "pixelScale"
+        value: Math.max(1, Math.ceil(sceneHost.fit * Screen.devicePixelRatio * 2) / 2)
     }
 
     Item {

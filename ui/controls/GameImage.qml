@@ -5,9 +5,10 @@ import QtQuick.Shapes
 // at its shown size times Theme.pixelScale, so SVG stays sharp. Give it a size: it has no natural one, since the
 // raster size follows the shown size.
 //
-// `tint` multiplies the picture's colours and alpha, white leaving it as drawn. `fill` (0..1) shows part of it:
-// with fillMethod "horizontal" the picture is cut off from the leading edge (the right one in a mirrored layout);
-// with "radial" a ring is drawn over it from twelve o'clock clockwise in the tint's colour, for timers and rings.
+// `tint` multiplies the picture's colours and alpha, white leaving it as drawn. `fill` (0..1) shows part of it: with
+// fillMethod "horizontal" the picture shows from its leading edge (the right one in a mirrored layout) for that
+// share of its width, for bars; with "radial" the picture stays whole and a ring is drawn over it from twelve
+// o'clock clockwise in the tint's colour, for turn timers and rings.
 Item {
     id: image
 
@@ -102,7 +103,7 @@ Item {
         }
     }
 
-    Shape {
+    SmoothShape {
         id: ring
         anchors.centerIn: parent
         readonly property real diameter: Math.min(image.width, image.height)
@@ -110,9 +111,6 @@ Item {
         width: diameter
         height: diameter
         visible: image.fillMethod === "radial"
-        layer.enabled: visible
-        layer.samples: 4
-        layer.smooth: true
 
         ShapePath {
             strokeColor: image.ringTrack

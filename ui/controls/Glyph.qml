@@ -24,17 +24,14 @@ Item {
     implicitWidth: 24
     implicitHeight: 24
 
-    Shape {
+    SmoothShape {
         width: 24
         height: 24
         scale: Math.min(glyph.width, glyph.height) / 24
         transformOrigin: Item.TopLeft
         x: (glyph.width - 24 * scale) / 2
         y: (glyph.height - 24 * scale) / 2
-        // Paths have no edge smoothing of their own without multisampling.
-        layer.enabled: true
-        layer.samples: 4
-        layer.smooth: true
+        // The layer is drawn at the scaled size, not the 24-unit one.
         layer.textureSize.width: 24 * scale * Theme.pixelScale
         layer.textureSize.height: 24 * scale * Theme.pixelScale
 

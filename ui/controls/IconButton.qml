@@ -127,6 +127,8 @@ Item {
     MouseArea {
         id: touch
         anchors.fill: parent
+        // Pressing a button ends the typing in a field, as on a phone, so the field reports its text first.
+        onPressed: button.forceActiveFocus()
         onClicked: button.clicked()
     }
 

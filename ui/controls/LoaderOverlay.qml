@@ -30,7 +30,32 @@ ViewBase {
         }
     ]
 
+    // Over a see-through dim the screen behind stays busy, so the spinner and caption sit on a card of their own.
+    Item {
+        anchors.centerIn: content
+        width: Math.min(content.width, Math.max(caption.contentWidth, spinner.width) + Theme.spacing * 6)
+        height: content.height + Theme.spacing * 5
+        visible: loader.transparent
+
+        Shadow {
+            anchors.fill: parent
+            radius: Theme.radius + 4
+            blur: 14
+            offsetY: 6
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius + 4
+            border.color: Qt.rgba(1, 0.8, 0.55, 0.18)
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0.24, 0.08, 0.16, 0.94) }
+                GradientStop { position: 1; color: Qt.rgba(0.12, 0.04, 0.09, 0.94) }
+            }
+        }
+    }
+
     Column {
+        id: content
         anchors.centerIn: parent
         width: parent.width - Theme.spacing * 8
         spacing: Theme.spacing * 2
@@ -74,12 +99,9 @@ ViewBase {
                 }
             }
 
-            Shape {
+            SmoothShape {
                 id: ring
                 anchors.fill: parent
-                layer.enabled: true
-                layer.samples: 4
-                layer.smooth: true
 
                 ShapePath {
                     strokeColor: Qt.rgba(1, 0.85, 0.6, 0.14)

@@ -37,8 +37,10 @@ Item {
     Rectangle {
         id: face
         anchors.fill: parent
-        anchors.margins: panel.inset ? 1 : 3
+        anchors.margins: panel.inset ? 1 : 4
         radius: panel.radius - anchors.margins
+        border.color: panel.inset ? "transparent" : Qt.rgba(0.12, 0.03, 0.06, 0.8)
+        border.width: 1
         gradient: Gradient {
             GradientStop { position: 0; color: panel.inset ? Theme.insetTop : Theme.surfaceTop }
             GradientStop { position: 1; color: panel.inset ? Theme.inset : Theme.surfaceBottom }

@@ -125,25 +125,26 @@ ViewBase {
                 visible: children.length > 0
             }
 
-            RowLayout {
-                Layout.fillWidth: true
+            // Cancel on the leading side, OK on the trailing one; OK alone stands in the middle.
+            Row {
+                id: buttons
+                readonly property real pair: (column.width - spacing) / 2
+                Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.spacing
                 spacing: Theme.spacing * 2
 
                 GameButton {
                     id: cancelButton
                     objectName: "cancelButton"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    text: "Cancel"
+                    width: buttons.pair
                     variant: "secondary"
                 }
                 GameButton {
                     id: okButton
                     objectName: "okButton"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.maximumWidth: cancelButton.visible ? Infinity : 240
-                    Layout.alignment: Qt.AlignHCenter
+                    text: "OK"
+                    width: cancelButton.visible ? buttons.pair : Math.min(buttons.pair * 1.2, column.width)
                 }
             }
         }
