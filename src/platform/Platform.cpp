@@ -148,7 +148,7 @@ Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
         qFatal("ui/Window.qml has no sceneHost: %s",
                qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
 
-    parts->ui = std::make_unique<QuickUi>(*view.engine(), *host, ui, assets);
+    parts->ui = std::make_unique<QuickUi>(*view.engine(), *host, ui, assets, !options.animateOnGameClock);
     if (options.sound)
         parts->audio = CreateOpenAlAudio(assets.toStdString());
     parts->http = CreateCurlHttp();

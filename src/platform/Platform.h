@@ -22,7 +22,8 @@ struct Options {
     int windowHeight = 960;
     bool sound = true;
     bool showWindow = true;
-    // The widget tree's animations follow the game clock (the driver's frames) instead of the wall clock.
+    // The widget tree's animations follow the game clock (the driver's frames) instead of the wall clock, and
+    // views load at once rather than in the background: nothing a test sees depends on how fast the machine is.
     bool animateOnGameClock = false;
 };
 

@@ -24,7 +24,13 @@ public:
     QuickPreparation(QQmlEngine& qml, const QUrl& url, bool background)
         : component(&qml, url, background ? QQmlComponent::Asynchronous : QQmlComponent::PreferSynchronous) {}
 
-    float Progress() override { return component.isLoading() ? static_cast<float>(component.progress()) : 1.0f; }
+    float Progress() override {
+        // Ready or failed is the end. The component's own progress reaches 1 when the file is read, before its
+        // types are compiled, so it counts only up to just below.
+        if (component.isReady() || component.isError())
+            return 1.0f;
+        return std::min(static_cast<float>(component.progress()), 0.99f);
+    }
     std::string Error() override { return component.isError() ? component.errorString().toStdString() : ""; }
 
     QQmlComponent component;
@@ -94,14 +100,15 @@ QList<QObject*> ChildrenOf(QObject* object) {
 
 } // namespace
 
-QuickUi::QuickUi(QQmlEngine& qml, QQuickItem& host, QString uiFolder, QString assetsFolder)
-    : qml(qml), host(host), uiFolder(std::move(uiFolder)), assetsFolder(std::move(assetsFolder)) {}
+QuickUi::QuickUi(QQmlEngine& qml, QQuickItem& host, QString uiFolder, QString assetsFolder, bool backgroundLoads)
+    : qml(qml), host(host), uiFolder(std::move(uiFolder)), assetsFolder(std::move(assetsFolder)),
+      backgroundLoads(backgroundLoads) {}
 
 QuickUi::~QuickUi() = default;
 
 std::unique_ptr<UiPreparation> QuickUi::Prepare(const std::string& viewFile, bool background) {
     QUrl url = QUrl::fromLocalFile(QDir(uiFolder).filePath(QString::fromStdString(viewFile)));
-    return std::make_unique<QuickPreparation>(qml, url, background);
+    return std::make_unique<QuickPreparation>(qml, url, background && backgroundLoads);
 }
 
 UiNode QuickUi::Activate(UiPreparation& preparation) {

@@ -15,7 +15,7 @@ namespace Vantoro::Platform {
 
 class QuickUi : public UiPort {
 public:
-    QuickUi(QQmlEngine& qml, QQuickItem& host, QString uiFolder, QString assetsFolder);
+    QuickUi(QQmlEngine& qml, QQuickItem& host, QString uiFolder, QString assetsFolder, bool backgroundLoads);
     ~QuickUi() override;
 
     std::unique_ptr<UiPreparation> Prepare(const std::string& viewFile, bool background) override;
@@ -43,6 +43,7 @@ private:
     QQuickItem& host;
     QString uiFolder;
     QString assetsFolder;
+    bool backgroundLoads;
     QPointer<QQuickItem> root;
     // Ties the bookkeeping connections to this port's life: items outliving it must not call back into it.
     QObject context;
