@@ -27,9 +27,13 @@ constexpr std::string_view RESERVED = "[];{}";
 constexpr std::string_view EXTENSION = ".dat";
 constexpr std::int32_t TYPES[] = {DataManager::INT_TYPE, DataManager::FLOAT_TYPE, DataManager::STRING_TYPE};
 
-Settings* Prefs() { return Engine::Exists() ? &Engine::Get().Prefs() : nullptr; }
+Settings* Prefs() {
+    return Engine::Exists() ? &Engine::Get().Prefs() : nullptr;
+}
 
-bool HoldsReserved(std::string_view text) { return text.find_first_of(RESERVED) != std::string_view::npos; }
+bool HoldsReserved(std::string_view text) {
+    return text.find_first_of(RESERVED) != std::string_view::npos;
+}
 
 // The general format with up to 7 significant digits, in the "C" locale.
 std::string Number(float value) {
@@ -69,7 +73,7 @@ struct NamedVector {
     const char* name;
     Vec3 value;
 };
-const NamedVector NAMED_VECTORS[] = {{"z", {0, 0, 0}},  {"r", {1, 0, 0}},  {"u", {0, 1, 0}}, {"f", {0, 0, 1}},
+const NamedVector NAMED_VECTORS[] = {{"z", {0, 0, 0}},  {"r", {1, 0, 0}},  {"u", {0, 1, 0}},  {"f", {0, 0, 1}},
                                      {"l", {-1, 0, 0}}, {"d", {0, -1, 0}}, {"b", {0, 0, -1}}, {"o", {1, 1, 1}}};
 
 } // namespace
@@ -198,9 +202,13 @@ void DataManager::AddToGameData(std::int32_t typeId, const std::string& key, std
     GameData()[key] = Data{typeId, std::move(value)};
 }
 
-void DataManager::SetIntData(const std::string& key, int value) { AddToGameData(INT_TYPE, key, ToText(value)); }
+void DataManager::SetIntData(const std::string& key, int value) {
+    AddToGameData(INT_TYPE, key, ToText(value));
+}
 
-void DataManager::SetFloatData(const std::string& key, float value) { AddToGameData(FLOAT_TYPE, key, ToText(value)); }
+void DataManager::SetFloatData(const std::string& key, float value) {
+    AddToGameData(FLOAT_TYPE, key, ToText(value));
+}
 
 void DataManager::SetStringData(const std::string& key, const std::string& value) {
     AddToGameData(STRING_TYPE, key, value);
@@ -213,11 +221,17 @@ int DataManager::GetIntData(const std::string& key) {
     return static_cast<int>(*number);
 }
 
-float DataManager::GetFloatData(const std::string& key) { return ReadFloat(GetFromGameData(FLOAT_TYPE, key)); }
+float DataManager::GetFloatData(const std::string& key) {
+    return ReadFloat(GetFromGameData(FLOAT_TYPE, key));
+}
 
-std::string DataManager::GetStringData(const std::string& key) { return GetFromGameData(STRING_TYPE, key); }
+std::string DataManager::GetStringData(const std::string& key) {
+    return GetFromGameData(STRING_TYPE, key);
+}
 
-void DataManager::SetColorData(const std::string& key, Color value) { SetStringData(key, ColorToString(value)); }
+void DataManager::SetColorData(const std::string& key, Color value) {
+    SetStringData(key, ColorToString(value));
+}
 
 bool DataManager::GetColorData(const std::string& key, Color& value) {
     // A text that a damaged file left behind reads as no colour rather than as a fault.
@@ -227,7 +241,9 @@ bool DataManager::GetColorData(const std::string& key, Color& value) {
 }
 
 // The map is read first, so a key deleted before anything else was read doesn't come back from its file.
-void DataManager::DeleteKeyData(const std::string& key) { GameData().erase(key); }
+void DataManager::DeleteKeyData(const std::string& key) {
+    GameData().erase(key);
+}
 
 void DataManager::SaveGameData() {
     gameDataSaved = true;
@@ -351,7 +367,9 @@ std::vector<std::string> DataManager::ConvertArrayDataToStringArray(std::string_
     return groups;
 }
 
-std::string DataManager::CutValue(std::string value, int) { return value; }
+std::string DataManager::CutValue(std::string value, int) {
+    return value;
+}
 
 // Lifecycle
 

@@ -105,9 +105,13 @@ std::string Extensions::GetUniqueID(std::string_view collection) {
     return std::string(collection) + clockDigits + randomDigits.substr(0, 3);
 }
 
-std::string Extensions::ToStringAbb(std::int64_t number, bool) { return Abbreviate(number, LONG_THRESHOLDS); }
+std::string Extensions::ToStringAbb(std::int64_t number, bool) {
+    return Abbreviate(number, LONG_THRESHOLDS);
+}
 
-std::string Extensions::ToStringAbb(std::int32_t number, bool) { return Abbreviate(number, INT_THRESHOLDS); }
+std::string Extensions::ToStringAbb(std::int32_t number, bool) {
+    return Abbreviate(number, INT_THRESHOLDS);
+}
 
 std::unique_ptr<Texture> Extensions::GetCroppedImage(std::string_view img) {
     auto bytes = Codec::Base64Decode(img);

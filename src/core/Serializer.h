@@ -13,9 +13,9 @@
 #include "engine/Log.h"
 #include "engine/Record.h"
 
-#include <cstdint>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>

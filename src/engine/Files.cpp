@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 
 namespace Vantoro::Files {
@@ -210,7 +210,9 @@ std::string DataFolder() {
     return {};
 }
 
-void SetDataFolder(std::string folder) { dataFolderOverride = std::move(folder); }
+void SetDataFolder(std::string folder) {
+    dataFolderOverride = std::move(folder);
+}
 
 std::string AssetsFolder() {
     if (!assetsFolderOverride.empty())
@@ -225,7 +227,9 @@ std::string AssetsFolder() {
     return "assets";
 }
 
-void SetAssetsFolder(std::string folder) { assetsFolderOverride = std::move(folder); }
+void SetAssetsFolder(std::string folder) {
+    assetsFolderOverride = std::move(folder);
+}
 
 std::optional<std::string> ReadAsset(std::string_view relativePath) {
     std::filesystem::path relative{std::string(relativePath)};

@@ -91,7 +91,7 @@ bool LocalizationManager::SetLanguage(const std::string& name) {
 std::string LocalizationManager::GetValue(const std::string& key) {
     auto current = m_LocalizedDictionary.find(m_Language_String);
     auto text = current != m_LocalizedDictionary.end() ? current->second.Text(key)
-                                                        : std::string(Vantoro::Language::MISSING_TEXT);
+                                                       : std::string(Vantoro::Language::MISSING_TEXT);
     if (m_Language_String == HINDI) {
         m_FontAsset = m_FontAssets[1];
         return Utility::ConvertToChanakya(text);
@@ -101,8 +101,8 @@ std::string LocalizationManager::GetValue(const std::string& key) {
 }
 
 void LocalizationManager::AddLanguageListener(ILanguageListener* listener) {
-    if (listener && std::find(m_LanguageListeners.begin(), m_LanguageListeners.end(), listener) ==
-                        m_LanguageListeners.end())
+    if (listener &&
+        std::find(m_LanguageListeners.begin(), m_LanguageListeners.end(), listener) == m_LanguageListeners.end())
         m_LanguageListeners.push_back(listener);
 }
 

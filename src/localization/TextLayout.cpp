@@ -10,9 +10,12 @@ struct Mirror {
 };
 
 constexpr Mirror MIRRORS[] = {
-    {TextAlignment::TopLeft, TextAlignment::TopRight},           {TextAlignment::Left, TextAlignment::Right},
-    {TextAlignment::BottomLeft, TextAlignment::BottomRight},     {TextAlignment::BaselineLeft, TextAlignment::BaselineRight},
-    {TextAlignment::MidlineLeft, TextAlignment::MidlineRight},   {TextAlignment::CaplineLeft, TextAlignment::CaplineRight},
+    {TextAlignment::TopLeft, TextAlignment::TopRight},
+    {TextAlignment::Left, TextAlignment::Right},
+    {TextAlignment::BottomLeft, TextAlignment::BottomRight},
+    {TextAlignment::BaselineLeft, TextAlignment::BaselineRight},
+    {TextAlignment::MidlineLeft, TextAlignment::MidlineRight},
+    {TextAlignment::CaplineLeft, TextAlignment::CaplineRight},
 };
 
 } // namespace

@@ -10,12 +10,30 @@
 namespace Vantoro {
 
 enum class TextAlignment {
-    TopLeft, Top, TopRight, TopJustified,
-    Left, Center, Right, Justified,
-    BottomLeft, Bottom, BottomRight, BottomJustified,
-    BaselineLeft, Baseline, BaselineRight, BaselineJustified,
-    MidlineLeft, Midline, MidlineRight, MidlineJustified,
-    CaplineLeft, Capline, CaplineRight, CaplineJustified,
+    TopLeft,
+    Top,
+    TopRight,
+    TopJustified,
+    Left,
+    Center,
+    Right,
+    Justified,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    BottomJustified,
+    BaselineLeft,
+    Baseline,
+    BaselineRight,
+    BaselineJustified,
+    MidlineLeft,
+    Midline,
+    MidlineRight,
+    MidlineJustified,
+    CaplineLeft,
+    Capline,
+    CaplineRight,
+    CaplineJustified,
 };
 
 struct TextLayout {

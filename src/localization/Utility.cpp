@@ -254,7 +254,9 @@ bool ReplaceAll(std::u32string& text, std::u32string_view search, std::u32string
     return true;
 }
 
-char32_t At(const std::u32string& text, std::size_t index) { return index < text.size() ? text[index] : 0; }
+char32_t At(const std::u32string& text, std::size_t index) {
+    return index < text.size() ? text[index] : 0;
+}
 
 // The short-i sign follows its consonant in Unicode but is drawn before the whole cluster.
 void PlaceShortI(std::u32string& s) {
@@ -304,7 +306,9 @@ public:
             if (c < seen.size())
                 seen.set(c);
     }
-    bool MayHold(std::u32string_view text) const { return !text.empty() && text[0] < seen.size() && seen.test(text[0]); }
+    bool MayHold(std::u32string_view text) const {
+        return !text.empty() && text[0] < seen.size() && seen.test(text[0]);
+    }
 
 private:
     std::bitset<0x10000> seen;

@@ -138,8 +138,14 @@ TEST(DataManagerCodecs, WriteAndReadVectorsRotationsAndColours) {
     EXPECT_EQ(DataManager::Vector3ToString({1.0f / 3, 0, 0}), "(0.3333333, 0, 0)");
 
     const std::pair<const char*, Vec3> VECTORS[] = {
-        {"", {0, 0, 0}},          {"z", {0, 0, 0}},         {"o", {1, 1, 1}},          {"d", {0, -1, 0}},
-        {"(1.5, -2, 3)", {1.5f, -2, 3}}, {"(1, a, 3)", {1, 0, 3}}, {"(1, 2, 3, 4)", {1, 2, 3}}, {"(7)", {7, 0, 0}},
+        {"", {0, 0, 0}},
+        {"z", {0, 0, 0}},
+        {"o", {1, 1, 1}},
+        {"d", {0, -1, 0}},
+        {"(1.5, -2, 3)", {1.5f, -2, 3}},
+        {"(1, a, 3)", {1, 0, 3}},
+        {"(1, 2, 3, 4)", {1, 2, 3}},
+        {"(7)", {7, 0, 0}},
     };
     for (auto [text, vector] : VECTORS)
         EXPECT_EQ(DataManager::Vector3FromString(text), vector) << text;

@@ -20,8 +20,8 @@ struct AbbreviationCase {
 const AbbreviationCase SHARED_ABBREVIATIONS[] = {
     {999, "999"},
     {1000, "1K"},
-    {1050, "1K"},     // 1.05 as a float is just below 1.05
-    {1250, "1.2K"},   // a tie goes to the even digit
+    {1050, "1K"},   // 1.05 as a float is just below 1.05
+    {1250, "1.2K"}, // a tie goes to the even digit
     {1350, "1.4K"},
     {12345, "12.3K"},
     {99999, "100K"},

@@ -33,9 +33,7 @@ public:
     }
     std::vector<UiNode> Children(UiNode) override { return {}; }
     std::string NameOf(UiNode node) override { return names[node]; }
-    UiValue Get(UiNode node, std::string_view property) override {
-        return properties[node][std::string(property)];
-    }
+    UiValue Get(UiNode node, std::string_view property) override { return properties[node][std::string(property)]; }
     void Set(UiNode node, std::string_view property, const UiValue& value) override {
         properties[node][std::string(property)] = value;
     }

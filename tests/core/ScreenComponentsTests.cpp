@@ -10,8 +10,14 @@ namespace {
 
 TEST(StringAbbText, AbbreviatesAmountsOnly) {
     const std::pair<const char*, const char*> TEXTS[] = {
-        {"25000", "25K"}, {"999", "999"}, {"-7000", "-7000"}, {"25K", "25K"}, {"12 coins", "12 coins"}, {"", ""},
-        {"9223372036854775807", "9223372T"}, {"99999999999999999999", "99999999999999999999"},
+        {"25000", "25K"},
+        {"999", "999"},
+        {"-7000", "-7000"},
+        {"25K", "25K"},
+        {"12 coins", "12 coins"},
+        {"", ""},
+        {"9223372036854775807", "9223372T"},
+        {"99999999999999999999", "99999999999999999999"},
     };
     for (auto [text, shown] : TEXTS)
         EXPECT_EQ(StringAbb::Abbreviate(text), shown) << text;

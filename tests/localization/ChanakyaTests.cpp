@@ -8,7 +8,9 @@
 namespace Vantoro {
 namespace {
 
-std::u32string Convert(std::u32string_view text) { return DecodeUtf8(Utility::ConvertToChanakya(EncodeUtf8(text))); }
+std::u32string Convert(std::u32string_view text) {
+    return DecodeUtf8(Utility::ConvertToChanakya(EncodeUtf8(text)));
+}
 
 struct Conversion {
     const char* what;
