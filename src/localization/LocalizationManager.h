@@ -39,6 +39,7 @@ public:
     static constexpr std::string_view HINDI = "Hindi";
 
     static LocalizationManager* instance;
+    static LocalizationManager* Instance() { return instance; }
 
     // [0] the font family of every language but Hindi, [1] Hindi's Chanakya font; empty for the labels' own.
     std::array<std::string, 2> m_FontAssets;

@@ -115,11 +115,11 @@ TEST_F(DataManagerTest, GameDataOutlivesTheRunWithoutLosingOrResurrectingKeys) {
 
 TEST_F(DataManagerTest, TheInstanceSavesOnceAndADuplicateGoesAway) {
     auto& first = scene().CreateObject("Data").AddComponent<DataManager>();
-    auto& secondObject = scene().CreateObject("Data again");
-    secondObject.AddComponent<DataManager>();
+    Weak<Object> second = scene().CreateObject("Data again");
+    second->AddComponent<DataManager>();
     Step();
     EXPECT_EQ(DataManager::instance, &first);
-    EXPECT_TRUE(secondObject.Destroyed());
+    EXPECT_FALSE(second) << "the duplicate destroyed its own object";
     EXPECT_FALSE(DataManager::gameDataSaved) << "the duplicate's going spends no save";
 
     DataManager::SetIntData("score", 3);

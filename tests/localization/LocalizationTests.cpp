@@ -163,11 +163,11 @@ TEST_F(LocalizationTest, KeyedLabelsFollowTheLanguageWhileEnabled) {
 
 TEST_F(LocalizationTest, ASecondManagerGoesAway) {
     auto& first = AddManager();
-    auto& second = scene().CreateObject("Localization again");
-    second.AddComponent<LocalizationManager>();
+    Weak<Object> second = scene().CreateObject("Localization again");
+    second->AddComponent<LocalizationManager>();
     Step();
     EXPECT_EQ(LocalizationManager::instance, &first);
-    EXPECT_TRUE(second.Destroyed());
+    EXPECT_FALSE(second) << "the second manager destroyed its own object";
 }
 
 // The files the game ships: English first, every language with the same keys and no repeats.
