@@ -38,7 +38,7 @@ std::string Abbreviate(std::int64_t number, const Threshold (&thresholds)[N]) {
     for (auto& threshold : thresholds) {
         if (number < threshold.limit)
             continue;
-        // Single precision throughout, as the amounts have always been shown.
+        // Single precision throughout: the texts depend on it (see the header).
         float value = static_cast<float>(number) / (static_cast<float>(threshold.limit) / 10.0f) / 10.0f;
         // One decimal, ties to even, rounded in double precision and kept as a float.
         float rounded = static_cast<float>(std::nearbyint(static_cast<double>(value) * 10.0) / 10.0);

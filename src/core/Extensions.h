@@ -3,8 +3,8 @@
 // the square avatar, shuffling, and a few odds and ends.
 //
 // Amounts are abbreviated in single precision on purpose: 1050 shows as "1K", because 1.05 as a float lies just
-// below 1.05, and 999950 as "1000K", because the suffix is chosen before the rounding. Players have seen these
-// texts for years; they are the game's, not slips.
+// below 1.05, and 999950 as "1000K", because the suffix is chosen before the rounding. These are the texts the
+// game shows; a change of precision or order would change them.
 
 #include "engine/Random.h"
 #include "engine/Texture.h"
