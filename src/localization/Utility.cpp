@@ -227,7 +227,6 @@ constexpr std::array<std::u32string_view, sizeof...(I)> Column(bool search, std:
 
 constexpr char32_t SHORT_I = U'\u093F';
 constexpr char32_t HALANT = U'\u094D';
-constexpr char32_t RA = U'\u0930';
 constexpr char32_t SHORT_I_GLYPH = U'\u00E7';
 constexpr char32_t REPH_GLYPH = U'\u00FC';
 
