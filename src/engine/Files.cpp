@@ -1,9 +1,13 @@
 #include "engine/Files.h"
 
+#include "engine/Device.h"
+#include "engine/Engine.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +15,21 @@
 namespace Vantoro::Files {
 
 namespace {
+
+std::string dataFolderOverride;
+std::string assetsFolderOverride;
+
+bool KeepsItsName(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 bool Fail(std::string* error, std::string_view what) {
     if (error)
@@ -110,6 +129,116 @@ bool MakeFolders(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     return !error;
+}
+
+bool RemoveAll(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return !std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+std::vector<std::string> FileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->is_regular_file(error))
+            names.push_back(entry->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Join(std::string_view folder, std::string_view name) {
+    if (folder.empty())
+        return std::string(name);
+    std::string path(folder);
+    if (path.back() != '/')
+        path += '/';
+    path += name;
+    return path;
+}
+
+std::optional<std::string> EncodeName(std::string_view key) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string name;
+    name.reserve(key.size());
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        auto c = static_cast<unsigned char>(key[i]);
+        // An inner dot is harmless; a leading one would hide the file or make "." and "..".
+        if (KeepsItsName(c) || (c == '.' && i > 0)) {
+            name += static_cast<char>(c);
+        } else {
+            name += '%';
+            name += HEX[c >> 4];
+            name += HEX[c & 15];
+        }
+        if (name.size() > MAX_NAME)
+            return std::nullopt;
+    }
+    return name;
+}
+
+std::optional<std::string> DecodeName(std::string_view name) {
+    std::string key;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c == '%') {
+            if (i + 2 >= name.size())
+                return std::nullopt;
+            int high = HexValue(name[i + 1]), low = HexValue(name[i + 2]);
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            key += static_cast<char>(high << 4 | low);
+            i += 2;
+        } else if (KeepsItsName(static_cast<unsigned char>(c)) || (c == '.' && i > 0)) {
+            key += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Only the one spelling that EncodeName writes counts, so that two files never name one key.
+    if (EncodeName(key) != name)
+        return std::nullopt;
+    return key;
+}
+
+std::string DataFolder() {
+    if (!dataFolderOverride.empty())
+        return dataFolderOverride;
+    if (Engine::Exists())
+        if (auto* device = Engine::Get().GetPorts().device)
+            return device->DataFolder();
+    return {};
+}
+
+void SetDataFolder(std::string folder) {
+    dataFolderOverride = std::move(folder);
+}
+
+std::string AssetsFolder() {
+    if (!assetsFolderOverride.empty())
+        return assetsFolderOverride;
+    std::error_code error;
+    auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        auto beside = program.parent_path() / "assets";
+        if (std::filesystem::is_directory(beside, error))
+            return beside.string();
+    }
+    return "assets";
+}
+
+void SetAssetsFolder(std::string folder) {
+    assetsFolderOverride = std::move(folder);
+}
+
+std::optional<std::string> ReadAsset(std::string_view relativePath) {
+    std::filesystem::path relative{std::string(relativePath)};
+    if (relative.empty() || relative.is_absolute())
+        return std::nullopt;
+    for (auto& part : relative)
+        if (part == "..")
+            return std::nullopt;
+    return Read(Join(AssetsFolder(), relativePath));
 }
 
 } // namespace Vantoro::Files
