@@ -37,9 +37,9 @@ THEMES = [
          surface=("#e9b57c", "#d99d60", "#b87a3e"), grain="#7a461c", grain_dir="h", figure="cathedral",
          frame="wood", frame_c=("#70482a", "#4b2d18", "#28150a"), frame_grain="#140802", inlay="#ecd6a4",
          ink="#3b2313", red="#b8221c", accent="#6e3d1e", rosette="flower", pocket_rim="#1a0d06", corners=None),
-    dict(name="ebony", band=("#1c110a", 0.1), disc=("#1c110a", 0.1), border="gold",
+    dict(name="ebony", band=("#1c110a", 0.1), disc=("#1c110a", 0.1), border="gold", gilt=True,
          seed=37,
-         surface=("#ecc382", "#dda866", "#bd8444"), grain="#7d4b1e", grain_dir="v", figure=None,
+         surface=("#dca476", "#c98a5c", "#a4683e"), grain="#5a2a10", grain_dir="v", figure=None,
          frame="wood", frame_c=("#463630", "#231915", "#0c0807"), frame_grain="#5e4a40", inlay="#e4b650",
          ink="#1c110a", red="#b91d1d", accent="#b8862c", rosette="deco", pocket_rim="#000000",
          corners="gold_dots"),
@@ -199,9 +199,15 @@ def markings(s, t):
         side.append(f'<rect x="{num(-BASE_END)}" y="{num(BASE_MID - BASE_HALF)}" width="{num(2 * BASE_END)}" '
                     f'height="{num(2 * BASE_HALF)}" fill="{colour}" fill-opacity="{num(alpha)}"/>')
     for y in (BASE_MID - BASE_HALF, BASE_MID + BASE_HALF):
+        if t.get("gilt"):
+            side.append(f'<line x1="{num(-BASE_END)}" y1="{num(y)}" x2="{num(BASE_END)}" y2="{num(y)}" '
+                        f'stroke="{t["accent"]}" stroke-width="{num(lw * 2.6)}"/>')
         side.append(f'<line x1="{num(-BASE_END)}" y1="{num(y)}" x2="{num(BASE_END)}" y2="{num(y)}" stroke="{ink}" '
                     f'stroke-width="{num(lw if y < BASE_MID else lw * 1.5)}"/>')
     for x in (-BASE_END, BASE_END):
+        if t.get("gilt"):
+            side.append(f'<circle cx="{num(x)}" cy="{num(BASE_MID)}" r="{num(BASE_HALF + lw * 0.6)}" fill="none" '
+                        f'stroke="{t["accent"]}" stroke-width="{num(lw * 1.2)}"/>')
         side.append(f'<circle cx="{num(x)}" cy="{num(BASE_MID)}" r="{num(BASE_HALF)}" fill="{circle_fill}" '
                     f'stroke="{ink}" stroke-width="{num(lw)}"/>')
         side.append(f'<circle cx="{num(x)}" cy="{num(BASE_MID)}" r="{num(BASE_HALF * 0.72)}" fill="none" '
@@ -513,14 +519,24 @@ def corners(s, t):
                     [(0, "#fffbe0"), (1, "#b07818")], x - 0.15, y - 0.15, x + 0.15, y + 0.15),
                     stroke="#6a4008", stroke_width=0.01)
             elif kind == "gold_brackets":
-                L = 0.45
-                ox, oy = sx * (FRAME_EDGE - 0.06), sy * (FRAME_EDGE - 0.06)
-                path = (f"M{num(ox)},{num(oy - sy * L)} L{num(ox)},{num(oy)} L{num(ox - sx * L)},{num(oy)} "
-                        f"L{num(ox - sx * L)},{num(oy - sy * 0.1)} "
-                        f"Q{num(ox - sx * 0.12)},{num(oy - sy * 0.12)} {num(ox - sx * 0.1)},{num(oy - sy * L)} Z")
-                s.path(path, fill=s.linear([(0, "#fff0b0"), (0.5, c), (1, "#7a5010")], ox - 0.4, oy - 0.4, ox + 0.4,
-                                           oy + 0.4), stroke="#5a3a08", stroke_width=0.012)
-                disc(s, ox - sx * 0.1, oy - sy * 0.1, 0.045, "#fffbe0", "#c89a36", "#5a3a08")
+                bracket(s, sx, sy, c)
+
+
+def bracket(s, sx, sy, colour):
+    """A gold plate folded over the corner of the frame, its inner edge cut in a curve, held by a stud."""
+    o = FRAME_OUT - 0.03
+    L = 0.62
+    # Drawn for the bottom-right corner and mirrored into the others.
+    d = (f"M{num(o)},{num(o - L)} L{num(o)},{num(o)} L{num(o - L)},{num(o)} L{num(o - L)},{num(o - 0.12)} "
+         f"C{num(o - 0.3)},{num(o - 0.14)} {num(o - 0.14)},{num(o - 0.3)} {num(o - 0.12)},{num(o - L)} Z")
+    tr = f"scale({sx} {sy})"
+    s.path(d, transform=tr + " translate(0.02 0.03)", fill="#000", fill_opacity="0.35")
+    s.path(d, transform=tr, fill=s.linear([(0, "#fff2b8"), (0.45, colour), (1, "#7a5010")], o - L, o - L, o, o),
+           stroke="#5a3a08", stroke_width=0.014)
+    inner = (f"M{num(o - 0.05)},{num(o - L + 0.07)} L{num(o - 0.05)},{num(o - 0.05)} L{num(o - L + 0.07)},"
+             f"{num(o - 0.05)}")
+    s.path(inner, transform=tr, fill="none", stroke="#fff6d0", stroke_width=0.012, stroke_opacity="0.7")
+    disc(s, sx * (o - 0.19), sy * (o - 0.19), 0.05, "#fffbe0", colour, "#5a3a08")
 
 
 def disc(s, x, y, r, light, base, dark):
