@@ -267,10 +267,13 @@ def striker_designs():
     silver = rim_of(("#ffffff", "#b8c4d4", "#4a5a70"))
     return [
         ("ivory", IVORY, dict(rings=(0.78, 0.62, 0.46, 0.3))),
-        ("star", STAR, dict(face=star_face, dimple=False, rings=(0.86,), rim=rim_of(("#7aa0e8", "#2a4aa8", "#0a1a5a")))),
-        ("flame", FLAME, dict(face=flame_face, dimple=False, rings=(), gloss=0.4, rim=rim_of(("#ffb04a", "#c83a10", "#5a0a02")))),
+        ("star", STAR, dict(face=star_face, dimple=False, rings=(0.86,),
+                            rim=rim_of(("#7aa0e8", "#2a4aa8", "#0a1a5a")))),
+        ("flame", FLAME, dict(face=flame_face, dimple=False, rings=(), gloss=0.4,
+                              rim=rim_of(("#ffb04a", "#c83a10", "#5a0a02")))),
         ("royal", ROYAL, dict(face=royal_face, dimple=False, rings=(0.78,), rim=silver)),
-        ("galaxy", GALAXY, dict(face=galaxy_face, dimple=False, rings=(), gloss=0.4, rim=rim_of(("#8a7ad0", "#3a2a7a", "#0a0620")))),
+        ("galaxy", GALAXY, dict(face=galaxy_face, dimple=False, rings=(), gloss=0.4,
+                                rim=rim_of(("#8a7ad0", "#3a2a7a", "#0a0620")))),
         ("crown", CROWN, dict(face=crown_face, dimple=False, rings=(0.8,), rim=gold_rim, gloss=0.6)),
     ]
 
