@@ -540,6 +540,18 @@ def disc(s, x, y, r, light, base, dark):
     s.circle(x, y, r * 0.65, fill="none", stroke=light, stroke_width=0.01, stroke_opacity="0.6")
 
 
+def board_shadow():
+    """What any table throws on the room: drawn under the board on a square of 12 board units, centred a little
+    below the board's own centre. Stacked rounded squares of low opacity make the soft edge that a blur would."""
+    s = Svg("-6 -6 12 12", 512, 512)
+    steps = 14
+    for k in range(steps):
+        half = 5.0 + 0.9 * (steps - k) / steps
+        s.rect(-half, -half, 2 * half, 2 * half, rx=num(0.2 + (half - 5.0) * 1.1), fill="#000", fill_opacity="0.07")
+    return s
+
+
 def make(out_dir):
     for i, t in enumerate(THEMES):
         board(t).save(f"{out_dir}/board_{i}.svg")
+    board_shadow().save(f"{out_dir}/board_shadow.svg")
