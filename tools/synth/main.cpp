@@ -674,6 +674,16 @@ Track ChatPop() {
     return t;
 }
 
+// On the strong beats the tune takes the nearest note of the chord, so that it sits in the harmony.
+double NearestChordTone(double note, const std::vector<double>& chord) {
+    for (double offset : {0.0, -1.0, 1.0, -2.0, 2.0}) {
+        for (double tone : chord) {
+            if (std::fmod(note + offset - tone + 120.0, 12.0) == 0.0) return note + offset;
+        }
+    }
+    return note;
+}
+
 // The home screens' music: twelve slow bars in F, a pad under a plucked arpeggio, a bass and a soft mallet tune that
 // wanders the pentatonic scale. It loops without a seam.
 Track MusicLoop() {
@@ -724,10 +734,7 @@ Track MusicLoop() {
             const int move = int(std::lround(random.Between(-2.4, 2.4)));
             position = std::clamp(position + move, 0, 7);
             double note = scale[position];
-            for (double tone : chord.pad) {
-                if (std::fmod(note - tone, 12.0) == 0.0 && random.Uniform() < 0.5) note = tone + 24;
-            }
-            note = std::clamp(note, 62.0, 84.0);
+            if (step % 4 == 0) note = NearestChordTone(note, chord.pad);
             const double when = b * bar + step * beat / 2 + random.Between(-0.008, 0.008);
             Mallet(t, random, when, MidiHz(note), 0.3 + 0.12 * random.Uniform(), 0.35, 1.4);
         }
