@@ -466,11 +466,11 @@ Track Pocket() {
 
 // The queen: the same drop, crowned with two small bright bells.
 Track QueenPocket() {
-    Track t(EFFECT_RATE, 0.6);
+    Track t(EFFECT_RATE, 0.58);
     Random random(505);
     PocketInto(t, random, 0.0);
     Normalise(t, 0.8);
-    Track chime(EFFECT_RATE, 0.6);
+    Track chime(EFFECT_RATE, 0.58);
     Bell(chime, 0.07, MidiHz(88), 1.0, 0.45);
     Bell(chime, 0.15, MidiHz(95), 0.6, 0.35);
     Normalise(chime, 0.45);
@@ -548,7 +548,7 @@ Track UiPopup() {
 
 // Coins won: a clink, then a run of little bells up a major chord, with sparks fizzing above them.
 Track CoinCollect() {
-    Track t(EFFECT_RATE, 0.6);
+    Track t(EFFECT_RATE, 0.58);
     Random random(909);
     Ring(t, 0.0, Click(random, t.rate, 0.0003, 0.002), {{3600, 0.6, 0.05}, {5100, 0.4, 0.035}, {7900, 0.25, 0.02}},
          0.8);
@@ -619,22 +619,22 @@ Track TimerTick() {
 
 // An opponent found: a breath rising into two bright notes a fifth apart.
 Track OpponentFound() {
-    Track t(EFFECT_RATE, 1.0);
+    Track t(EFFECT_RATE, 0.58);
     Random random(1304);
-    std::vector<double> swell(std::size_t(0.12 * t.rate));
+    std::vector<double> swell(std::size_t(0.08 * t.rate));
     for (std::size_t i = 0; i < swell.size(); ++i) {
         const double time = double(i) / t.rate;
-        swell[i] = random.Signed() * std::pow(time / 0.12, 2.0);
+        swell[i] = random.Signed() * std::pow(time / 0.08, 2.0);
     }
     Biquad::LowPass(6000, 0.7, t.rate).Run(swell);
     AddFiltered(t, 0.0, swell, Biquad::BandPass(3000, 0.9, t.rate), 0.2);
-    Mallet(t, random, 0.1, MidiHz(79), 0.8, 0.8, 0.6);
-    Bell(t, 0.1, MidiHz(91), 0.25, 0.4);
-    Mallet(t, random, 0.23, MidiHz(86), 0.9, 0.8, 0.8);
-    Bell(t, 0.23, MidiHz(98), 0.3, 0.6);
-    AddRoom(t, 0.25, 0.5, 0.4);
+    Mallet(t, random, 0.07, MidiHz(79), 0.8, 0.8, 0.35);
+    Bell(t, 0.07, MidiHz(91), 0.25, 0.3);
+    Mallet(t, random, 0.17, MidiHz(86), 0.9, 0.8, 0.45);
+    Bell(t, 0.17, MidiHz(98), 0.3, 0.4);
+    AddRoom(t, 0.2, 0.4, 0.5);
     RemoveDc(t);
-    FadeOut(t, 0.25);
+    FadeOut(t, 0.18);
     Normalise(t, 0.75);
     return t;
 }
