@@ -9,7 +9,7 @@ exactly on the printed lines.
 
 import math
 
-from svg import Svg, arc_path, mix, num, petal_path, polar, pts, ring_path, rng, shade, smooth_path, star_points
+from svg import Svg, arc_path, mix, num, petal_path, polar, polyline_path, pts, ring_path, rng, shade, star_points
 
 CUSHION = 4.2
 FRAME_OUT = 5.0
@@ -117,7 +117,7 @@ def sway(u, v, phases):
 def grain_lines(s, t, r):
     e = CUSHION + 0.08
     phases = (r.uniform(0, 6), r.uniform(0, 6), r.uniform(0, 6))
-    count = 150
+    count = 120
     for i in range(count):
         v0 = -e + 2 * e * (i + r.uniform(0.1, 0.9)) / count
         wob = (r.uniform(0, 6), r.uniform(0.005, 0.02))
@@ -129,7 +129,7 @@ def grain_lines(s, t, r):
             u += 0.7
         width = r.choice((0.006, 0.008, 0.01, 0.012, 0.016, 0.024))
         opacity = r.uniform(0.12, 0.34) if width < 0.02 else r.uniform(0.06, 0.12)
-        s.path(smooth_path(points), fill="none", stroke=t["grain"], stroke_width=width, stroke_opacity=num(opacity))
+        s.path(polyline_path(points), fill="none", stroke=t["grain"], stroke_width=width, stroke_opacity=num(opacity))
 
 
 def cathedral(s, t, r):
@@ -146,7 +146,7 @@ def cathedral(s, t, r):
                 v = -w + 2 * w * step / 20
                 u = cu + 2.2 - 2.2 * (v / w) ** 2 * 1.0 + 0.4 * j
                 points.append(grain_direction(t, min(max(u, -e), e), cv + v))
-            s.path(smooth_path(points), fill="none", stroke=dark, stroke_width=0.05,
+            s.path(polyline_path(points), fill="none", stroke=dark, stroke_width=0.05,
                    stroke_opacity=num(0.06 + 0.02 * (j % 2)), stroke_linecap="round")
 
 
@@ -162,7 +162,7 @@ def flame(s, t, r):
         while u <= e + 0.01:
             points.append(grain_direction(t, v + 0.06 * math.sin(1.7 * u + phase) + 0.03 * math.sin(4.1 * u), u))
             u += 0.6
-        s.path(smooth_path(points), fill="none", stroke="#fff6d8", stroke_width=num(r.uniform(0.03, 0.07)),
+        s.path(polyline_path(points), fill="none", stroke="#fff6d8", stroke_width=num(r.uniform(0.03, 0.07)),
                stroke_opacity=num(r.uniform(0.06, 0.16)))
         v += r.uniform(0.09, 0.2)
 
@@ -455,7 +455,7 @@ def frame(s, t, r):
 
 def frame_grain(s, t, r, side):
     """Grain runs along each rail and stops at the mitres."""
-    count = 26
+    count = 20
     for k in range(count):
         depth = BEVEL + (FRAME_EDGE - BEVEL) * (k + r.uniform(0.15, 0.85)) / count
         phase = r.uniform(0, 6)
@@ -473,7 +473,7 @@ def frame_grain(s, t, r, side):
             u2 = max(min(u, span), -span)
             pts_.append({"top": (u2, -w), "bottom": (u2, w), "left": (-w, u2), "right": (w, u2)}[side])
         opacity = r.uniform(0.12, 0.4)
-        s.path(smooth_path(pts_), fill="none", stroke=t["frame_grain"], stroke_width=num(r.choice((0.006, 0.01, 0.014))),
+        s.path(polyline_path(pts_), fill="none", stroke=t["frame_grain"], stroke_width=num(r.choice((0.006, 0.01, 0.014))),
                stroke_opacity=num(opacity))
 
 
