@@ -131,9 +131,9 @@ def damask(t):
 def quilted(t):
     """Teal velvet buttoned into diamonds, each puffed cushion lit from above."""
     s = Svg(f"0 0 {W} {H}", W, H)
-    s.rect(0, 0, W, H, fill="#072026")
+    s.rect(0, 0, W, H, fill="#061b20")
     cw, ch = 60, 84
-    puff = s.radial([(0, "#17525a"), (0.7, "#0e3a42"), (1, "#072026")], 0, -ch * 0.18, ch * 0.62)
+    puff = s.radial([(0, "#134850"), (0.7, "#0c333a"), (1, "#061b20")], 0, -ch * 0.18, ch * 0.62)
     s.define(f'<g id="puff"><path d="M0,{-ch / 2} L{cw / 2},0 L0,{ch / 2} L{-cw / 2},0 Z" fill="{puff}"/>'
              f'<path d="M0,{-ch / 2} L{cw / 2},0" stroke="#000" stroke-opacity="0.35" stroke-width="1.2"/>'
              f'<path d="M0,{-ch / 2} L{-cw / 2},0" stroke="#7ad0d0" stroke-opacity="0.12" stroke-width="1"/>'

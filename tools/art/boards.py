@@ -9,7 +9,7 @@ exactly on the printed lines.
 
 import math
 
-from svg import Svg, arc_path, mix, num, petal_path, polar, pts, ring_path, rng, shade, smooth_path, star_points
+from svg import Svg, arc_path, mix, num, petal_path, polar, polyline_path, pts, ring_path, rng, shade, star_points
 
 CUSHION = 4.2
 FRAME_OUT = 5.0
@@ -27,36 +27,30 @@ RING_R = 0.26
 
 # One row a table. Colours run light, base, dark.
 THEMES = [
-    dict(name="maple", band=None, disc=("#c8251e", 0.06), border="dots",
-         seed=11,
+    dict(name="maple", seed=11, band=None, disc=("#c8251e", 0.06), border="dots",
          surface=("#f6e2b8", "#edcf9b", "#d9b077"), grain="#a87440", grain_dir="v", figure=None,
          frame="wood", frame_c=("#b97c45", "#915a2d", "#5c3417"), frame_grain="#3a1d0a", inlay=None,
          ink="#2b1a10", red="#c8251e", accent="#c8251e", rosette="classic", pocket_rim="#2a1810", corners=None),
-    dict(name="walnut", band=("#5a2e12", 0.1), disc=("#3b2313", 0.12), border="dashes",
-         seed=23,
+    dict(name="walnut", seed=23, band=("#5a2e12", 0.1), disc=("#3b2313", 0.12), border="dashes",
          surface=("#e9b57c", "#d99d60", "#b87a3e"), grain="#7a461c", grain_dir="h", figure="cathedral",
          frame="wood", frame_c=("#70482a", "#4b2d18", "#28150a"), frame_grain="#140802", inlay="#ecd6a4",
          ink="#3b2313", red="#b8221c", accent="#6e3d1e", rosette="flower", pocket_rim="#1a0d06", corners=None),
-    dict(name="ebony", band=("#1c110a", 0.1), disc=("#1c110a", 0.1), border="gold",
-         seed=37,
-         surface=("#ecc382", "#dda866", "#bd8444"), grain="#7d4b1e", grain_dir="v", figure=None,
+    dict(name="ebony", seed=37, band=("#1c110a", 0.1), disc=("#1c110a", 0.1), border="gold", gilt=True,
+         surface=("#dca476", "#c98a5c", "#a4683e"), grain="#5a2a10", grain_dir="v", figure=None,
          frame="wood", frame_c=("#463630", "#231915", "#0c0807"), frame_grain="#5e4a40", inlay="#e4b650",
          ink="#1c110a", red="#b91d1d", accent="#b8862c", rosette="deco", pocket_rim="#000000",
          corners="gold_dots"),
-    dict(name="lacquer", band=("#c4211b", 0.12), disc=("#c4211b", 0.08), border="dots",
-         seed=41,
+    dict(name="lacquer", seed=41, band=("#c4211b", 0.12), disc=("#c4211b", 0.08), border="dots",
          surface=("#faecd2", "#f1dbb4", "#dcbd8c"), grain="#b08450", grain_dir="h", figure=None,
          frame="lacquer", frame_c=("#d9443a", "#a51a17", "#5c0808"), frame_grain=None, inlay="#e6b84e",
          ink="#501612", red="#c4211b", accent="#c89a36", rosette="chrysanthemum", pocket_rim="#2a0604",
          corners="gold_brackets"),
-    dict(name="royal", band=("#167a80", 0.16), disc=("#167a80", 0.1), border="beads",
-         seed=53,
+    dict(name="royal", seed=53, band=("#167a80", 0.16), disc=("#167a80", 0.1), border="beads",
          surface=("#f2e8d4", "#e4d5b8", "#c8b28e"), grain="#8a7050", grain_dir="v", figure="cathedral",
          frame="lacquer", frame_c=("#2a8a8e", "#0f5c63", "#06303a"), frame_grain=None, inlay="#dfe8ea",
          ink="#0d4047", red="#c42a22", accent="#167a80", rosette="mandala", pocket_rim="#04181c",
          corners="silver_studs"),
-    dict(name="gold", band=("#e0a020", 0.22), disc=("#b07a18", 0.14), border="gold",
-         seed=67,
+    dict(name="gold", seed=67, band=("#e0a020", 0.22), disc=("#b07a18", 0.14), border="gold",
          surface=("#f7d894", "#ecbe68", "#cf9744"), grain="#98631f", grain_dir="v", figure="flame",
          frame="metal", frame_c=("#fff1b8", "#deaa3c", "#7a4c0c"), frame_grain=None, inlay="#5c300c",
          ink="#43270a", red="#b51c18", accent="#b07a18", rosette="sunburst", pocket_rim="#3a2206",
@@ -123,7 +117,7 @@ def sway(u, v, phases):
 def grain_lines(s, t, r):
     e = CUSHION + 0.08
     phases = (r.uniform(0, 6), r.uniform(0, 6), r.uniform(0, 6))
-    count = 150
+    count = 120
     for i in range(count):
         v0 = -e + 2 * e * (i + r.uniform(0.1, 0.9)) / count
         wob = (r.uniform(0, 6), r.uniform(0.005, 0.02))
@@ -135,7 +129,7 @@ def grain_lines(s, t, r):
             u += 0.7
         width = r.choice((0.006, 0.008, 0.01, 0.012, 0.016, 0.024))
         opacity = r.uniform(0.12, 0.34) if width < 0.02 else r.uniform(0.06, 0.12)
-        s.path(smooth_path(points), fill="none", stroke=t["grain"], stroke_width=width, stroke_opacity=num(opacity))
+        s.path(polyline_path(points), fill="none", stroke=t["grain"], stroke_width=width, stroke_opacity=num(opacity))
 
 
 def cathedral(s, t, r):
@@ -152,7 +146,7 @@ def cathedral(s, t, r):
                 v = -w + 2 * w * step / 20
                 u = cu + 2.2 - 2.2 * (v / w) ** 2 * 1.0 + 0.4 * j
                 points.append(grain_direction(t, min(max(u, -e), e), cv + v))
-            s.path(smooth_path(points), fill="none", stroke=dark, stroke_width=0.05,
+            s.path(polyline_path(points), fill="none", stroke=dark, stroke_width=0.05,
                    stroke_opacity=num(0.06 + 0.02 * (j % 2)), stroke_linecap="round")
 
 
@@ -168,7 +162,7 @@ def flame(s, t, r):
         while u <= e + 0.01:
             points.append(grain_direction(t, v + 0.06 * math.sin(1.7 * u + phase) + 0.03 * math.sin(4.1 * u), u))
             u += 0.6
-        s.path(smooth_path(points), fill="none", stroke="#fff6d8", stroke_width=num(r.uniform(0.03, 0.07)),
+        s.path(polyline_path(points), fill="none", stroke="#fff6d8", stroke_width=num(r.uniform(0.03, 0.07)),
                stroke_opacity=num(r.uniform(0.06, 0.16)))
         v += r.uniform(0.09, 0.2)
 
@@ -199,9 +193,15 @@ def markings(s, t):
         side.append(f'<rect x="{num(-BASE_END)}" y="{num(BASE_MID - BASE_HALF)}" width="{num(2 * BASE_END)}" '
                     f'height="{num(2 * BASE_HALF)}" fill="{colour}" fill-opacity="{num(alpha)}"/>')
     for y in (BASE_MID - BASE_HALF, BASE_MID + BASE_HALF):
+        if t.get("gilt"):
+            side.append(f'<line x1="{num(-BASE_END)}" y1="{num(y)}" x2="{num(BASE_END)}" y2="{num(y)}" '
+                        f'stroke="{t["accent"]}" stroke-width="{num(lw * 2.6)}"/>')
         side.append(f'<line x1="{num(-BASE_END)}" y1="{num(y)}" x2="{num(BASE_END)}" y2="{num(y)}" stroke="{ink}" '
                     f'stroke-width="{num(lw if y < BASE_MID else lw * 1.5)}"/>')
     for x in (-BASE_END, BASE_END):
+        if t.get("gilt"):
+            side.append(f'<circle cx="{num(x)}" cy="{num(BASE_MID)}" r="{num(BASE_HALF + lw * 0.6)}" fill="none" '
+                        f'stroke="{t["accent"]}" stroke-width="{num(lw * 1.2)}"/>')
         side.append(f'<circle cx="{num(x)}" cy="{num(BASE_MID)}" r="{num(BASE_HALF)}" fill="{circle_fill}" '
                     f'stroke="{ink}" stroke-width="{num(lw)}"/>')
         side.append(f'<circle cx="{num(x)}" cy="{num(BASE_MID)}" r="{num(BASE_HALF * 0.72)}" fill="none" '
@@ -455,7 +455,7 @@ def frame(s, t, r):
 
 def frame_grain(s, t, r, side):
     """Grain runs along each rail and stops at the mitres."""
-    count = 26
+    count = 20
     for k in range(count):
         depth = BEVEL + (FRAME_EDGE - BEVEL) * (k + r.uniform(0.15, 0.85)) / count
         phase = r.uniform(0, 6)
@@ -473,7 +473,7 @@ def frame_grain(s, t, r, side):
             u2 = max(min(u, span), -span)
             pts_.append({"top": (u2, -w), "bottom": (u2, w), "left": (-w, u2), "right": (w, u2)}[side])
         opacity = r.uniform(0.12, 0.4)
-        s.path(smooth_path(pts_), fill="none", stroke=t["frame_grain"], stroke_width=num(r.choice((0.006, 0.01, 0.014))),
+        s.path(polyline_path(pts_), fill="none", stroke=t["frame_grain"], stroke_width=num(r.choice((0.006, 0.01, 0.014))),
                stroke_opacity=num(opacity))
 
 
@@ -513,14 +513,24 @@ def corners(s, t):
                     [(0, "#fffbe0"), (1, "#b07818")], x - 0.15, y - 0.15, x + 0.15, y + 0.15),
                     stroke="#6a4008", stroke_width=0.01)
             elif kind == "gold_brackets":
-                L = 0.45
-                ox, oy = sx * (FRAME_EDGE - 0.06), sy * (FRAME_EDGE - 0.06)
-                path = (f"M{num(ox)},{num(oy - sy * L)} L{num(ox)},{num(oy)} L{num(ox - sx * L)},{num(oy)} "
-                        f"L{num(ox - sx * L)},{num(oy - sy * 0.1)} "
-                        f"Q{num(ox - sx * 0.12)},{num(oy - sy * 0.12)} {num(ox - sx * 0.1)},{num(oy - sy * L)} Z")
-                s.path(path, fill=s.linear([(0, "#fff0b0"), (0.5, c), (1, "#7a5010")], ox - 0.4, oy - 0.4, ox + 0.4,
-                                           oy + 0.4), stroke="#5a3a08", stroke_width=0.012)
-                disc(s, ox - sx * 0.1, oy - sy * 0.1, 0.045, "#fffbe0", "#c89a36", "#5a3a08")
+                bracket(s, sx, sy, c)
+
+
+def bracket(s, sx, sy, colour):
+    """A gold plate folded over the corner of the frame, its inner edge cut in a curve, held by a stud."""
+    o = FRAME_OUT - 0.03
+    L = 0.62
+    # Drawn for the bottom-right corner and mirrored into the others.
+    d = (f"M{num(o)},{num(o - L)} L{num(o)},{num(o)} L{num(o - L)},{num(o)} L{num(o - L)},{num(o - 0.12)} "
+         f"C{num(o - 0.3)},{num(o - 0.14)} {num(o - 0.14)},{num(o - 0.3)} {num(o - 0.12)},{num(o - L)} Z")
+    tr = f"scale({sx} {sy})"
+    s.path(d, transform=tr + " translate(0.02 0.03)", fill="#000", fill_opacity="0.35")
+    s.path(d, transform=tr, fill=s.linear([(0, "#fff2b8"), (0.45, colour), (1, "#7a5010")], o - L, o - L, o, o),
+           stroke="#5a3a08", stroke_width=0.014)
+    inner = (f"M{num(o - 0.05)},{num(o - L + 0.07)} L{num(o - 0.05)},{num(o - 0.05)} L{num(o - L + 0.07)},"
+             f"{num(o - 0.05)}")
+    s.path(inner, transform=tr, fill="none", stroke="#fff6d0", stroke_width=0.012, stroke_opacity="0.7")
+    disc(s, sx * (o - 0.19), sy * (o - 0.19), 0.05, "#fffbe0", colour, "#5a3a08")
 
 
 def disc(s, x, y, r, light, base, dark):
@@ -530,6 +540,18 @@ def disc(s, x, y, r, light, base, dark):
     s.circle(x, y, r * 0.65, fill="none", stroke=light, stroke_width=0.01, stroke_opacity="0.6")
 
 
+def board_shadow():
+    """What any table throws on the room: drawn under the board on a square of 12 board units, centred a little
+    below the board's own centre. Stacked rounded squares of low opacity make the soft edge that a blur would."""
+    s = Svg("-6 -6 12 12", 512, 512)
+    steps = 14
+    for k in range(steps):
+        half = 5.0 + 0.9 * (steps - k) / steps
+        s.rect(-half, -half, 2 * half, 2 * half, rx=num(0.2 + (half - 5.0) * 1.1), fill="#000", fill_opacity="0.07")
+    return s
+
+
 def make(out_dir):
     for i, t in enumerate(THEMES):
         board(t).save(f"{out_dir}/board_{i}.svg")
+    board_shadow().save(f"{out_dir}/board_shadow.svg")

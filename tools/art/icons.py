@@ -290,7 +290,7 @@ def star(s):
               stroke="#7a4406", stroke_width=1.8, stroke_linejoin="round")
     inner = star_points(5, 17, 7.4, -math.pi / 2, 32, 34)
     s.polygon(inner, fill="#ffe680", fill_opacity="0.7")
-    s.ellipse(24, 24, 6, 3, fill="#ffffff", fill_opacity="0.6", transform="rotate(-35 24 24)")
+    s.ellipse(27, 26, 5, 2.4, fill="#ffffff", fill_opacity="0.6", transform="rotate(-35 27 26)")
 
 
 def crown(s):

@@ -15,7 +15,7 @@ WHITE = dict(dark="#a8906a", base="#efe2c4", light="#fffaf0", groove="#9a7e58", 
 QUEEN = dict(dark="#5a0508", base="#c4161d", light="#f0544c", groove="#5a0006", lip="#ff9a90", sheen="#fff4f0")
 
 
-def piece(palette, face=None, rim=None, gloss=0.55, rings=(0.74, 0.55, 0.33), size=128):
+def piece(palette, face=None, rim=None, gloss=0.55, rings=(0.74, 0.55, 0.33), size=128, dimple=True):
     s = Svg("-1 -1 2 2", size, size)
     p = palette
     # The bevelled edge: lit on the top left, falling into shadow at the bottom right.
@@ -30,7 +30,8 @@ def piece(palette, face=None, rim=None, gloss=0.55, rings=(0.74, 0.55, 0.33), si
         face(s, p)
     for r in rings:
         groove(s, r, p)
-    s.circle(0, 0, 0.1, fill=s.radial([(0, p["dark"]), (1, p["base"])], 0.03, 0.03, 0.12), fill_opacity="0.7")
+    if dimple:
+        s.circle(0, 0, 0.1, fill=s.radial([(0, p["dark"]), (1, p["base"])], 0.03, 0.03, 0.12), fill_opacity="0.7")
     highlight(s, p["sheen"], gloss)
     s.circle(0, 0, 0.985, fill="none", stroke="#000", stroke_width=0.03, stroke_opacity="0.45")
     return s
@@ -81,20 +82,40 @@ def carved_face(s, p):
 
 
 def marble_face(seed, vein):
+    """Clouds in the stone, then veins that wander across it, each a soft wash with a fine line inside."""
     def draw(s, p):
         r = rng(seed)
-        for k in range(7):
+        for _ in range(5):
+            x, y = r.uniform(-0.5, 0.5), r.uniform(-0.5, 0.5)
+            k = r.uniform(0.25, 0.45)
+            s.circle(x, y, k, fill=s.radial([(0, vein, 0.14), (1, vein, 0)], x, y, k))
+        for k in range(3):
             a = r.uniform(0, math.pi)
-            off = r.uniform(-0.6, 0.6)
+            off = r.uniform(-0.45, 0.45)
             points = []
-            for j in range(9):
-                t = -0.95 + 1.9 * j / 8
-                w = off + 0.12 * math.sin(3 * t + k) + r.uniform(-0.05, 0.05)
+            for j in range(11):
+                t = -0.95 + 1.9 * j / 10
+                w = off + 0.14 * math.sin(2.2 * t + 3 * k) + 0.05 * math.sin(7 * t + k)
                 x, y = t * math.cos(a) - w * math.sin(a), t * math.sin(a) + w * math.cos(a)
-                scale = min(1, 0.86 / max(math.hypot(x, y), 1e-6))
+                scale = min(1, 0.84 / max(math.hypot(x, y), 1e-6))
                 points.append((x * scale, y * scale))
-            s.path(smooth_path(points), fill="none", stroke=vein, stroke_width=num(r.uniform(0.01, 0.035)),
-                   stroke_opacity=num(r.uniform(0.25, 0.6)), stroke_linecap="round")
+            d = smooth_path(points)
+            s.path(d, fill="none", stroke=vein, stroke_width=0.09, stroke_opacity="0.1", stroke_linecap="round")
+            s.path(d, fill="none", stroke=vein, stroke_width=0.035, stroke_opacity="0.2", stroke_linecap="round")
+            s.path(d, fill="none", stroke=vein, stroke_width=num(r.uniform(0.008, 0.014)), stroke_opacity="0.38",
+                   stroke_linecap="round")
+            # A thinner branch leaving the vein part of the way along.
+            j = r.randint(3, 7)
+            bx, by = points[j]
+            ba = a + r.choice((-1, 1)) * r.uniform(0.5, 0.9)
+            branch = [(bx, by)]
+            for m in range(1, 5):
+                bx, by = bx + 0.09 * math.cos(ba), by + 0.09 * math.sin(ba)
+                ba += r.uniform(-0.3, 0.3)
+                scale = min(1, 0.84 / max(math.hypot(bx, by), 1e-6))
+                branch.append((bx * scale, by * scale))
+            s.path(smooth_path(branch), fill="none", stroke=vein, stroke_width=0.007, stroke_opacity="0.3",
+                   stroke_linecap="round")
     return draw
 
 
@@ -139,9 +160,9 @@ def coin_sets():
                      (QUEEN, dict(rim=gold_rim, rings=(0.6, 0.38)))]),
         ("carved", [(BLACK, dict(face=carved_face, rings=(0.76,))), (WHITE, dict(face=carved_face, rings=(0.76,))),
                     (QUEEN, dict(face=carved_face, rings=(0.76,)))]),
-        ("marble", [(MARBLE_BLACK, dict(face=marble_face(3, "#d8d0c0"), rings=(0.76,), gloss=0.75)),
+        ("marble", [(MARBLE_BLACK, dict(face=marble_face(3, "#c8c0b4"), rings=(0.76,), gloss=0.75)),
                     (MARBLE_WHITE, dict(face=marble_face(5, "#8a8078"), rings=(0.76,), gloss=0.75)),
-                    (MARBLE_QUEEN, dict(face=marble_face(7, "#ffd0c8"), rings=(0.76,), gloss=0.75))]),
+                    (MARBLE_QUEEN, dict(face=marble_face(7, "#f4a8a0"), rings=(0.76,), gloss=0.75))]),
         ("neon", [(NEON_BLACK, dict(face=neon_face("#ff3aa8"), rings=(), gloss=0.45)),
                   (NEON_WHITE, dict(face=neon_face("#1ab8ff"), rings=(), gloss=0.45)),
                   (NEON_QUEEN, dict(face=neon_face("#ffb02a"), rings=(), gloss=0.45))]),
@@ -246,11 +267,14 @@ def striker_designs():
     silver = rim_of(("#ffffff", "#b8c4d4", "#4a5a70"))
     return [
         ("ivory", IVORY, dict(rings=(0.78, 0.62, 0.46, 0.3))),
-        ("star", STAR, dict(face=star_face, rings=(0.86,), rim=rim_of(("#7aa0e8", "#2a4aa8", "#0a1a5a")))),
-        ("flame", FLAME, dict(face=flame_face, rings=(), gloss=0.4, rim=rim_of(("#ffb04a", "#c83a10", "#5a0a02")))),
-        ("royal", ROYAL, dict(face=royal_face, rings=(0.78,), rim=silver)),
-        ("galaxy", GALAXY, dict(face=galaxy_face, rings=(), gloss=0.4, rim=rim_of(("#8a7ad0", "#3a2a7a", "#0a0620")))),
-        ("crown", CROWN, dict(face=crown_face, rings=(0.8,), rim=gold_rim, gloss=0.6)),
+        ("star", STAR, dict(face=star_face, dimple=False, rings=(0.86,),
+                            rim=rim_of(("#7aa0e8", "#2a4aa8", "#0a1a5a")))),
+        ("flame", FLAME, dict(face=flame_face, dimple=False, rings=(), gloss=0.4,
+                              rim=rim_of(("#ffb04a", "#c83a10", "#5a0a02")))),
+        ("royal", ROYAL, dict(face=royal_face, dimple=False, rings=(0.78,), rim=silver)),
+        ("galaxy", GALAXY, dict(face=galaxy_face, dimple=False, rings=(), gloss=0.4,
+                                rim=rim_of(("#8a7ad0", "#3a2a7a", "#0a0620")))),
+        ("crown", CROWN, dict(face=crown_face, dimple=False, rings=(0.8,), rim=gold_rim, gloss=0.6)),
     ]
 
 
