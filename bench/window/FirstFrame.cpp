@@ -8,10 +8,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>

@@ -6,6 +6,13 @@ namespace Vantoro::Log {
 
 namespace {
 bool enabled = true;
+Sink sink = nullptr;
+void* sinkContext = nullptr;
+} // namespace
+
+void SetSink(Sink newSink, void* context) {
+    sink = newSink;
+    sinkContext = context;
 }
 
 void SetEnabled(bool value) {
@@ -35,6 +42,10 @@ std::string StripTags(std::string_view message) {
 void Write(Level level, std::string_view message) {
     const char* mark = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
     std::string line = StripTags(message);
+    if (sink) {
+        sink(level, line, sinkContext);
+        return;
+    }
     std::fprintf(stderr, "%s%s\n", mark, line.c_str());
 }
 

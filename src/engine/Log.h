@@ -15,6 +15,10 @@ bool Enabled();
 
 void Write(Level level, std::string_view message);
 
+// Where messages go; standard error when none is set. Tests read the log through it.
+using Sink = void (*)(Level level, std::string_view message, void* context);
+void SetSink(Sink sink, void* context);
+
 // Removes the label colour tags from a message, so that the log reads as plain text.
 std::string StripTags(std::string_view message);
 

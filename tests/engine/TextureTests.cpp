@@ -1,5 +1,4 @@
 #include "EngineFixture.h"
-
 #include "engine/Texture.h"
 #include "engine/Tween.h"
 
@@ -24,8 +23,8 @@ TEST(Texture, WhatIsNotAPictureOrIsAbsurdlyLargeIsRefusedAndChangesNothing) {
     std::vector<std::uint8_t> garbage = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
     EXPECT_FALSE(texture.LoadImage(garbage));
     // A PNG header that claims 100000 x 100000 pixels, with no data behind it.
-    std::vector<std::uint8_t> huge = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                      0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<std::uint8_t> huge = {0x89, 'P',  'N',  'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                      1,    0x86, 0xa0, 0,   1,    0x86, 0xa0, 8,    6, 0, 0, 0,  0,   0,   0,   0};
     EXPECT_FALSE(texture.LoadImage(huge));
     EXPECT_EQ(texture.Width(), 4);
 }

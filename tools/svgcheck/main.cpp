@@ -19,7 +19,9 @@ namespace {
 
 QStringList complaints;
 
-void Collect(QtMsgType, const QMessageLogContext&, const QString& message) { complaints << message; }
+void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+    complaints << message;
+}
 
 // What Qt ignores, found in the text, since it ignores it without a word.
 QStringList UnsupportedMarkup(const QString& text) {
@@ -29,13 +31,16 @@ QStringList UnsupportedMarkup(const QString& text) {
         if (text.contains(QRegularExpression(QStringLiteral("<%1[\\s>/]").arg(QLatin1String(e)))))
             found << QStringLiteral("<%1>").arg(QLatin1String(e));
     }
-    if (text.contains(QRegularExpression(QStringLiteral("\\sstyle=")))) found << QStringLiteral("style attribute");
+    if (text.contains(QRegularExpression(QStringLiteral("\\sstyle="))))
+        found << QStringLiteral("style attribute");
     const QRegularExpression radial(QStringLiteral("<radialGradient\\b[^>]*>"));
     for (auto it = radial.globalMatch(text); it.hasNext();) {
         const QString tag = it.next().captured(0);
-        if (tag.contains(QLatin1String("xlink:href"))) continue;
+        if (tag.contains(QLatin1String("xlink:href")))
+            continue;
         for (const char* a : {" cx=", " cy=", " r="}) {
-            if (!tag.contains(QLatin1String(a))) found << QStringLiteral("radialGradient without%1").arg(a);
+            if (!tag.contains(QLatin1String(a)))
+                found << QStringLiteral("radialGradient without%1").arg(a);
         }
     }
     return found;
@@ -49,7 +54,8 @@ bool PaintsSomething(QSvgRenderer& renderer) {
     painter.end();
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0) return true;
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
         }
     }
     return false;
@@ -58,7 +64,8 @@ bool PaintsSomething(QSvgRenderer& renderer) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: svgcheck DIR\n");
@@ -79,8 +86,10 @@ int main(int argc, char** argv) {
         const bool painted = valid && PaintsSomething(renderer);
         qInstallMessageHandler(nullptr);
         problems << complaints;
-        if (!valid) problems << QStringLiteral("Qt cannot read it");
-        else if (!painted) problems << QStringLiteral("it paints nothing");
+        if (!valid)
+            problems << QStringLiteral("Qt cannot read it");
+        else if (!painted)
+            problems << QStringLiteral("it paints nothing");
         ++checked;
         if (!problems.isEmpty()) {
             ++failed;

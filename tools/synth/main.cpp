@@ -52,14 +52,17 @@ struct Track {
     std::size_t Index(double seconds) const { return std::size_t(std::max(0L, std::lround(seconds * rate))); }
     double Seconds() const { return double(samples.size()) / rate; }
     void Add(std::size_t at, double value) {
-        if (at < samples.size()) samples[at] += value;
+        if (at < samples.size())
+            samples[at] += value;
     }
 
     int rate;
     std::vector<double> samples;
 };
 
-double MidiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double MidiHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 // Filters ------------------------------------------------------------------------------------------------------
 
@@ -79,7 +82,8 @@ public:
         return y;
     }
     void Run(std::vector<double>& v) {
-        for (double& x : v) x = Step(x);
+        for (double& x : v)
+            x = Step(x);
     }
 
 private:
@@ -142,8 +146,10 @@ private:
 class Room {
 public:
     Room(int rate, double size, double damping) : damping(damping), feedback(0.7 + 0.28 * size) {
-        for (int d : {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617}) combs.push_back(Line(d * rate / 44100));
-        for (int d : {556, 441, 341, 225}) allpasses.push_back(Line(d * rate / 44100));
+        for (int d : {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617})
+            combs.push_back(Line(d * rate / 44100));
+        for (int d : {556, 441, 341, 225})
+            allpasses.push_back(Line(d * rate / 44100));
     }
     double Step(double x) {
         double out = 0.0;
@@ -177,7 +183,8 @@ private:
 
 void AddRoom(Track& t, double wet, double size, double damping) {
     Room room(t.rate, size, damping);
-    for (double& x : t.samples) x = x * (1.0 - wet * 0.5) + wet * room.Step(x);
+    for (double& x : t.samples)
+        x = x * (1.0 - wet * 0.5) + wet * room.Step(x);
 }
 
 // Sources ------------------------------------------------------------------------------------------------------
@@ -185,7 +192,8 @@ void AddRoom(Track& t, double wet, double size, double damping) {
 // A burst of noise with an exponential fall: the contact of two hard things. The shorter it is, the brighter the hit.
 std::vector<double> Click(Random& random, int rate, double tau, double length) {
     std::vector<double> v(std::size_t(length * rate));
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = random.Signed() * std::exp(-double(i) / rate / tau);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = random.Signed() * std::exp(-double(i) / rate / tau);
     return v;
 }
 
@@ -211,7 +219,8 @@ void Ring(Track& t, double at, const std::vector<double>& excitation, const std:
 void AddFiltered(Track& t, double at, std::vector<double> v, Biquad filter, double gain) {
     filter.Run(v);
     const std::size_t start = t.Index(at);
-    for (std::size_t i = 0; i < v.size(); ++i) t.Add(start + i, gain * v[i]);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        t.Add(start + i, gain * v[i]);
 }
 
 // A partial of a tone: a multiple of the fundamental, its level, how fast it dies, and a small offset in hertz that
@@ -227,7 +236,8 @@ void Tone(Track& t, double at, double hz, const std::vector<Partial>& partials, 
           double glide = 0.0) {
     const std::size_t start = t.Index(at);
     double longest = 0.0;
-    for (const Partial& p : partials) longest = std::max(longest, p.t60);
+    for (const Partial& p : partials)
+        longest = std::max(longest, p.t60);
     const std::size_t length = std::size_t(longest * t.rate);
     for (const Partial& p : partials) {
         double phase = 0.0;
@@ -235,7 +245,8 @@ void Tone(Track& t, double at, double hz, const std::vector<Partial>& partials, 
             const double time = double(i) / t.rate;
             const double bend = glide != 0.0 ? std::pow(2.0, glide * std::min(time / longest, 1.0) / 12.0) : 1.0;
             phase += 2.0 * PI * (hz * p.ratio * bend + p.detuneHz) / t.rate;
-            if (hz * p.ratio * bend >= 0.45 * t.rate) break;
+            if (hz * p.ratio * bend >= 0.45 * t.rate)
+                break;
             const double rise = time < attack ? 0.5 - 0.5 * std::cos(PI * time / attack) : 1.0;
             t.Add(start + i, gain * p.gain * rise * std::exp(-LN_1000 * time / p.t60) * std::sin(phase));
         }
@@ -265,8 +276,7 @@ void Pluck(Track& t, Random& random, double at, double hz, double velocity, doub
         partials.push_back({k * (1.0 + 0.0003 * k * k), level, t60 / (1.0 + 0.45 * (k - 1)), k == 1 ? 0.4 : 0.0});
     }
     Tone(t, at, hz, partials, velocity * 0.8, 0.002);
-    AddFiltered(t, at, Click(random, t.rate, 0.001, 0.006), Biquad::BandPass(hz * 4.0, 0.8, t.rate),
-                velocity * 0.2);
+    AddFiltered(t, at, Click(random, t.rate, 0.001, 0.006), Biquad::BandPass(hz * 4.0, 0.8, t.rate), velocity * 0.2);
 }
 
 // A small bell: inharmonic partials, the lowest pair slightly apart so that it shimmers as it fades.
@@ -307,7 +317,8 @@ void Pad(Track& t, Random& random, double at, double length, const std::vector<d
             for (std::size_t i = 0; i < count; ++i) {
                 v[i] += (2.0 * phase - 1.0 - PolyBlep(phase, step)) / 3.0;
                 phase += step;
-                if (phase >= 1.0) phase -= 1.0;
+                if (phase >= 1.0)
+                    phase -= 1.0;
             }
         }
     }
@@ -317,7 +328,8 @@ void Pad(Track& t, Random& random, double at, double length, const std::vector<d
     for (std::size_t i = 0; i < count; ++i) {
         const double time = double(i) / t.rate;
         double envelope = time < attack ? 0.5 - 0.5 * std::cos(PI * time / attack) : 1.0;
-        if (time > length) envelope *= std::exp(-LN_1000 * (time - length) / release);
+        if (time > length)
+            envelope *= std::exp(-LN_1000 * (time - length) / release);
         const double breath = 1.0 + 0.08 * std::sin(2.0 * PI * 0.23 * time);
         t.Add(start + i, gain * envelope * breath * second.Step(first.Step(v[i])) / double(notes.size()));
     }
@@ -345,22 +357,26 @@ void RemoveDc(Track& t) {
 
 void Normalise(Track& t, double peak) {
     double highest = 1e-9;
-    for (double x : t.samples) highest = std::max(highest, std::abs(x));
-    for (double& x : t.samples) x *= peak / highest;
+    for (double x : t.samples)
+        highest = std::max(highest, std::abs(x));
+    for (double& x : t.samples)
+        x *= peak / highest;
 }
 
 // For loops: whatever rang on past the loop's end is laid back over its start, so the last bar's tails run into the
 // first bar exactly as they would if the piece went round again.
 void Wrap(Track& t, double loopSeconds) {
     const std::size_t n = t.Index(loopSeconds);
-    for (std::size_t i = n; i < t.samples.size(); ++i) t.samples[i % n] += t.samples[i];
+    for (std::size_t i = n; i < t.samples.size(); ++i)
+        t.samples[i % n] += t.samples[i];
     t.samples.resize(n);
 }
 
 void WriteWav(const Track& t, const std::filesystem::path& path) {
     std::ofstream out(path, std::ios::binary);
     auto word = [&](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.put(char((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < bytes; ++i)
+            out.put(char((v >> (8 * i)) & 0xFF));
     };
     const std::uint32_t dataBytes = std::uint32_t(t.samples.size() * 2);
     out.write("RIFF", 4);
@@ -421,8 +437,7 @@ Track CoinWall() {
     Random random(303);
     auto hit = Click(random, t.rate, 0.002, 0.006);
     Biquad::LowPass(1500, 0.7, t.rate).Run(hit);
-    Ring(t, 0.0, hit, {{210, 1.0, 0.09}, {470, 0.6, 0.06}, {880, 0.35, 0.04}, {1600, 0.2, 0.02}, {90, 0.5, 0.1}},
-         1.5);
+    Ring(t, 0.0, hit, {{210, 1.0, 0.09}, {470, 0.6, 0.06}, {880, 0.35, 0.04}, {1600, 0.2, 0.02}, {90, 0.5, 0.1}}, 1.5);
     AddFiltered(t, 0.0, Click(random, t.rate, 0.0005, 0.002), Biquad::BandPass(2600, 1.0, t.rate), 0.15);
     RemoveDc(t);
     FadeOut(t, 0.05);
@@ -474,7 +489,8 @@ Track QueenPocket() {
     Bell(chime, 0.07, MidiHz(88), 1.0, 0.45);
     Bell(chime, 0.15, MidiHz(95), 0.6, 0.35);
     Normalise(chime, 0.45);
-    for (std::size_t i = 0; i < t.samples.size(); ++i) t.samples[i] += chime.samples[i];
+    for (std::size_t i = 0; i < t.samples.size(); ++i)
+        t.samples[i] += chime.samples[i];
     RemoveDc(t);
     FadeOut(t, 0.12);
     Normalise(t, 0.85);
@@ -499,7 +515,8 @@ Track StrikerSlide() {
     }
     Biquad band = Biquad::BandPass(1300, 0.7, t.rate);
     Biquad low = Biquad::HighPass(300, 0.7, t.rate);
-    for (double& x : t.samples) x = low.Step(band.Step(x));
+    for (double& x : t.samples)
+        x = low.Step(band.Step(x));
     RemoveDc(t);
     Normalise(t, 0.22);
     return t;
@@ -553,7 +570,8 @@ Track CoinCollect() {
     Ring(t, 0.0, Click(random, t.rate, 0.0003, 0.002), {{3600, 0.6, 0.05}, {5100, 0.4, 0.035}, {7900, 0.25, 0.02}},
          0.8);
     const double notes[] = {88, 92, 95, 100, 104};
-    for (int i = 0; i < 5; ++i) Bell(t, 0.03 + 0.055 * i, MidiHz(notes[i]), 0.8 - 0.08 * i, 0.28);
+    for (int i = 0; i < 5; ++i)
+        Bell(t, 0.03 + 0.055 * i, MidiHz(notes[i]), 0.8 - 0.08 * i, 0.28);
     for (int i = 0; i < 24; ++i) {
         const double when = 0.45 * std::pow(random.Uniform(), 1.6);
         const double hz = random.Between(6000, 10000);
@@ -593,12 +611,15 @@ Track Lose() {
     Track t(EFFECT_RATE, 1.6);
     Random random(1102);
     const double fall[] = {67, 63, 60};
-    for (int i = 0; i < 3; ++i) Mallet(t, random, 0.22 * i, MidiHz(fall[i]), 0.7, 0.35, i == 2 ? 0.9 : 0.5);
+    for (int i = 0; i < 3; ++i)
+        Mallet(t, random, 0.22 * i, MidiHz(fall[i]), 0.7, 0.35, i == 2 ? 0.9 : 0.5);
     Tone(t, 0.44, MidiHz(60), {{1.0, 0.3, 1.0, 0.0}, {2.0, 0.08, 0.6, 0.5}}, 0.5, 0.02, -0.4);
-    for (double n : {48.0, 51.0, 55.0}) Pluck(t, random, 0.46, MidiHz(n), 0.35, 0.9, 0.2);
+    for (double n : {48.0, 51.0, 55.0})
+        Pluck(t, random, 0.46, MidiHz(n), 0.35, 0.9, 0.2);
     AddRoom(t, 0.25, 0.5, 0.5);
     Biquad low = Biquad::LowPass(2500, 0.7, t.rate);
-    for (double& x : t.samples) x = low.Step(x);
+    for (double& x : t.samples)
+        x = low.Step(x);
     RemoveDc(t);
     FadeOut(t, 0.35);
     Normalise(t, 0.7);
@@ -646,7 +667,8 @@ Track SearchingLoop() {
     Track t(EFFECT_RATE, loop + 2.5);
     Random random(1405);
     const double notes[] = {76, 71, 74, 69};
-    for (int i = 0; i < 4; ++i) Mallet(t, random, i * beat, MidiHz(notes[i]), 0.5, 0.3, 1.0);
+    for (int i = 0; i < 4; ++i)
+        Mallet(t, random, i * beat, MidiHz(notes[i]), 0.5, 0.3, 1.0);
     Pad(t, random, 0.0, loop - 0.6, {52, 59, 62, 66}, 0.5, 900.0, 0.6, 1.2);
     AddRoom(t, 0.3, 0.6, 0.5);
     Wrap(t, loop);
@@ -678,7 +700,8 @@ Track ChatPop() {
 double NearestChordTone(double note, const std::vector<double>& chord) {
     for (double offset : {0.0, -1.0, 1.0, -2.0, 2.0}) {
         for (double tone : chord) {
-            if (std::fmod(note + offset - tone + 120.0, 12.0) == 0.0) return note + offset;
+            if (std::fmod(note + offset - tone + 120.0, 12.0) == 0.0)
+                return note + offset;
         }
     }
     return note;
@@ -700,23 +723,24 @@ Track MusicLoop() {
     };
     const Chord fmaj9{41, {53, 57, 60, 64, 67}}, am7{45, {57, 60, 64, 67}}, dm9{38, {50, 53, 57, 60, 64}},
         bbmaj9{46, {50, 53, 57, 60}}, c69{48, {52, 55, 57, 62}}, csus{48, {53, 55, 60, 65}};
-    const std::vector<const Chord*> progression = {&fmaj9, &fmaj9, &am7, &am7,   &dm9, &dm9,
-                                                   &bbmaj9, &c69,  &fmaj9, &am7, &bbmaj9, &csus};
+    const std::vector<const Chord*> progression = {&fmaj9,  &fmaj9, &am7,   &am7, &dm9,    &dm9,
+                                                   &bbmaj9, &c69,   &fmaj9, &am7, &bbmaj9, &csus};
 
     for (int b = 0; b < bars; ++b) {
         const Chord& chord = *progression[b];
         const double start = b * bar;
         const bool held = b + 1 < bars && progression[b + 1] == &chord;
         const bool continued = b > 0 && progression[b - 1] == &chord;
-        if (!continued) Pad(t, random, start, (held ? 2 : 1) * bar, chord.pad, 0.22, 1100.0, 1.2, 1.8);
+        if (!continued)
+            Pad(t, random, start, (held ? 2 : 1) * bar, chord.pad, 0.22, 1100.0, 1.2, 1.8);
         Pluck(t, random, start, MidiHz(chord.root), 0.5, 2.2, 0.2);
         Pluck(t, random, start + 2 * beat, MidiHz(chord.root + 12), 0.25, 1.4, 0.2);
         for (int step = 0; step < 8; ++step) {
-            if (step % 2 == 1 && random.Uniform() < 0.6) continue;
+            if (step % 2 == 1 && random.Uniform() < 0.6)
+                continue;
             const double note = chord.pad[std::size_t(step) % chord.pad.size()] + 12;
             const double swing = random.Between(-0.006, 0.006);
-            Pluck(t, random, start + step * beat / 2 + swing, MidiHz(note), 0.12 + 0.04 * random.Uniform(), 0.9,
-                  0.35);
+            Pluck(t, random, start + step * beat / 2 + swing, MidiHz(note), 0.12 + 0.04 * random.Uniform(), 0.9, 0.35);
         }
     }
 
@@ -728,13 +752,16 @@ Track MusicLoop() {
         const Chord& chord = *progression[b];
         const bool resting = b % 4 == 3;
         for (int step = 0; step < 8; ++step) {
-            if (resting && step >= 4) break;
+            if (resting && step >= 4)
+                break;
             const double chance = step % 2 == 0 ? 0.55 : 0.22;
-            if (random.Uniform() > chance) continue;
+            if (random.Uniform() > chance)
+                continue;
             const int move = int(std::lround(random.Between(-2.4, 2.4)));
             position = std::clamp(position + move, 0, 7);
             double note = scale[position];
-            if (step % 4 == 0) note = NearestChordTone(note, chord.pad);
+            if (step % 4 == 0)
+                note = NearestChordTone(note, chord.pad);
             const double when = b * bar + step * beat / 2 + random.Between(-0.008, 0.008);
             Mallet(t, random, when, MidiHz(note), 0.3 + 0.12 * random.Uniform(), 0.35, 1.4);
         }
@@ -753,14 +780,22 @@ struct Recipe {
 };
 
 const Recipe RECIPES[] = {
-    {"striker_hit", StrikerHit},   {"coin_hit", CoinHit},
-    {"coin_wall", CoinWall},       {"pocket", Pocket},
-    {"queen_pocket", QueenPocket}, {"striker_slide", StrikerSlide},
-    {"ui_click", UiClick},         {"ui_popup", UiPopup},
-    {"coin_collect", CoinCollect}, {"win", Win},
-    {"lose", Lose},                {"timer_tick", TimerTick},
-    {"opponent_found", OpponentFound}, {"searching_loop", SearchingLoop},
-    {"chat_pop", ChatPop},         {"music_loop", MusicLoop},
+    {"striker_hit", StrikerHit},
+    {"coin_hit", CoinHit},
+    {"coin_wall", CoinWall},
+    {"pocket", Pocket},
+    {"queen_pocket", QueenPocket},
+    {"striker_slide", StrikerSlide},
+    {"ui_click", UiClick},
+    {"ui_popup", UiPopup},
+    {"coin_collect", CoinCollect},
+    {"win", Win},
+    {"lose", Lose},
+    {"timer_tick", TimerTick},
+    {"opponent_found", OpponentFound},
+    {"searching_loop", SearchingLoop},
+    {"chat_pop", ChatPop},
+    {"music_loop", MusicLoop},
 };
 
 } // namespace Vantoro::Synth

@@ -140,14 +140,17 @@ private:
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.body);
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        if (request.method == "GET") {
+        if (request.method == "GET" && request.body.empty()) {
             curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         } else {
+            // Any method may carry a body, GET included.
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        }
+        if (request.method != "GET") {
             // A reused connection that the server closes makes curl send the request again: never for a change.
             curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
             curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         }
         for (auto& [name, value] : request.headers)
             transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
