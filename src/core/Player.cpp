@@ -1,0 +1,158 @@
+#include "core/Player.h"
+
+#include "core/Constants.h"
+#include "core/Extensions.h"
+#include "core/Serializer.h"
+#include "engine/Log.h"
+#include "engine/Texture.h"
+#include "match/GameManager.h"
+#include "screens/UiManager.h"
+
+namespace Vantoro::Carrom {
+
+namespace {
+
+constexpr std::string_view LOCAL_PICTURE = "local";
+
+UiManager* Screens() {
+    return GameManager::Instance ? GameManager::Instance->uiManager : nullptr;
+}
+
+// A new small texture holding the screens' default picture.
+std::shared_ptr<Texture> DefaultPicture() {
+    auto texture = std::make_shared<Texture>(2, 2);
+    if (UiManager* screens = Screens(); screens && screens->defaultProfilePic)
+        texture->LoadImage(screens->defaultProfilePic->EncodeToPng());
+    texture->Apply();
+    return texture;
+}
+
+// Loads the square crop of a Base64 picture into an existing texture, so every screen showing it updates.
+void LoadCropInto(Texture& texture, const std::string& imageText) {
+    if (auto cropped = Extensions::GetCroppedImage(imageText)) {
+        texture.LoadImage(cropped->EncodeToPng());
+        texture.Apply();
+    }
+}
+
+} // namespace
+
+Carrom::PlayerData& Player::PlayerData() {
+    if (!current) {
+        current = std::make_unique<Carrom::PlayerData>();
+        ++generation;
+        Log::Info("<color=magenta>INITIALIZED: {0}</color>", current->playerName);
+    }
+    return *current;
+}
+
+void Player::FetchUser(const PlayerProfileData& player) {
+    // The argument may be the current record itself, which the reset below destroys: read it first.
+    Carrom::PlayerData record(player);
+    ResetPlayer();
+    if (GameManager* hub = GameManager::Instance) {
+        const User& user = hub->TempUser;
+        record.currentStriker = user.currentStriker;
+        record.currentCarromMen = user.currentPuck;
+        record.boughtStrikers = user.boughtStriker;
+        record.boughtCarromMen = user.boughtPucks;
+        record.country = user.country;
+        record.bestTournamentRank = user.bestTournamentRank;
+        record.lastTournamentRank = user.lastTournamentRank;
+        record.tournamentsPlayed = user.tournamentsPlayed;
+        record.tournamentsWon = user.tournamentsWon;
+    }
+    current = std::make_unique<Carrom::PlayerData>(record);
+    ++generation;
+    if (GameManager* hub = GameManager::Instance)
+        hub->UpdateUserStrikersAndPucks(hub->TempUser);
+    Log::Info("<color=lime>Fetch User:: Current Striker: {0}</color>", current->currentStriker);
+    Log::Info("<color=green>Player.PlayerData.currentCarromMen :</color><color=blue> {0}</color>",
+              current->currentCarromMen);
+    Save();
+}
+
+bool Player::Save() {
+    return current && Serializer::Save(*current, Constants::CARROM_USER_FILE_NAME);
+}
+
+void Player::ResetPlayer() {
+    PlayerTexture.reset();
+    oldImageString.clear();
+    current.reset();
+}
+
+std::shared_ptr<Texture> Player::GetUserTexture() {
+    if (!current)
+        return nullptr;
+    Carrom::PlayerData& record = *current;
+    if (PlayerTexture && !oldImageString.empty() && oldImageString == record.imageString)
+        return PlayerTexture;
+    if (record.imageString.empty() || record.imageString == LOCAL_PICTURE) {
+        PlayerTexture = DefaultPicture();
+        oldImageString = LOCAL_PICTURE;
+        record.imageString = LOCAL_PICTURE;
+        UiManager* screens = Screens();
+        if (!record.imageUrl.empty() && screens) {
+            std::uint64_t askedFor = generation;
+            screens->GetProfilePic(
+                record.imageUrl,
+                [askedFor](bool ok, std::string text) {
+                    // The record that asked was replaced (a logout, another sign-in): the picture is not its own.
+                    if (!current || generation != askedFor)
+                        return;
+                    if (!ok) {
+                        oldImageString.clear();
+                        return;
+                    }
+                    Log::Info("Updating Pic");
+                    current->imageString = text;
+                    oldImageString = text;
+                    if (PlayerTexture)
+                        LoadCropInto(*PlayerTexture, text);
+                },
+                nullptr, "");
+        }
+        return PlayerTexture;
+    }
+    oldImageString = record.imageString;
+    std::shared_ptr<Texture> cropped = Extensions::GetCroppedImage(record.imageString);
+    PlayerTexture = cropped ? std::move(cropped) : DefaultPicture();
+    if (!cropped)
+        PlayerTexture->Apply();
+    return PlayerTexture;
+}
+
+std::shared_ptr<Texture> Player::GetUserImage(const std::string& url, bool isOverride, std::function<void()> onDone) {
+    onGetPic = std::move(onDone);
+    UiManager* screens = Screens();
+    if (!screens) {
+        if (auto done = std::exchange(onGetPic, nullptr))
+            done();
+        return nullptr;
+    }
+    if (!screens->OpponentAvatar || isOverride) {
+        screens->OpponentAvatar = DefaultPicture();
+        if (!url.empty()) {
+            std::weak_ptr<Texture> asked = screens->OpponentAvatar;
+            screens->GetProfilePic(
+                url,
+                [asked](bool ok, std::string text) {
+                    if (auto done = std::exchange(onGetPic, nullptr))
+                        done();
+                    auto picture = asked.lock();
+                    if (ok && picture) {
+                        Log::Info("Updating Pic");
+                        LoadCropInto(*picture, text);
+                    }
+                },
+                nullptr, "");
+        }
+        return screens->OpponentAvatar;
+    }
+    if (auto done = std::exchange(onGetPic, nullptr))
+        done();
+    return screens->OpponentAvatar;
+}
+
+} // namespace Vantoro::Carrom

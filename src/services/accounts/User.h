@@ -1,0 +1,51 @@
+#pragma once
+// The server's user record, as every sign-in reply carries it; the hub keeps the last one.
+
+#include "engine/Record.h"
+
+#include <string>
+#include <vector>
+
+namespace Vantoro {
+
+struct User {
+    std::string _id;
+    std::string email;
+    int loginType = 0;
+    std::string deviceId;
+    std::string googleId;
+    std::string facebookId;
+    std::string userName;
+    std::string imageUrl;
+    std::string name;
+    int experience = 0;
+    int level = 0;
+    int gamesPlayed = 0;
+    int gamesWon = 0;
+    int winStreak = 0;
+    int currentGold = 0;
+    int totalGold = 0;
+    int bestWinStreak = 0;
+    std::string country;
+    std::string gameServerIp;
+    // A number in text, as the back end sends it.
+    std::string port;
+    int bet = 0;
+    int currentStriker = 0;
+    int currentPuck = 0;
+    std::vector<int> boughtStriker;
+    std::vector<int> boughtPucks;
+    int bestTournamentRank = 0;
+    int lastTournamentRank = 0;
+    int tournamentsPlayed = 0;
+    int tournamentsWon = 0;
+    int currentCue = 0;
+    std::vector<int> boughtCues;
+
+    VANTORO_RECORD(User, _id, email, loginType, deviceId, googleId, facebookId, userName, imageUrl, name, experience,
+                   level, gamesPlayed, gamesWon, winStreak, currentGold, totalGold, bestWinStreak, country,
+                   gameServerIp, port, bet, currentStriker, currentPuck, boughtStriker, boughtPucks, bestTournamentRank,
+                   lastTournamentRank, tournamentsPlayed, tournamentsWon, currentCue, boughtCues)
+};
+
+} // namespace Vantoro
