@@ -166,7 +166,7 @@ Item {
         GameLabel {
             objectName: "loadingCaption"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Loading…"
+            textKey: "LOADING"
             font.pixelSize: Theme.caption
             font.letterSpacing: 1
             color: Theme.textMuted

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "engine/Files.h"
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/http/CurlHttp.h"
@@ -127,6 +128,7 @@ Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
     QString ui = QDir(root).filePath(QStringLiteral("ui"));
     QString assets = QDir(root).filePath(QStringLiteral("assets"));
 
+    Files::SetAssetsFolder(assets.toStdString());
     qmlRegisterType<SpriteSurface>("Vantoro", 1, 0, "SpriteSurface");
     if (options.animateOnGameClock) {
         parts->animations = std::make_unique<GameClockAnimations>();

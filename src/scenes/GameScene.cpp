@@ -1,5 +1,7 @@
 #include "core/Popup.h"
 #include "engine/Engine.h"
+#include "localization/LocalizationManager.h"
+#include "scenes/Localize.h"
 #include "scenes/SceneBuilders.h"
 
 namespace Vantoro::Scenes {
@@ -7,6 +9,9 @@ namespace Vantoro::Scenes {
 void BuildGame(Scene& scene) {
     Engine& engine = scene.GetEngine();
     UiNode root = scene.ViewRoot();
+    LocalizationManager& localization = AddLocalization(scene);
+    scene.CreateObject("Language").AddComponent<StartLanguage>();
+    LocalizeLabels(scene, localization);
     engine.Views().Require(root, "homeView");
     Popup::Find(root, "popup");
     Popup::Find(root, "popupBig");

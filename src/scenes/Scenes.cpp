@@ -13,6 +13,9 @@ void DeclareSettings(Config& config) {
     config.Declare("window.height", Kind::Number, "960");
     // Developer diagnostics stay on during a match when true.
     config.Declare("log.duringMatch", Kind::Flag, "false");
+    // Hindi is shown in the Chanakya encoding, with a font of that encoding that cannot be shipped with the game:
+    // the path of a TrueType or OpenType file of your own. Without one, Hindi cannot be chosen.
+    config.Declare("localization.chanakyaFont", Kind::Text, "");
 }
 
 void Register(Engine& engine) {

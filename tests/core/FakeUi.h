@@ -32,6 +32,7 @@ public:
         return 0;
     }
     std::vector<UiNode> Children(UiNode) override { return {}; }
+    std::vector<UiNode> Descendants(UiNode) override { return {}; }
     std::string NameOf(UiNode node) override { return names[node]; }
     UiValue Get(UiNode node, std::string_view property) override { return properties[node][std::string(property)]; }
     void Set(UiNode node, std::string_view property, const UiValue& value) override {

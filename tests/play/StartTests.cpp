@@ -2,6 +2,7 @@
 #include "core/Popup.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
+#include "localization/LocalizationManager.h"
 
 namespace Vantoro {
 namespace {
@@ -82,6 +83,26 @@ TEST_F(PlayTest, SettingsWrittenDuringPlayAreThereAtTheNextStart) {
     Do("wait 0.1");
     Settings reread((folder / "settings.json").string());
     EXPECT_EQ(reread.GetString("sessionToken"), "kept");
+}
+
+} // namespace
+} // namespace Vantoro
+
+namespace Vantoro {
+namespace {
+
+TEST_F(PlayTest, FixedLabelsFollowTheLanguageAndHindiNeedsItsFont) {
+    Do("until 1 Loading...");
+    auto* localization = LocalizationManager::Instance();
+    ASSERT_TRUE(localization);
+    EXPECT_EQ(localization->m_Languages.front(), "English");
+    ASSERT_TRUE(localization->SetLanguage("Arabic"));
+    Do("until 1 جارٍ التحميل");
+    auto caption = Widget::Require<Label>(Engine::Get().Scenes().Active()->ViewRoot(), "loadingCaption");
+    EXPECT_TRUE(AsBool(caption.Get("rightToLeft")));
+    // No Chanakya font is set, so Hindi can't be shown and Arabic stays.
+    EXPECT_FALSE(localization->SetLanguage("Hindi"));
+    EXPECT_EQ(localization->Language(), "Arabic");
 }
 
 } // namespace

@@ -14,6 +14,8 @@ Item {
     property bool rightToLeft: false
     // Empty means the Theme's family.
     property string fontFamily: ""
+    // A fixed label names its text by key; the game fills it in the player's language.
+    property string textKey: ""
 
     property alias font: glyphs.font
     property alias horizontalAlignment: glyphs.horizontalAlignment

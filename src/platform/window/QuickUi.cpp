@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFontDatabase>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -199,9 +200,43 @@ std::vector<UiNode> QuickUi::Children(UiNode node) {
     return result;
 }
 
+std::vector<UiNode> QuickUi::Descendants(UiNode node) {
+    std::vector<UiNode> result;
+    std::vector<QQuickItem*> stack;
+    if (auto* item = qobject_cast<QQuickItem*>(ObjectOf(node)))
+        stack.push_back(item);
+    while (!stack.empty()) {
+        QQuickItem* item = stack.back();
+        stack.pop_back();
+        QList<QQuickItem*> children = item->childItems();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (!(*it)->objectName().isEmpty())
+                result.push_back(IdOf(*it));
+            stack.push_back(*it);
+        }
+    }
+    return result;
+}
+
 std::string QuickUi::NameOf(UiNode node) {
     QObject* object = ObjectOf(node);
     return object ? object->objectName().toStdString() : std::string{};
+}
+
+QString QuickUi::FontFamily(const QString& familyOrFile) {
+    // A font file (the Chanakya font of the settings) is loaded once and named by its family.
+    if (!familyOrFile.endsWith(QStringLiteral(".ttf"), Qt::CaseInsensitive) &&
+        !familyOrFile.endsWith(QStringLiteral(".otf"), Qt::CaseInsensitive))
+        return familyOrFile;
+    if (auto known = fontFiles.find(familyOrFile); known != fontFiles.end())
+        return known->second;
+    int id = QFontDatabase::addApplicationFont(familyOrFile);
+    QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    if (families.isEmpty())
+        Log::Warning("The font {0} could not be loaded", familyOrFile.toStdString());
+    QString family = families.isEmpty() ? QString() : families.first();
+    fontFiles[familyOrFile] = family;
+    return family;
 }
 
 QString QuickUi::ResolveSource(const QString& source) const {
@@ -225,6 +260,8 @@ void QuickUi::Set(UiNode node, std::string_view property, const UiValue& value) 
     QVariant variant = ToVariant(value);
     if ((name == "source" || name == "icon") && variant.typeId() == QMetaType::QString)
         variant = ResolveSource(variant.toString());
+    if (name == "fontFamily" && variant.typeId() == QMetaType::QString)
+        variant = FontFamily(variant.toString());
     if (!object->setProperty(name.c_str(), variant))
         Log::Warning("{0} has no property {1}", object->objectName().toStdString(), name);
 }

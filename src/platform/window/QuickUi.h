@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <map>
 #include <unordered_map>
 
 class QQmlEngine;
@@ -23,6 +24,7 @@ public:
     void Deactivate(UiNode root) override;
     UiNode Find(UiNode scope, std::string_view name) override;
     std::vector<UiNode> Children(UiNode node) override;
+    std::vector<UiNode> Descendants(UiNode node) override;
     std::string NameOf(UiNode node) override;
     UiValue Get(UiNode node, std::string_view property) override;
     void Set(UiNode node, std::string_view property, const UiValue& value) override;
@@ -37,6 +39,8 @@ public:
     QQuickItem* Root() const;
     // An art path below assets/ as a URL; addresses with a scheme pass unchanged.
     QString ResolveSource(const QString& source) const;
+    // A family name as it is, or the family of a font file, loaded on first use.
+    QString FontFamily(const QString& familyOrFile);
 
 private:
     QQmlEngine& qml;
@@ -49,6 +53,7 @@ private:
     QObject context;
     std::unordered_map<UiNode, QPointer<QObject>> nodes;
     std::unordered_map<QObject*, UiNode> ids;
+    std::map<QString, QString> fontFiles;
     UiNode nextId = 1;
 };
 

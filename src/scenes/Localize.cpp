@@ -1,0 +1,38 @@
+#include "scenes/Localize.h"
+
+#include "engine/Config.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizedComponent.h"
+
+namespace Vantoro::Scenes {
+
+LocalizationManager& AddLocalization(Scene& scene) {
+    auto& manager = scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
+    manager.chanakyaFontPath = Deployment().Text("localization.chanakyaFont");
+    return manager;
+}
+
+void StartLanguage::Wake() {
+    if (auto* manager = LocalizationManager::Instance(); manager && !manager->m_Languages.empty())
+        manager->SetLanguage(manager->m_Languages.front());
+}
+
+void LocalizeLabels(Scene& scene, LocalizationManager& manager) {
+    UiPort* ui = scene.GetEngine().GetPorts().ui;
+    if (!ui)
+        return;
+    Object& labels = scene.CreateObject("Labels");
+    for (UiNode node : ui->Descendants(scene.ViewRoot())) {
+        std::string key = AsText(ui->Get(node, "textKey"));
+        if (key.empty())
+            continue;
+        auto& localized = labels.AddChild(ui->NameOf(node)).AddComponent<LocalizedComponent>();
+        localized.m_Key = key;
+        localized.m_LocalizationManager = &manager;
+        localized.m_TextMesh.label = Label(node, ui->NameOf(node));
+    }
+}
+
+} // namespace Vantoro::Scenes
