@@ -1,6 +1,7 @@
 #include "server/Push.h"
 
 #include "server/Crypto.h"
+#include "server/Log.h"
 #include "server/Reply.h"
 
 #include <algorithm>
@@ -78,11 +79,18 @@ public:
             else
                 throw BadInput("unknown op");
         } catch (const BadInput& bad) {
-            Json error;
-            error["op"] = "error";
-            error["message"] = bad.what();
-            Send(error);
+            Error(bad.what());
+        } catch (const DatabaseError& failure) {
+            Log(std::string("a push device's message failed: ") + failure.what());
+            Error("the services failed to take this");
         }
+    }
+
+    void Error(std::string_view what) {
+        Json error;
+        error["op"] = "error";
+        error["message"] = what;
+        Send(error);
     }
 
     void OnClosed() override { push.Disconnected(*this); }
