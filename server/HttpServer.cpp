@@ -32,6 +32,7 @@ constexpr std::size_t SOCKET_MESSAGE_LIMIT = 64 * 1024;
 constexpr std::size_t SOCKET_BACKLOG = 4 * 1024 * 1024;
 // A home network's worth of players, with room for their reconnects.
 constexpr int MAX_CONNECTIONS = 1024;
+constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
 struct Shared {
     const Router& router;
@@ -91,8 +92,13 @@ private:
             }
             std::string text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
-            if (self->ws.got_text() && self->session)
-                self->session->OnText(text);
+            if (self->ws.got_text() && self->session) {
+                try {
+                    self->session->OnText(text);
+                } catch (const std::exception& failure) {
+                    Log(std::string("a WebSocket message failed: ") + failure.what());
+                }
+            }
             self->Read();
         });
     }
@@ -119,8 +125,13 @@ private:
 
     void Closed() {
         closed = true;
-        if (auto ended = std::exchange(session, nullptr))
-            ended->OnClosed();
+        if (auto ended = std::exchange(session, nullptr)) {
+            try {
+                ended->OnClosed();
+            } catch (const std::exception& failure) {
+                Log(std::string("closing a WebSocket failed: ") + failure.what());
+            }
+        }
     }
 
     websocket::stream<beast::tcp_stream> ws;
@@ -273,7 +284,17 @@ struct HttpServer::Impl {
         acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
             if (error == net::error::operation_aborted)
                 return;
-            if (!error && shared.connections < MAX_CONNECTIONS)
+            if (error) {
+                // Out of file descriptors, most likely: give the open connections a moment to end.
+                Log("cannot accept a connection: " + error.message());
+                pause.expires_after(ACCEPT_PAUSE);
+                pause.async_wait([this](beast::error_code waited) {
+                    if (!waited)
+                        Accept();
+                });
+                return;
+            }
+            if (shared.connections < MAX_CONNECTIONS)
                 std::make_shared<HttpConnection>(std::move(socket), shared)->ReadHeader();
             Accept();
         });
@@ -298,6 +319,7 @@ struct HttpServer::Impl {
     Shared shared;
     net::io_context io{1};
     tcp::acceptor acceptor{io};
+    net::steady_timer pause{io};
     net::signal_set signals{io};
 };
 
@@ -340,7 +362,15 @@ void HttpServer::StopOnSignals() {
 }
 
 void HttpServer::Run() {
-    impl->io.run();
+    // A handler that throws costs its own request, never the others.
+    for (;;) {
+        try {
+            impl->io.run();
+            return;
+        } catch (const std::exception& failure) {
+            Log(std::string("a handler failed: ") + failure.what());
+        }
+    }
 }
 
 void HttpServer::Stop() {
