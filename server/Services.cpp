@@ -2,6 +2,10 @@
 
 #include "server/Crypto.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -49,14 +53,30 @@ std::unique_ptr<Database> OpenData(const std::filesystem::path& dataDir) {
 }
 
 Services::Services(Options chosen)
-    : options(std::move(chosen)), database(OpenData(Prepared(options))), sessions(*database), push(*database, sessions),
-      accounts(*database, sessions, push), config(*database, sessions), server(router) {
+    : options(std::move(chosen)), lock(Prepared(options)), database(OpenData(options.dataDir)), sessions(*database),
+      push(*database, sessions), accounts(*database, sessions, push), config(*database, sessions), server(router) {
     accounts.Register(router);
     config.Register(router);
     push.Register(router);
 }
 
 Services::~Services() = default;
+
+Services::FolderLock::FolderLock(const std::filesystem::path& dataDir) {
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    descriptor = open((dataDir / "services.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        throw std::runtime_error("cannot open the lock of " + dataDir.string());
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        close(descriptor);
+        throw std::runtime_error("the services already run on " + dataDir.string());
+    }
+}
+
+Services::FolderLock::~FolderLock() {
+    close(descriptor);
+}
 
 std::uint16_t Services::Listen() {
     port = server.Listen(options.address, options.port);

@@ -58,8 +58,19 @@ public:
     void Stop();
 
 private:
+    // Held while the services run, so that a second one on the same folder stops at once instead of sharing it.
+    class FolderLock {
+    public:
+        explicit FolderLock(const std::filesystem::path& dataDir);
+        ~FolderLock();
+
+    private:
+        int descriptor = -1;
+    };
+
     Options options;
     std::uint16_t port = 0;
+    FolderLock lock;
     std::unique_ptr<Database> database;
     Sessions sessions;
     Push push;

@@ -123,6 +123,14 @@ TEST(Program, OperatorCommandsReachTheRunningServices) {
     }
 }
 
+TEST(Program, RefusesAFolderThatOtherServicesUse) {
+    TempFolder folder;
+    Running first(folder.Path());
+    EXPECT_THROW(Services(Options{.port = 0, .dataDir = folder.Path()}), std::runtime_error);
+    // The operator's commands work beside them all the same.
+    EXPECT_EQ(first.Command({"users"}), 0);
+}
+
 struct LineCase {
     std::vector<std::string> arguments;
     std::string problem; // empty: parses
