@@ -1,0 +1,380 @@
+#include "server/HttpServer.h"
+
+#include "server/Log.h"
+#include "server/Reply.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <csignal>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+
+namespace Vantoro::Services {
+
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+
+constexpr auto READ_TIMEOUT = std::chrono::seconds(30);
+constexpr std::size_t HEADER_LIMIT = 16 * 1024;
+constexpr std::size_t SOCKET_MESSAGE_LIMIT = 64 * 1024;
+// What may wait to be written to one WebSocket client before it counts as gone.
+constexpr std::size_t SOCKET_BACKLOG = 4 * 1024 * 1024;
+// A home network's worth of players, with room for their reconnects.
+constexpr int MAX_CONNECTIONS = 1024;
+constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
+
+struct Shared {
+    const Router& router;
+    int connections = 0;
+};
+
+class WebSocketConnection : public SocketPeer, public std::enable_shared_from_this<WebSocketConnection> {
+public:
+    WebSocketConnection(tcp::socket socket, Shared& shared) : ws(std::move(socket)), shared(shared) {
+        ++shared.connections;
+    }
+    ~WebSocketConnection() override { --shared.connections; }
+
+    void Accept(http::request<http::string_body> message, const Router::SocketOpener& opener, Request request) {
+        upgrade = std::move(message);
+        auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::server);
+        timeouts.keep_alive_pings = true;
+        ws.set_option(timeouts);
+        ws.read_message_max(SOCKET_MESSAGE_LIMIT);
+        ws.async_accept(upgrade,
+                        [self = shared_from_this(), &opener, request = std::move(request)](beast::error_code error) {
+                            if (error)
+                                return;
+                            self->session = opener(request, self->weak_from_this());
+                            self->Read();
+                        });
+    }
+
+    void Send(std::string text) override {
+        if (closed || closing)
+            return;
+        backlog += text.size();
+        if (backlog > SOCKET_BACKLOG) {
+            Log("dropping a WebSocket client that reads too slowly");
+            beast::get_lowest_layer(ws).close();
+            return;
+        }
+        outbox.push_back(std::move(text));
+        if (outbox.size() == 1)
+            Write();
+    }
+
+    void Close() override {
+        if (closed || closing)
+            return;
+        closing = true;
+        if (outbox.empty())
+            CloseNow();
+    }
+
+private:
+    void Read() {
+        ws.async_read(buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) {
+                self->Closed();
+                return;
+            }
+            std::string text = beast::buffers_to_string(self->buffer.data());
+            self->buffer.consume(self->buffer.size());
+            if (self->ws.got_text() && self->session) {
+                try {
+                    self->session->OnText(text);
+                } catch (const std::exception& failure) {
+                    Log(std::string("a WebSocket message failed: ") + failure.what());
+                }
+            }
+            self->Read();
+        });
+    }
+
+    void Write() {
+        ws.text(true);
+        ws.async_write(net::buffer(outbox.front()), [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) {
+                self->outbox.clear();
+                return;
+            }
+            self->backlog -= self->outbox.front().size();
+            self->outbox.pop_front();
+            if (!self->outbox.empty())
+                self->Write();
+            else if (self->closing)
+                self->CloseNow();
+        });
+    }
+
+    void CloseNow() {
+        ws.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
+    }
+
+    void Closed() {
+        closed = true;
+        if (auto ended = std::exchange(session, nullptr)) {
+            try {
+                ended->OnClosed();
+            } catch (const std::exception& failure) {
+                Log(std::string("closing a WebSocket failed: ") + failure.what());
+            }
+        }
+    }
+
+    websocket::stream<beast::tcp_stream> ws;
+    Shared& shared;
+    http::request<http::string_body> upgrade;
+    beast::flat_buffer buffer;
+    std::shared_ptr<SocketSession> session;
+    std::deque<std::string> outbox;
+    std::size_t backlog = 0;
+    bool closing = false;
+    bool closed = false;
+};
+
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+public:
+    HttpConnection(tcp::socket socket, Shared& shared) : stream(std::move(socket)), shared(shared) {
+        ++shared.connections;
+    }
+    ~HttpConnection() { --shared.connections; }
+
+    void ReadHeader() {
+        parser.emplace();
+        parser->header_limit(HEADER_LIMIT);
+        // The parser weighs a declared length against its limit as the header ends, before the route is known:
+        // it gets the largest limit here, and the route's own is applied once the path is read.
+        parser->body_limit(shared.router.LargestBodyLimit());
+        stream.expires_after(READ_TIMEOUT);
+        http::async_read_header(
+            stream, buffer, *parser,
+            [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
+    }
+
+private:
+    void OnHeader(beast::error_code error) {
+        if (error) {
+            Dropped(error);
+            return;
+        }
+        auto& header = parser->get();
+        std::string_view target = header.target();
+        std::size_t limit = shared.router.BodyLimit(header.method_string(), target.substr(0, target.find('?')));
+        if (parser->content_length().value_or(0) > limit) {
+            Dropped(http::error::body_limit);
+            return;
+        }
+        parser->body_limit(limit);
+        // A client that asks before it sends a large body is told to go on, rather than left waiting.
+        if (beast::iequals(header[http::field::expect], "100-continue")) {
+            auto goOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, header.version());
+            http::async_write(stream, *goOn, [self = shared_from_this(), goOn](beast::error_code error, std::size_t) {
+                if (error)
+                    return;
+                self->ReadBody();
+            });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        http::async_read(stream, buffer, *parser,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRequest(error); });
+    }
+
+    void OnRequest(beast::error_code error) {
+        if (error) {
+            Dropped(error);
+            return;
+        }
+        http::request<http::string_body> message = parser->release();
+        std::string_view target = message.target();
+        auto question = target.find('?');
+        Request request;
+        request.method = std::string(message.method_string());
+        request.path = std::string(target.substr(0, question));
+        request.query = question == std::string_view::npos ? "" : std::string(target.substr(question + 1));
+        request.host = std::string(message[http::field::host]);
+        request.authorization = std::string(message[http::field::authorization]);
+        request.body = std::move(message.body());
+
+        if (websocket::is_upgrade(message)) {
+            if (const auto* opener = shared.router.Socket(request.path)) {
+                stream.expires_never();
+                auto socket = std::make_shared<WebSocketConnection>(stream.release_socket(), shared);
+                socket->Accept(std::move(message), *opener, std::move(request));
+                return;
+            }
+            Answer(Failed(404, "no such socket"), message.version(), true);
+            return;
+        }
+
+        auto started = std::chrono::steady_clock::now();
+        Response response = shared.router.Handle(request);
+        auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        Log(request.method + ' ' + request.path + ' ' + std::to_string(response.status) + ' ' +
+            std::to_string(took.count()) + " ms");
+        Answer(response, message.version(), !message.keep_alive());
+    }
+
+    // A request that could not be read: answered when the client can still hear it, then the connection ends.
+    void Dropped(beast::error_code error) {
+        if (error == http::error::end_of_stream || error == http::error::partial_message)
+            Shutdown();
+        else if (error == http::error::body_limit)
+            Answer(Failed(413, "the request body is too large"), parser->get().version(), true);
+        else if (error == http::error::header_limit)
+            Answer(Failed(431, "the request header is too large"), 11, true);
+        else if (error.category() == http::make_error_code(http::error::bad_method).category())
+            Answer(Failed(400, "this is not an HTTP request"), 11, true);
+        else
+            Shutdown();
+    }
+
+    void Answer(const Response& response, unsigned version, bool close) {
+        auto reply = std::make_shared<http::response<http::string_body>>(http::status::ok, version);
+        reply->result(unsigned(response.status));
+        reply->set(http::field::content_type, response.contentType);
+        for (const auto& [name, value] : response.headers)
+            reply->set(name, value);
+        reply->keep_alive(!close);
+        reply->body() = response.body;
+        reply->prepare_payload();
+        stream.expires_after(READ_TIMEOUT);
+        http::async_write(stream, *reply,
+                          [self = shared_from_this(), reply, close](beast::error_code error, std::size_t) {
+                              if (error || close)
+                                  self->Shutdown();
+                              else
+                                  self->ReadHeader();
+                          });
+    }
+
+    void Shutdown() {
+        beast::error_code ignored;
+        stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    }
+
+    beast::tcp_stream stream;
+    Shared& shared;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
+};
+
+} // namespace
+
+struct HttpServer::Impl {
+    explicit Impl(const Router& router) : shared{router} {}
+
+    void Accept() {
+        acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+            if (error == net::error::operation_aborted)
+                return;
+            if (error) {
+                // Out of file descriptors, most likely: give the open connections a moment to end.
+                Log("cannot accept a connection: " + error.message());
+                pause.expires_after(ACCEPT_PAUSE);
+                pause.async_wait([this](beast::error_code waited) {
+                    if (!waited)
+                        Accept();
+                });
+                return;
+            }
+            if (shared.connections < MAX_CONNECTIONS)
+                std::make_shared<HttpConnection>(std::move(socket), shared)->ReadHeader();
+            Accept();
+        });
+    }
+
+    void Repeat(std::shared_ptr<net::steady_timer> timer, std::chrono::milliseconds period,
+                std::shared_ptr<std::function<void()>> work) {
+        timer->expires_after(period);
+        timer->async_wait([this, timer, period, work](beast::error_code error) {
+            if (error)
+                return;
+            try {
+                (*work)();
+            } catch (const std::exception& failure) {
+                Log(std::string("a timed task failed: ") + failure.what());
+            }
+            Repeat(timer, period, work);
+        });
+    }
+
+    // Declared first, so that it outlives the connections that the context still holds when it goes.
+    Shared shared;
+    net::io_context io{1};
+    tcp::acceptor acceptor{io};
+    net::steady_timer pause{io};
+    net::signal_set signals{io};
+};
+
+HttpServer::HttpServer(const Router& router) : impl(std::make_unique<Impl>(router)) {}
+
+HttpServer::~HttpServer() = default;
+
+std::uint16_t HttpServer::Listen(const std::string& address, std::uint16_t port) {
+    beast::error_code error;
+    auto ip = net::ip::make_address(address, error);
+    if (error)
+        throw std::runtime_error(address + " is not an IP address");
+    tcp::endpoint endpoint{ip, port};
+    impl->acceptor.open(endpoint.protocol(), error);
+    if (!error)
+        impl->acceptor.set_option(net::socket_base::reuse_address(true), error);
+    if (!error)
+        impl->acceptor.bind(endpoint, error);
+    if (!error)
+        impl->acceptor.listen(net::socket_base::max_listen_connections, error);
+    if (error)
+        throw std::runtime_error("cannot listen on " + address + " port " + std::to_string(port) + ": " +
+                                 error.message());
+    impl->Accept();
+    return impl->acceptor.local_endpoint().port();
+}
+
+void HttpServer::Every(std::chrono::milliseconds period, std::function<void()> work) {
+    impl->Repeat(std::make_shared<net::steady_timer>(impl->io), period,
+                 std::make_shared<std::function<void()>>(std::move(work)));
+}
+
+void HttpServer::StopOnSignals() {
+    impl->signals.add(SIGINT);
+    impl->signals.add(SIGTERM);
+    impl->signals.async_wait([this](beast::error_code error, int) {
+        if (!error)
+            impl->io.stop();
+    });
+}
+
+void HttpServer::Run() {
+    // A handler that throws costs its own request, never the others.
+    for (;;) {
+        try {
+            impl->io.run();
+            return;
+        } catch (const std::exception& failure) {
+            Log(std::string("a handler failed: ") + failure.what());
+        }
+    }
+}
+
+void HttpServer::Stop() {
+    impl->io.stop();
+}
+
+} // namespace Vantoro::Services

@@ -1,0 +1,78 @@
+#include "server/Router.h"
+
+#include "server/Log.h"
+#include "server/Reply.h"
+
+#include <algorithm>
+
+namespace Vantoro::Services {
+
+void Router::Add(std::string method, std::string pattern, Handler handler, std::size_t bodyLimit) {
+    bool takesArgument = pattern.ends_with("/{}");
+    if (takesArgument)
+        pattern.resize(pattern.size() - 2);
+    routes.push_back({std::move(method), std::move(pattern), takesArgument, std::move(handler), bodyLimit});
+}
+
+void Router::AddSocket(std::string path, SocketOpener opener) {
+    sockets[std::move(path)] = std::move(opener);
+}
+
+const Router::Route* Router::Find(std::string_view method, std::string_view path, std::string_view& argument,
+                                  bool& pathKnown) const {
+    pathKnown = false;
+    for (const Route& route : routes) {
+        bool matches = false;
+        if (!route.takesArgument) {
+            matches = path == route.prefix;
+        } else if (path.starts_with(route.prefix) && path.size() > route.prefix.size()) {
+            std::string_view rest = path.substr(route.prefix.size());
+            matches = rest.find('/') == std::string_view::npos;
+            if (matches)
+                argument = rest;
+        }
+        if (!matches)
+            continue;
+        pathKnown = true;
+        if (route.method == method)
+            return &route;
+    }
+    return nullptr;
+}
+
+std::size_t Router::BodyLimit(std::string_view method, std::string_view path) const {
+    std::string_view argument;
+    bool pathKnown = false;
+    const Route* route = Find(method, path, argument, pathKnown);
+    return route ? route->bodyLimit : SMALL_BODY;
+}
+
+std::size_t Router::LargestBodyLimit() const {
+    std::size_t largest = SMALL_BODY;
+    for (const Route& route : routes)
+        largest = std::max(largest, route.bodyLimit);
+    return largest;
+}
+
+Response Router::Handle(const Request& request) const {
+    std::string_view argument;
+    bool pathKnown = false;
+    const Route* route = Find(request.method, request.path, argument, pathKnown);
+    if (!route)
+        return pathKnown ? Failed(405, "this path takes another method") : Failed(404, "no such endpoint");
+    try {
+        return route->handler(request, argument);
+    } catch (const BadInput& bad) {
+        return Failed(400, bad.what());
+    } catch (const std::exception& failure) {
+        Log(request.method + ' ' + request.path + " failed: " + failure.what());
+        return Failed(500, "the services failed to answer");
+    }
+}
+
+const Router::SocketOpener* Router::Socket(std::string_view path) const {
+    auto found = sockets.find(path);
+    return found == sockets.end() ? nullptr : &found->second;
+}
+
+} // namespace Vantoro::Services

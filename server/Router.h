@@ -1,0 +1,54 @@
+#pragma once
+
+// The table of what the services answer. A route is a method and a path pattern: an exact path, or one whose last
+// segment is "{}", which matches any one non-empty segment and hands it to the handler (an account id, say). Each
+// route bounds its request body; the server reads no more than that before it gives up with a 413.
+//
+// WebSocket routes are exact paths; the opener makes the session that hears the connection.
+
+#include "server/Http.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vantoro::Services {
+
+class Router {
+public:
+    using Handler = std::function<Response(const Request& request, std::string_view argument)>;
+    using SocketOpener = std::function<std::shared_ptr<SocketSession>(const Request&, std::weak_ptr<SocketPeer>)>;
+
+    void Add(std::string method, std::string pattern, Handler handler, std::size_t bodyLimit);
+    void AddSocket(std::string path, SocketOpener opener);
+
+    // The body limit of the route a request goes to; unknown routes get the smallest.
+    std::size_t BodyLimit(std::string_view method, std::string_view path) const;
+    std::size_t LargestBodyLimit() const;
+
+    // 404 for an unknown path, 405 for a known path with another method, 400 when the handler finds bad input,
+    // 500 when it fails.
+    Response Handle(const Request& request) const;
+
+    const SocketOpener* Socket(std::string_view path) const;
+
+private:
+    struct Route {
+        std::string method;
+        std::string prefix; // the whole path, or the part before "{}"
+        bool takesArgument;
+        Handler handler;
+        std::size_t bodyLimit;
+    };
+
+    const Route* Find(std::string_view method, std::string_view path, std::string_view& argument,
+                      bool& pathKnown) const;
+
+    std::vector<Route> routes;
+    std::map<std::string, SocketOpener, std::less<>> sockets;
+};
+
+} // namespace Vantoro::Services
