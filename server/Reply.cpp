@@ -126,4 +126,16 @@ bool IsPlainText(std::string_view text) {
     return std::none_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; });
 }
 
+bool IsId(std::string_view id) {
+    return id.size() == 24 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string Id(const Json& body, const char* key) {
+    std::string id = Text(body, key, 24);
+    if (!IsId(id))
+        throw BadInput(std::string(key) + " is not an id");
+    return id;
+}
+
 } // namespace Vantoro::Services

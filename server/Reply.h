@@ -67,4 +67,9 @@ std::optional<bool> OptionalFlag(const Json& body, const char* key);
 // A text without control characters, as names and identifiers must be.
 bool IsPlainText(std::string_view text);
 
+// The shape of the ids the services give their records: 24 lower-case hexadecimal digits.
+bool IsId(std::string_view id);
+// The id of a record, or BadInput.
+std::string Id(const Json& body, const char* key);
+
 } // namespace Vantoro::Services

@@ -48,16 +48,19 @@ std::unique_ptr<Database> OpenData(const std::filesystem::path& dataDir) {
         Sessions::CreateTables(*database);
         Push::CreateTables(*database);
         Config::CreateTables(*database);
+        Matches::CreateTables(*database);
     });
     return database;
 }
 
 Services::Services(Options chosen)
-    : options(std::move(chosen)), lock(Prepared(options)), database(OpenData(options.dataDir)), sessions(*database),
-      push(*database, sessions), accounts(*database, sessions, push), config(*database, sessions), server(router) {
+    : options(std::move(chosen)), lock(Prepared(options)), clock(options.speed), database(OpenData(options.dataDir)),
+      sessions(*database), push(*database, sessions), accounts(*database, sessions, push), config(*database, sessions),
+      matches(*database, sessions, clock), server(router) {
     accounts.Register(router);
     config.Register(router);
     push.Register(router);
+    matches.Register(router);
 }
 
 Services::~Services() = default;
