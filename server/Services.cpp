@@ -16,6 +16,8 @@ namespace {
 
 // How often the services look for messages that an operator's command queued in the database.
 constexpr auto QUEUE_LOOK = std::chrono::milliseconds(250);
+// How often the clocks of the realtime parts are looked at: a room player gone silent is noticed this much late.
+constexpr auto TICK = std::chrono::milliseconds(50);
 
 std::filesystem::path Prepared(Options& options) {
     if (options.dataDir.empty())
@@ -56,11 +58,12 @@ std::unique_ptr<Database> OpenData(const std::filesystem::path& dataDir) {
 Services::Services(Options chosen)
     : options(std::move(chosen)), lock(Prepared(options)), clock(options.speed), database(OpenData(options.dataDir)),
       sessions(*database), push(*database, sessions), accounts(*database, sessions, push), config(*database, sessions),
-      matches(*database, sessions, clock), server(router) {
+      matches(*database, sessions, clock), rooms(clock), server(router) {
     accounts.Register(router);
     config.Register(router);
     push.Register(router);
     matches.Register(router);
+    rooms.Register(router);
 }
 
 Services::~Services() = default;
@@ -86,6 +89,7 @@ std::uint16_t Services::Listen() {
     bool six = options.address.find(':') != std::string::npos;
     accounts.SetFallbackHost((six ? "[" + options.address + "]" : options.address) + ":" + std::to_string(port));
     server.Every(QUEUE_LOOK, [this] { push.DeliverQueued(); });
+    server.Every(TICK, [this] { rooms.Tick(); });
     return port;
 }
 

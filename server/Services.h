@@ -12,6 +12,7 @@
 //     Matches    GET /v2/game/find_match/<mode>/<table>, POST /v1/game/enter, DELETE /v1/game/deleteUser/<id>,
 //                PUT /v2/game/endGame, DELETE /v1/game/deleteProcess/, POST /v1/game/{rematch,rematch_status}/,
 //                GET /v1/tournament/hardAI
+//     Rooms      WebSocket /rooms
 
 #include "server/Accounts.h"
 #include "server/Clock.h"
@@ -20,6 +21,7 @@
 #include "server/HttpServer.h"
 #include "server/Matches.h"
 #include "server/Push.h"
+#include "server/Rooms.h"
 #include "server/Router.h"
 #include "server/Sessions.h"
 
@@ -82,6 +84,7 @@ private:
     Accounts accounts;
     Config config;
     Matches matches;
+    Rooms rooms;
     Router router;
     // Last, so that it goes first: its connections still reach the parts above while they close.
     HttpServer server;
