@@ -3,7 +3,6 @@
 #include "server/Reply.h"
 
 #include <chrono>
-#include <ctime>
 
 namespace Vantoro::Services {
 
@@ -15,16 +14,6 @@ constexpr std::size_t MAX_VERSION = 32;
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-// The date-time form the client's records carry.
-std::string Iso(std::int64_t seconds) {
-    std::time_t time = seconds;
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.000Z", &parts);
-    return text;
 }
 
 } // namespace
@@ -86,7 +75,7 @@ Response Matches::RematchAnswer(const Request& request) {
     match["_id"] = id;
     match["port"] = 0;
     match["region"] = "";
-    match["createdAt"] = Iso(askedAt);
+    match["createdAt"] = IsoTime(askedAt);
     match["__v"] = 0;
     match["bet"] = bet;
     return Accepted("rematch accepted", std::move(match));

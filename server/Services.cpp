@@ -1,6 +1,7 @@
 #include "server/Services.h"
 
 #include "server/Crypto.h"
+#include "server/Support.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -51,6 +52,7 @@ std::unique_ptr<Database> OpenData(const std::filesystem::path& dataDir) {
         Push::CreateTables(*database);
         Config::CreateTables(*database);
         Matches::CreateTables(*database);
+        Support::CreateTables(*database);
     });
     return database;
 }
@@ -58,12 +60,13 @@ std::unique_ptr<Database> OpenData(const std::filesystem::path& dataDir) {
 Services::Services(Options chosen)
     : options(std::move(chosen)), lock(Prepared(options)), clock(options.speed), database(OpenData(options.dataDir)),
       sessions(*database), push(*database, sessions), accounts(*database, sessions, push), config(*database, sessions),
-      matches(*database, sessions, clock), rooms(clock), server(router) {
+      matches(*database, sessions, clock), rooms(clock), messaging(*database, sessions, clock), server(router) {
     accounts.Register(router);
     config.Register(router);
     push.Register(router);
     matches.Register(router);
     rooms.Register(router);
+    messaging.Register(router);
 }
 
 Services::~Services() = default;
@@ -88,8 +91,14 @@ std::uint16_t Services::Listen() {
     port = server.Listen(options.address, options.port);
     bool six = options.address.find(':') != std::string::npos;
     accounts.SetFallbackHost((six ? "[" + options.address + "]" : options.address) + ":" + std::to_string(port));
-    server.Every(QUEUE_LOOK, [this] { push.DeliverQueued(); });
-    server.Every(TICK, [this] { rooms.Tick(); });
+    server.Every(QUEUE_LOOK, [this] {
+        push.DeliverQueued();
+        messaging.DeliverQueued();
+    });
+    server.Every(TICK, [this] {
+        rooms.Tick();
+        messaging.Tick();
+    });
     return port;
 }
 

@@ -13,6 +13,7 @@
 //                PUT /v2/game/endGame, DELETE /v1/game/deleteProcess/, POST /v1/game/{rematch,rematch_status}/,
 //                GET /v1/tournament/hardAI
 //     Rooms      WebSocket /rooms
+//     Messaging  socket.io on /socket.io/ (Engine.IO 4 over WebSocket only)
 
 #include "server/Accounts.h"
 #include "server/Clock.h"
@@ -20,6 +21,7 @@
 #include "server/Database.h"
 #include "server/HttpServer.h"
 #include "server/Matches.h"
+#include "server/Messaging.h"
 #include "server/Push.h"
 #include "server/Rooms.h"
 #include "server/Router.h"
@@ -85,6 +87,7 @@ private:
     Config config;
     Matches matches;
     Rooms rooms;
+    Messaging messaging;
     Router router;
     // Last, so that it goes first: its connections still reach the parts above while they close.
     HttpServer server;
