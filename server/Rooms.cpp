@@ -44,6 +44,17 @@ std::optional<Json> Properties(const Json& request, const char* key) {
     return *field;
 }
 
+// Properties with changes made: a null value removes its key. None when the result would be too large.
+std::optional<Json> Merged(const Json& properties, const std::optional<Json>& changes) {
+    Json merged = properties;
+    if (changes)
+        for (const auto& [key, value] : changes->items())
+            value.is_null() ? void(merged.erase(key)) : void(merged[key] = value);
+    if (merged.size() > Rooms::MAX_PROPERTIES || merged.dump().size() > Rooms::MAX_PROPERTIES_BYTES)
+        return std::nullopt;
+    return merged;
+}
+
 // A flag of the options, or BadInput.
 bool Flag(const Json& options, const char* key, bool otherwise) {
     return OptionalFlag(options, key).value_or(otherwise);
@@ -145,7 +156,8 @@ void Rooms::Connection::Handle(const Json& request, const std::string& op) {
             return Error(op, "already connected");
         connected = true;
         userId = std::move(id);
-        nickname = std::move(name);
+        if (request.contains("nickname"))
+            nickname = std::move(name);
         version = std::move(wanted);
         Send(Json{{"op", "connected"}, {"userId", userId}});
         Send(Json{{"op", "master"}});
@@ -158,15 +170,10 @@ void Rooms::Connection::Handle(const Json& request, const std::string& op) {
         if (name && !IsPlainText(*name))
             throw BadInput("nickname holds control characters");
         auto changes = Properties(request, "properties");
-        if (!connected)
-            return Error(op, "connect first");
-        Json merged = properties;
-        if (changes)
-            for (const auto& [key, value] : changes->items())
-                value.is_null() ? void(merged.erase(key)) : void(merged[key] = value);
-        if (merged.size() > MAX_PROPERTIES || merged.dump().size() > MAX_PROPERTIES_BYTES)
+        auto merged = Merged(properties, changes);
+        if (!merged)
             return Error(op, "the player's properties would be too large");
-        properties = std::move(merged);
+        properties = std::move(*merged);
         if (name)
             nickname = *name;
         if (!room)
@@ -215,10 +222,15 @@ void Rooms::Connection::Handle(const Json& request, const std::string& op) {
                 }
             }
         }
+        auto playerProperties = Properties(request, "playerProperties");
         if (!connected)
             return Error(op, "connect first");
         if (room)
             return Error(op, "leave the room first");
+        auto merged = Merged(properties, playerProperties);
+        if (!merged)
+            return Error(op, "the player's properties would be too large");
+        properties = std::move(*merged);
         Joining how = op == "create" ? Joining::Create : op == "join" ? Joining::Join : Joining::JoinOrCreate;
         rooms.Join(*this, how, name, options, roomProperties);
         return;
@@ -230,13 +242,10 @@ void Rooms::Connection::Handle(const Json& request, const std::string& op) {
         auto visible = OptionalFlag(request, "visible");
         if (!room)
             return Error(op, "join a room first");
-        Json merged = room->properties;
-        if (changes)
-            for (const auto& [key, value] : changes->items())
-                value.is_null() ? void(merged.erase(key)) : void(merged[key] = value);
-        if (merged.size() > MAX_PROPERTIES || merged.dump().size() > MAX_PROPERTIES_BYTES)
+        auto merged = Merged(room->properties, changes);
+        if (!merged)
             return Error(op, "the room's properties would be too large");
-        room->properties = std::move(merged);
+        room->properties = std::move(*merged);
         Json changed;
         changed["op"] = "roomChanged";
         changed["actor"] = actor;

@@ -13,7 +13,9 @@ using std::chrono::steady_clock;
 class Phone {
 public:
     Phone(std::uint16_t port, const std::string& userId) : socket(port, "/rooms") {
-        socket.Send({{"op", "connect"}, {"userId", userId}, {"nickname", userId + "'s phone"}, {"version", "1"}});
+        // What a phone sets before it connects travels with its joins, as properties set later do.
+        socket.Send({{"op", "setPlayer"}, {"nickname", userId + "'s phone"}});
+        socket.Send({{"op", "connect"}, {"userId", userId}, {"version", "1"}});
         Expect("connected");
         Expect("master");
     }
@@ -62,8 +64,11 @@ TEST_F(ServicesTest, TheCreatorIsMasterAndTheFirstToJoinAfterItTakesOver) {
     EXPECT_EQ(created["properties"], MATCH_OPTIONS["properties"]);
     EXPECT_EQ(created["players"][0]["properties"]["PlayerServerId"], "id-a");
 
-    b.Send({{"op", "setPlayer"}, {"properties", {{"PlayerServerId", "id-b"}}}});
-    Json joined = b.JoinOrCreate("match-1", {{"properties", {{"ignored", true}}}});
+    b.Send({{"op", "joinOrCreate"},
+            {"room", "match-1"},
+            {"options", {{"properties", {{"ignored", true}}}}},
+            {"playerProperties", {{"PlayerServerId", "id-b"}}}});
+    Json joined = b.Expect("joined");
     EXPECT_FALSE(joined["created"]);
     EXPECT_EQ(joined["actor"], 2);
     EXPECT_EQ(joined["master"], 1);
