@@ -241,9 +241,10 @@ Routine DownloadManager::Download(Request parameters) {
     parameters->downloading = false;
     if (data) {
         parameters->progress = 1;
-        auto bytes = Codec::AsBytes(*data);
+        auto span = Codec::AsBytes(*data);
+        std::vector<std::uint8_t> bytes(span.begin(), span.end());
         auto texture = PictureOf(*data);
-        parameters->SetData({bytes.begin(), bytes.end()}, std::move(*data), std::move(texture));
+        parameters->SetData(std::move(bytes), std::move(*data), std::move(texture));
     }
     OnEndDownload.Raise(parameters);
 }

@@ -12,8 +12,9 @@
 //
 // A download is a routine that its caller starts, or awaits, on one of its own components. It announces itself
 // through three static events, carrying the request: OnStartDownload, then OnDownloading once a frame while the
-// fetch runs (only when anybody listens), and always OnEndDownload, after which the request holds the data or the
-// failure. Several downloads may run at once. The policies decide what the copy in Documends is for:
+// fetch runs (only when anybody listens), and OnEndDownload, after which the request holds the data or the failure.
+// Every download that is not stopped ends so, failed or not; a stopped one cancels its transfer and says no more.
+// Several downloads may run at once. The policies decide what the copy in Documends is for:
 //
 //     AlwaysDownload            fetches, and keeps no copy
 //     Update                    fetches, and replaces the copy with what came
