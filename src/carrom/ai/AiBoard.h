@@ -17,6 +17,7 @@
 #include <glm/vec2.hpp>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -165,10 +166,18 @@ struct BackShotPocketData {
 
 namespace Ai {
 
+inline constexpr float RADIANS_TO_DEGREES = 57.29578f;
+
 // The unit vector of zero is zero.
 inline glm::vec2 Unit(glm::vec2 v) {
     float length = glm::length(v);
     return length > 0 ? v / length : glm::vec2(0.0f);
+}
+
+// Turned counterclockwise by the angle, in radians.
+inline glm::vec2 Rotate(glm::vec2 v, float angle) {
+    float c = std::cos(angle), s = std::sin(angle);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
 } // namespace Ai

@@ -9,7 +9,6 @@ namespace Vantoro::Carrom::Ai {
 
 namespace {
 
-constexpr float RADIANS_TO_DEGREES = 57.29578f;
 // The clear-line test is a coin with a margin.
 constexpr float LINE_RADIUS = Constants::PUCK_RADIUS + 0.05f;
 // The striker's centre when it meets the coin, with a margin for the rebound's spread.
@@ -37,9 +36,7 @@ bool IsSideEdge(const CastHit& hit) {
 } // namespace
 
 float FindAngleWith(const BackShotChecker& checker, glm::vec2 point) {
-    glm::vec2 d = point - checker.position;
-    float c = std::cos(-checker.rotation), s = std::sin(-checker.rotation);
-    glm::vec2 local{c * d.x - s * d.y, s * d.x + c * d.y};
+    glm::vec2 local = Rotate(point - checker.position, -checker.rotation);
     return std::atan2(local.x, local.y) * RADIANS_TO_DEGREES;
 }
 

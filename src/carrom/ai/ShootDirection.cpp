@@ -22,15 +22,8 @@ constexpr float THIN_CUT = 0.4f;
 constexpr float MAX_DIRECT_FORCE = 4000.0f;
 // A coin's line longer than the striker's line is crossed at this share of the force per unit.
 constexpr float POCKET_DISTANCE_SHARE = 1.2f;
-constexpr float RADIANS_TO_DEGREES = 57.29578f;
-
 float ForcePerUnit(float mass) {
     return mass * 8.0f * 4.4145f * 4.4145f;
-}
-
-glm::vec2 Rotate(glm::vec2 v, float angle) {
-    float c = std::cos(angle), s = std::sin(angle);
-    return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
 } // namespace

@@ -10,14 +10,11 @@ namespace Vantoro::Carrom::Ai {
 namespace {
 
 using Testing::FakeBoard;
+using Testing::White;
 using enum CarromMenColor;
 using Location = BackShotChecker::BackShotCheckerLocation;
 
 constexpr float MEETING_DISTANCE = 0.6321f;
-
-Puck White(int id, glm::vec2 at) {
-    return {id, WHITE, at};
-}
 
 TEST(BackShotChecker, MeasuresAnglesFromItsUpAxisTowardItsXAxis) {
     const BackShotChecker UPRIGHT = BACK_SHOT_CHECKERS[0];

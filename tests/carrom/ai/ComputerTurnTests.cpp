@@ -9,13 +9,10 @@ namespace Vantoro::Carrom::Ai {
 namespace {
 
 using Testing::FakeBoard;
+using Testing::White;
 using enum CarromMenColor;
 
 const std::vector<BackShotChecker> CHECKERS{BACK_SHOT_CHECKERS.begin(), BACK_SHOT_CHECKERS.end()};
-
-Puck White(int id, glm::vec2 at) {
-    return {id, WHITE, at};
-}
 
 // A coin beside the pocket behind the computer's baseline on the left, which only a bank shot reaches, and two
 // coins with straight lines from the baseline.

@@ -10,6 +10,11 @@
 
 namespace Vantoro::Carrom::Testing {
 
+// One of the computer's coins.
+inline Puck White(int id, glm::vec2 at) {
+    return {id, CarromMenColor::WHITE, at};
+}
+
 struct FakeBoard {
     std::vector<Puck> coins;
     // By quadrant, as the computer indexes its pockets.

@@ -10,15 +10,12 @@ namespace Vantoro::Carrom::Ai {
 namespace {
 
 using Testing::FakeBoard;
+using Testing::White;
 using enum CarromMenColor;
 
 constexpr glm::vec2 BASELINE_MIDDLE{0.0f, 3.102f};
 // Seat 1's baseline seen from where the walker stops a cast of the striker's radius plus its margin.
 constexpr float WALKER_CONTACT_Y = 3.102f - 0.343f;
-
-Puck White(int id, glm::vec2 at) {
-    return {id, WHITE, at};
-}
 
 void ExpectNear(glm::vec2 actual, glm::vec2 expected, const char* what, float tolerance = 1e-3f) {
     EXPECT_LT(glm::distance(actual, expected), tolerance)
