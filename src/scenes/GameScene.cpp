@@ -158,7 +158,8 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     SearchingOpponentUI& search = ui.searchingOpponentUI;
     search.searchingOpponentView = views.Require(root, "searchingOpponentView");
     UiNode searchNode = search.searchingOpponentView.Node();
-    search.themeTitleUIView = views.Require(searchNode, "themeTitleUIView");
+    // The table's emblem stays over the search screen until the search is left, whatever the screens do around it.
+    search.themeTitleUIView = views.Require(searchNode, "themeTitleUIView", true);
     search.themeTitle = Widget::Require<Image>(search.themeTitleUIView.Node(), "themeTitle");
     search.playerHudInfoUIs = {FindSlot(Widget::Require<Widget>(searchNode, "searchPlayer0").Node()),
                                FindSlot(Widget::Require<Widget>(searchNode, "searchPlayer1").Node())};

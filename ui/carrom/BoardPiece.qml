@@ -1,5 +1,4 @@
 import QtQuick
-import "../controls"
 
 // A coin or a striker lying on a board picture, placed by its share of the board's side (u across, v down), at the
 // size the board's art gives it.

@@ -32,8 +32,9 @@ ViewBase {
     Item {
         id: table
         anchors.horizontalCenter: parent.horizontalCenter
-        y: logo.y + logo.height + Theme.spacing
-        width: Math.min(parent.width * 0.56, buttons.y - y - Theme.spacing * 4)
+        readonly property real room: buttons.y - logo.y - logo.height
+        y: logo.y + logo.height + (room - height) / 2
+        width: Math.min(parent.width * 0.62, room - Theme.spacing * 6)
         height: width
 
         Art {
