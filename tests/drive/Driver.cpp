@@ -329,7 +329,9 @@ Json Driver::Execute(const std::string& line) {
                 if (!Shown(item))
                     continue;
                 QString caption = Caption(item);
-                if (!caption.isEmpty() && item->objectName() != "sceneHost")
+                // A styled label shows its text through an inner text item: report the label once.
+                bool inner = item->parentItem() && Caption(item->parentItem()) == caption;
+                if (!caption.isEmpty() && !inner)
                     texts.Push(caption.toStdString());
                 if (!item->objectName().isEmpty() && item->isEnabled() &&
                     (item->acceptedMouseButtons() & Qt::LeftButton))
