@@ -333,8 +333,11 @@ Json Driver::Execute(const std::string& line) {
                 bool inner = item->parentItem() && Caption(item->parentItem()) == caption;
                 if (!caption.isEmpty() && !inner)
                     texts.Push(caption.toStdString());
-                if (!item->objectName().isEmpty() && item->isEnabled() &&
-                    (item->acceptedMouseButtons() & Qt::LeftButton))
+                // A control is what a finger can press: it takes presses itself, or it is a button whose presses
+                // an inner area takes.
+                bool pressable = (item->acceptedMouseButtons() & Qt::LeftButton) ||
+                                 item->metaObject()->indexOfSignal("clicked()") >= 0;
+                if (!item->objectName().isEmpty() && item->isEnabled() && pressable)
                     controls.Push(item->objectName().toStdString());
             }
             answer.Set("texts", texts);
