@@ -4,6 +4,7 @@
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/http/CurlHttp.h"
+#include "platform/physics/Box2DPhysics.h"
 #include "platform/window/Art.h"
 #include "platform/window/QuickUi.h"
 #include "platform/window/SpriteSurface.h"
@@ -113,6 +114,7 @@ struct Desktop::Parts {
     std::unique_ptr<AudioPort> audio;
     std::unique_ptr<HttpPort> http;
     std::unique_ptr<DesktopDevice> device;
+    std::unique_ptr<Physics2DPort> physics2d;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<KeyWatch> keys;
     std::unique_ptr<GameClockAnimations> animations;
@@ -155,6 +157,7 @@ Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
         parts->audio = CreateOpenAlAudio(assets.toStdString());
     parts->http = CreateCurlHttp();
     parts->device = std::make_unique<DesktopDevice>(options.dataFolder, XdgFolder("XDG_CACHE_HOME", ".cache"));
+    parts->physics2d = CreateBox2DPhysics();
 
     Ports ports;
     ports.ui = parts->ui.get();
@@ -162,6 +165,7 @@ Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
     ports.audio = parts->audio.get();
     ports.http = parts->http.get();
     ports.device = parts->device.get();
+    ports.physics2d = parts->physics2d.get();
     parts->engine = std::make_unique<Engine>(ports);
 
     Engine& engine = *parts->engine;
