@@ -161,6 +161,8 @@ void Collider2D::OnEnable() {
     active = true;
     if (!world)
         GetEngine().Physics2D().Add(*this);
+    else if (!shape)
+        world->Build(*this);
     else
         world->Filter(*this);
 }
@@ -303,9 +305,11 @@ void PhysicsWorld2D::Remove(Rigidbody2D& body, bool rehome) {
     body.body = 0;
     body.world = nullptr;
     std::erase(bodies, &body);
+    // A collider that is off is made again when it comes back on; those going with their object never are.
     if (rehome)
         for (auto* collider : orphans)
-            Build(*collider);
+            if (collider->active)
+                Build(*collider);
 }
 
 void PhysicsWorld2D::Changed(Rigidbody2D& body) {

@@ -42,6 +42,8 @@ struct ShapeRecord {
     std::uint32_t handle = 0;
     int layer = 0;
     bool enabled = true;
+    // The step count when it was switched off.
+    std::uint64_t offSince = 0;
     b2Fixture* fixture = nullptr;
     std::uint32_t body = 0;
 };
@@ -217,10 +219,13 @@ public:
         if (!shape || (shape->layer == layer && shape->enabled == enabled))
             return;
         bool switchedOn = enabled && !shape->enabled;
+        if (!enabled && shape->enabled)
+            shape->offSince = steps;
         shape->layer = layer;
         shape->enabled = enabled;
         shape->fixture->Refilter();
-        if (switchedOn)
+        // Off and on again with no step between (around a query), its contacts were never dropped.
+        if (switchedOn && shape->offSince != steps)
             Rediscover(shape->fixture->GetBody());
     }
 
@@ -228,6 +233,7 @@ public:
         out = &reports;
         world.Step(seconds, settings.velocityIterations, settings.positionIterations);
         out = nullptr;
+        ++steps;
         for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
             if (contact->IsTouching() && contact->IsEnabled())
                 reports.push_back(Describe(contact, ContactReport2D::Phase::Touching));
@@ -325,6 +331,7 @@ private:
     std::vector<BodyRecord> bodies;
     std::vector<std::unique_ptr<ShapeRecord>> shapes;
     std::vector<ContactReport2D>* out = nullptr;
+    std::uint64_t steps = 0;
 };
 
 } // namespace

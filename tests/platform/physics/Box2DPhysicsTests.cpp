@@ -368,5 +368,39 @@ TEST(Box2DPhysics, ASwitchedOffShapeIsQuietAndPicksUpWhereItLeftOff) {
     EXPECT_EQ(lines, Lines{});
 }
 
+TEST(Box2DPhysics, PiecesMayGoInTheMiddleOfABreak) {
+    Rig rig;
+    Board board = BuildBoard(rig.engine, rig.scene());
+    Lines lines;
+    board.pieces[2]->GetObject().AddComponent<Journal>(lines);
+    rig.Steps(1);
+    Strike(*board.striker, {0, 1});
+    rig.Steps(40);
+    // A coin in the thick of it goes; the queen's body goes and leaves its collider as a fixed shape.
+    Destroy(board.pieces[1]->GetObject());
+    Object& queen = board.pieces[0]->GetObject();
+    Destroy(*board.pieces[0]);
+    lines.clear();
+    rig.Steps(1);
+    Vec3 held = queen.Position();
+    ASSERT_NE(queen.GetComponent<Collider2D>(), nullptr);
+    EXPECT_EQ(queen.GetComponent<Collider2D>()->AttachedRigidbody(), nullptr);
+    EXPECT_EQ(rig.World().OverlapPoint({held.x, held.y}), queen.GetComponent<Collider2D>());
+    rig.Steps(200);
+    EXPECT_EQ(queen.Position(), held);
+    for (auto& line : lines)
+        EXPECT_EQ(line.find("WhiteCoin00"), std::string::npos) << line;
+
+    // A new match on the same scene: the old pieces go with their pairs.
+    for (auto* root : rig.scene().Roots())
+        Destroy(*root);
+    rig.Steps(1);
+    Board again = BuildBoard(rig.engine, rig.scene());
+    rig.Steps(1);
+    Strike(*again.striker, {0, 1});
+    rig.Steps(100);
+    EXPECT_GT(glm::length(Vec2(again.pieces[0]->GetObject().Position())), 0.1f);
+}
+
 } // namespace
 } // namespace Vantoro
