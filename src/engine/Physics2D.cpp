@@ -463,6 +463,9 @@ void PhysicsWorld2D::TransformsIn(Seconds step) {
                 port->SetAwake(body->body, true);
             body->syncedPosition = position;
             body->syncedAngle = angle;
+            // Written back only if the step moves it on: a round trip through a turned parent is not exact.
+            body->bodyPosition = Flat(position);
+            body->bodyAngle = Radians(angle);
         }
         if (body->moveTarget) {
             BodyState2D state = port->State(body->body);
