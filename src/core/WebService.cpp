@@ -90,7 +90,8 @@ Routine WebService::Request(std::string url, std::string method, std::string bod
     auto reply = transfer.reply;
     transfer.id =
         transfer.port->Send(std::move(request), [reply](HttpResponse response) { *reply = std::move(response); });
-    co_await Until([reply] { return reply->has_value(); });
+    auto arrived = [reply] { return reply->has_value(); };
+    co_await Until(arrived);
 
     auto [ok, text] = Outcome(url, **reply);
     if (callback)

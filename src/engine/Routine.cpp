@@ -5,11 +5,22 @@
 #include "engine/RoutineScheduler.h"
 
 #include <exception>
+#include <utility>
 
 namespace Vantoro {
 
 namespace {
 RoutineScheduler* current = nullptr;
+// The condition of the Until or While being awaited; one thread, and each is awaited as soon as it is made.
+std::function<bool()> parkedCondition;
+} // namespace
+
+WaitAwaiter ParkCondition(std::function<bool()> condition, bool negate) {
+    if (negate)
+        parkedCondition = [condition = std::move(condition)] { return !condition(); };
+    else
+        parkedCondition = std::move(condition);
+    return {WaitKind::Condition, 0};
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
@@ -52,6 +63,9 @@ std::coroutine_handle<> Routine::NestedAwaiter::Enter(RoutineTask* task, std::co
 
 void WaitAwaiter::await_suspend(Routine::Handle routine) noexcept {
     RoutineTask* task = routine.promise().task;
+    std::function<bool()> condition;
+    if (kind == WaitKind::Condition)
+        condition = std::exchange(parkedCondition, nullptr);
     if (task && RoutineScheduler::Current())
         RoutineScheduler::Current()->SetWait(*task, kind, length, std::move(condition));
 }

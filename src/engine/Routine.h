@@ -25,6 +25,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace Vantoro {
 
@@ -102,10 +103,17 @@ private:
 };
 
 // A wait of the current routine. Used through the functions below.
+//
+// The awaiter holds plain data only: a condition is parked with the scheduler when Until or While is called and
+// taken by the wait that follows at once, so create a wait only to await it at once.
+//
+// GCC 12 destroys a lambda made inside a co_await expression once too often when the lambda owns something (a
+// shared_ptr or a string captured by value). A condition that captures only references or pointers may be written
+// in place; one that owns something must be a named local first: `auto done = [reply] { ... }; co_await
+// Until(done);`. Until and While refuse the other form at compile time.
 struct WaitAwaiter {
     WaitKind kind;
     Seconds length = 0;
-    std::function<bool()> condition;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) noexcept;
@@ -114,24 +122,35 @@ struct WaitAwaiter {
 
 // Game-time seconds; resumes in the frame in which the game clock has passed them.
 inline WaitAwaiter Wait(Seconds seconds) {
-    return {WaitKind::GameTime, seconds, {}};
+    return {WaitKind::GameTime, seconds};
 }
 // Real seconds, whatever the time scale.
 inline WaitAwaiter WaitRealtime(Seconds seconds) {
-    return {WaitKind::RealTime, seconds, {}};
+    return {WaitKind::RealTime, seconds};
 }
 inline WaitAwaiter NextFrame() {
-    return {WaitKind::NextFrame, 0, {}};
+    return {WaitKind::NextFrame, 0};
 }
 inline WaitAwaiter NextFixedStep() {
-    return {WaitKind::FixedStep, 0, {}};
+    return {WaitKind::FixedStep, 0};
 }
+WaitAwaiter ParkCondition(std::function<bool()> condition, bool negate);
+
 // Tested once a frame, from the next frame on.
-inline WaitAwaiter Until(std::function<bool()> condition) {
-    return {WaitKind::Condition, 0, std::move(condition)};
+template <typename Condition>
+WaitAwaiter Until(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
+                  "a condition that owns what it captures must be a named local before it is awaited");
+    return ParkCondition(std::forward<Condition>(condition), false);
 }
-inline WaitAwaiter While(std::function<bool()> condition) {
-    return {WaitKind::Condition, 0, [condition = std::move(condition)] { return !condition(); }};
+
+template <typename Condition>
+WaitAwaiter While(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
+                  "a condition that owns what it captures must be a named local before it is awaited");
+    return ParkCondition(std::forward<Condition>(condition), true);
 }
 
 // Names a started routine. Stopping through a handle whose routine has ended does nothing.

@@ -45,7 +45,8 @@ Routine UiManager::FetchProfilePic(std::string url, std::function<void(bool, std
         auto reply = transfer.reply;
         transfer.id =
             transfer.port->Send({"GET", url, {}, {}}, [reply](HttpResponse response) { *reply = std::move(response); });
-        co_await Until([reply] { return reply->has_value(); });
+        auto arrived = [reply] { return reply->has_value(); };
+        co_await Until(arrived);
         const HttpResponse& response = **reply;
         Texture texture;
         if (response.transportOk && response.status < 400 && texture.LoadImage(Codec::AsBytes(response.body)))

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "engine/RoutineScheduler.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
         }
         co_await Wait(10);
         log.push_back("old copy woke");
+    }
+
+    Routine WaitsOnAnOwnedCondition(std::shared_ptr<bool> flag) {
+        auto raised = [flag] { return *flag; };
+        co_await Until(raised);
+        log.push_back("condition met");
     }
 
     Routine DestroysOwnerWhileWaiting() {
@@ -113,6 +120,18 @@ TEST_F(EngineTest, RoutineEndsWithItsOwnerEvenMidWait) {
     EXPECT_FALSE(waiting.Running());
     EXPECT_EQ(engine.Routines().Count(), 0u);
     waiting.Stop(); // a stale handle is harmless
+}
+
+TEST_F(EngineTest, AConditionThatOwnsItsCaptureIsTestedEachFrameAndFreedOnce) {
+    auto& recorder = scene().CreateObject("r").AddComponent<Recorder>();
+    auto flag = std::make_shared<bool>(false);
+    recorder.StartRoutine(recorder.WaitsOnAnOwnedCondition(flag));
+    Step(3);
+    EXPECT_TRUE(recorder.log.empty());
+    *flag = true;
+    Step();
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"condition met"}));
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 TEST_F(EngineTest, DeactivatingAnObjectStopsItsRoutinesButDisablingAComponentDoesNot) {
