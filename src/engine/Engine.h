@@ -11,8 +11,9 @@
 //   7. LateUpdate, views and what is drawn
 //   8. deferred destruction, a pending scene replacement, stored settings written when changed
 //
-// The ports are what the platform layer provides (a window with its widget tree, sound, HTTP, the device); a port
-// left empty means the engine runs without it (a test without a window, a machine without sound).
+// The ports are what the platform layer provides (a window with its widget tree, sound, HTTP, message sockets, the
+// device, the vendors' kits); a port left empty means the engine runs without it (a test without a window, a machine
+// without sound).
 
 #include "engine/Clock.h"
 #include "engine/Event.h"
@@ -32,6 +33,8 @@ class RenderPort;
 class AudioPort;
 class HttpPort;
 class DevicePort;
+class SocketPort;
+struct VendorPorts;
 class Settings;
 class Mixer;
 class ViewSystem;
@@ -44,6 +47,8 @@ struct Ports {
     AudioPort* audio = nullptr;
     HttpPort* http = nullptr;
     DevicePort* device = nullptr;
+    SocketPort* sockets = nullptr;
+    const VendorPorts* vendors = nullptr;
 };
 
 class Engine {

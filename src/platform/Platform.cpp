@@ -4,6 +4,8 @@
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/http/CurlHttp.h"
+#include "platform/socket/QtSocket.h"
+#include "platform/vendors/StandIns.h"
 #include "platform/window/Art.h"
 #include "platform/window/QuickUi.h"
 #include "platform/window/SpriteSurface.h"
@@ -113,6 +115,8 @@ struct Desktop::State {
     std::unique_ptr<AudioPort> audio;
     std::unique_ptr<HttpPort> http;
     std::unique_ptr<DesktopDevice> device;
+    std::unique_ptr<SocketPort> sockets;
+    std::unique_ptr<DesktopVendors> vendors;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<KeyWatch> keys;
     std::unique_ptr<GameClockAnimations> animations;
@@ -155,6 +159,10 @@ Desktop::Desktop(Options options) : state(std::make_unique<State>()) {
         state->audio = CreateOpenAlAudio(assets.toStdString());
     state->http = CreateCurlHttp();
     state->device = std::make_unique<DesktopDevice>(options.dataFolder, XdgFolder("XDG_CACHE_HOME", ".cache"));
+    state->sockets = CreateQtSockets();
+    DesktopDevice* device = state->device.get();
+    state->vendors =
+        std::make_unique<DesktopVendors>(*view.engine(), *host, ui, [device] { return device->NetworkReachable(); });
 
     Ports ports;
     ports.ui = state->ui.get();
@@ -162,6 +170,8 @@ Desktop::Desktop(Options options) : state(std::make_unique<State>()) {
     ports.audio = state->audio.get();
     ports.http = state->http.get();
     ports.device = state->device.get();
+    ports.sockets = state->sockets.get();
+    ports.vendors = &state->vendors->Ports();
     state->engine = std::make_unique<Engine>(ports);
 
     Engine& engine = *state->engine;
