@@ -25,6 +25,9 @@ void DeclareAccountSettings(Config& config) {
     config.Declare("ads.bannerId", Kind::Text, "stand-in-banner");
     config.Declare("ads.interstitialId", Kind::Text, "stand-in-interstitial");
     config.Declare("ads.rewardId", Kind::Text, "stand-in-rewarded");
+    // The desktop's Play Games stand-in asks with a dialog when true; otherwise it answers at once that there is no
+    // Play Games account here, and a first start goes on to a guest account.
+    config.Declare("standIn.playGamesAsks", Kind::Flag, "false");
     // Automated play: the sign-in skips the social kits, the device id and the session check at the start.
     config.Declare("automatedTesting", Kind::Flag, "false");
 }

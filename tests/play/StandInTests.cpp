@@ -2,6 +2,7 @@
 // and failure each give one answer.
 
 #include "PlayFixture.h"
+#include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/Vendors.h"
 
@@ -58,6 +59,23 @@ TEST_F(StandInTest, ASocialSignInGivesTheIdentityTypedOrTheCancelOrTheFailure) {
     Choose("standInSucceed", "Google sign-in");
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].identity.id, firstId);
+}
+
+TEST_F(StandInTest, PlayGamesSaysThereIsNoAccountUnlessItIsToAsk) {
+    std::vector<SocialResult> results;
+    Kits().playGames->SignIn([&](SocialResult result) { results.push_back(result); });
+    Do("wait 0.1");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].outcome, VendorOutcome::Failed);
+    EXPECT_EQ(Run("state").Dump().find("Desktop stand-in"), std::string::npos);
+
+    Deployment().Override("standIn.playGamesAsks", "true");
+    Kits().playGames->SignIn([&](SocialResult result) { results.push_back(result); });
+    Choose("standInSucceed", "Play Games sign-in");
+    Deployment().Override("standIn.playGamesAsks", "false");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].outcome, VendorOutcome::Success);
+    EXPECT_TRUE(results[1].identity.email.empty()) << "Play Games gives a name, no e-mail";
 }
 
 TEST_F(StandInTest, AdvertisementsLoadOnlyOnlineAndARewardedVideoPaysOnlyWhenWatched) {

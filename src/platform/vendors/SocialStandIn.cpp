@@ -21,11 +21,16 @@ QString UserName() {
 
 } // namespace
 
-SocialStandIn::SocialStandIn(StandInDialogs& dialogs, QString provider, Asks asks)
-    : dialogs(dialogs), provider(std::move(provider)), asks(asks), lastName(UserName()),
+SocialStandIn::SocialStandIn(StandInDialogs& dialogs, QString provider, Asks asks, std::function<bool()> dialog)
+    : dialogs(dialogs), provider(std::move(provider)), asks(asks), dialog(std::move(dialog)), lastName(UserName()),
       lastEmail(asks == Asks::NameAndEmail ? UserName().toLower() + "@example.com" : QString()) {}
 
 void SocialStandIn::SignIn(std::function<void(SocialResult)> done) {
+    if (dialog && !dialog()) {
+        std::string error = "no " + provider.toStdString() + " account on this machine";
+        DeliverToGame([done, error] { done(SocialResult{VendorOutcome::Failed, {}, error}); });
+        return;
+    }
     StandInQuestion question;
     question.heading = provider + " sign-in";
     question.message = "This stands in for the " + provider +

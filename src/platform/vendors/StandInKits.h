@@ -14,7 +14,9 @@ class SocialStandIn : public SocialSignInPort {
 public:
     enum class Asks { NameAndEmail, Name };
 
-    SocialStandIn(StandInDialogs& dialogs, QString provider, Asks asks);
+    // Without a dialog the kit answers every sign-in with a failure, as a phone without such an account does;
+    // dialog tells whether to ask, at each sign-in.
+    SocialStandIn(StandInDialogs& dialogs, QString provider, Asks asks, std::function<bool()> dialog = {});
 
     bool SignedIn() override { return held.has_value(); }
     SocialIdentity Identity() override { return held.value_or(SocialIdentity{}); }
@@ -26,6 +28,7 @@ private:
     StandInDialogs& dialogs;
     QString provider;
     Asks asks;
+    std::function<bool()> dialog;
     std::optional<SocialIdentity> held;
     // What the dialog offers next time: the identity given last.
     QString lastName, lastEmail;

@@ -1,5 +1,6 @@
 #include "platform/vendors/StandIns.h"
 
+#include "engine/Config.h"
 #include "platform/vendors/StandInKits.h"
 
 namespace Vantoro::Platform {
@@ -9,8 +10,9 @@ struct DesktopVendors::State {
         : dialogs(qml, host, std::move(uiFolder)),
           google(dialogs, QStringLiteral("Google"), SocialStandIn::Asks::NameAndEmail),
           facebook(dialogs, QStringLiteral("Facebook"), SocialStandIn::Asks::NameAndEmail),
-          playGames(dialogs, QStringLiteral("Play Games"), SocialStandIn::Asks::Name), ads(dialogs, std::move(online)),
-          billing(dialogs), gallery(dialogs), share(dialogs) {
+          playGames(dialogs, QStringLiteral("Play Games"), SocialStandIn::Asks::Name,
+                    [] { return Deployment().Flag("standIn.playGamesAsks"); }),
+          ads(dialogs, std::move(online)), billing(dialogs), gallery(dialogs), share(dialogs) {
         ports = {&google, &facebook, &playGames, &ads, &billing, &gallery, &share};
     }
 

@@ -3,6 +3,9 @@
 // gallery picker and the share sheet. Each asks the player through a small dialog over the game (ui/vendors/) that
 // says it is a stand-in and offers success, cancel and failure; a banner is a strip that says what it is.
 //
+// The Play Games stand-in asks only when the setting standIn.playGamesAsks is on: by default it answers that there is
+// no such account here, as a phone without one does, so a first start goes straight on to a guest account.
+//
 // Sign-in identities are what the player types: the id is derived from the e-mail (or the name), so the same person
 // gets the same identity again, and the local services take it as it is. Advertisements load at once while the
 // device reports a network, and fail to load without one.
