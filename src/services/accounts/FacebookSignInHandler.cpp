@@ -46,21 +46,21 @@ void FacebookSignInHandler::InitializeProcess() {
 void FacebookSignInHandler::GetUserInfo() {
     SocialSignInPort* kit = Kit();
     if (!kit) {
-        Engine::Get().Post([] { onUserInfoFetched.Raise(FacebookGraphResult{NO_KIT}); });
+        Engine::Get().Post([] { onUserInfoFetched.Raise(FacebookProfileResult{NO_KIT}); });
         return;
     }
     Log::Info("Facebook query {0}", USER_INFO_QUERY);
     kit->Profile([](SocialResult result) {
-        FacebookGraphResult graph;
+        FacebookProfileResult profile;
         if (result.outcome != VendorOutcome::Success) {
-            graph.error = result.error.empty() ? "the query failed" : result.error;
+            profile.error = result.error.empty() ? "the query failed" : result.error;
         } else {
-            graph.values["id"] = result.identity.id;
-            graph.values["name"] = result.identity.name;
+            profile.values["id"] = result.identity.id;
+            profile.values["name"] = result.identity.name;
             if (!result.identity.email.empty())
-                graph.values["email"] = result.identity.email;
+                profile.values["email"] = result.identity.email;
         }
-        onUserInfoFetched.Raise(graph);
+        onUserInfoFetched.Raise(profile);
     });
 }
 

@@ -19,7 +19,7 @@ struct FacebookLoginResult {
 };
 
 // The profile query's result: an error text, or the fields asked for, by name.
-struct FacebookGraphResult {
+struct FacebookProfileResult {
     std::string error;
     std::map<std::string, std::string> values;
 };
@@ -33,7 +33,7 @@ public:
     static inline Event<bool> onInitialized;
     static inline Event<const FacebookLoginResult&> onLogin;
     static inline Event<> onAlreadyLoggedIn;
-    static inline Event<const FacebookGraphResult&> onUserInfoFetched;
+    static inline Event<const FacebookProfileResult&> onUserInfoFetched;
     static inline Event<> onSignOutComplete;
 
     // Raises onInitialized with whether the kit is there.

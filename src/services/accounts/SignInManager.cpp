@@ -52,7 +52,7 @@ void SignInManager::OnEnable() {
         FacebookSignInHandler::onLogin.Add([this](const FacebookLoginResult& result) { OnFacebookLogin(result); });
     providers += FacebookSignInHandler::onAlreadyLoggedIn.Add([] { FacebookSignInHandler::GetUserInfo(); });
     providers += FacebookSignInHandler::onUserInfoFetched.Add(
-        [this](const FacebookGraphResult& result) { OnFacebookUserInfo(result); });
+        [this](const FacebookProfileResult& result) { OnFacebookUserInfo(result); });
     providers +=
         GoogleSignInHandler::onSignIn.Add([this](bool ok, const GoogleSignInUser& user) { OnGoogleSignIn(ok, user); });
     if (appleSignInHandler)

@@ -32,7 +32,7 @@ namespace Vantoro {
 class AppleSignInHandler;
 class LeaderBoardSignInHandler;
 struct AppleLoginData;
-struct FacebookGraphResult;
+struct FacebookProfileResult;
 struct FacebookLoginResult;
 struct GoogleSignInUser;
 struct LeaderBoardLoginData;
@@ -135,7 +135,7 @@ private:
 
     void OnGoogleSignIn(bool ok, const GoogleSignInUser& user);
     void OnFacebookLogin(const FacebookLoginResult& result);
-    void OnFacebookUserInfo(const FacebookGraphResult& result);
+    void OnFacebookUserInfo(const FacebookProfileResult& result);
     void OnLeaderBoardLogin(bool ok, const LeaderBoardLoginData& data);
     void OnAppleLogin(bool ok, const AppleLoginData& data);
 

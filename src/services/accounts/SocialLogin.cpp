@@ -130,7 +130,7 @@ void SignInManager::OnFacebookLogin(const FacebookLoginResult& result) {
     FacebookSignInHandler::GetUserInfo();
 }
 
-void SignInManager::OnFacebookUserInfo(const FacebookGraphResult& result) {
+void SignInManager::OnFacebookUserInfo(const FacebookProfileResult& result) {
     if (!result.error.empty()) {
         Log::Warning("Facebook profile: {0}", result.error);
         ProviderFailed();
