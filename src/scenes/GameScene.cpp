@@ -6,6 +6,7 @@
 #include "engine/Render.h"
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
+#include "scenes/AccountsScene.h"
 #include "scenes/Localize.h"
 #include "scenes/SceneBuilders.h"
 #include "screens/UIFxManager.h"
@@ -318,6 +319,9 @@ void BuildGame(Scene& scene) {
     LocalizationManager& localization = AddLocalization(scene);
     scene.CreateObject("Language").AddComponent<StartLanguage>();
     LocalizeLabels(scene, localization);
+
+    // The account and app services; the hub and the screens take them from what this returns.
+    AddAccountServices(scene);
 
     auto& hub = scene.CreateObject("GameManager").AddComponent<GameManager>();
     Object& screens = scene.CreateObject("UiManager");
