@@ -1,7 +1,7 @@
 #include "core/DataManager.h"
 
+#include "core/DownloadManager.h"
 #include "engine/Engine.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Text.h"
@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <set>
 
 namespace Vantoro {
 
@@ -24,8 +23,6 @@ Event<std::string> DataManager::OngameStateChanged;
 namespace {
 
 constexpr std::string_view RESERVED = "[];{}";
-constexpr std::string_view EXTENSION = ".dat";
-constexpr std::int32_t TYPES[] = {DataManager::INT_TYPE, DataManager::FLOAT_TYPE, DataManager::STRING_TYPE};
 
 Settings* Prefs() {
     return Engine::Exists() ? &Engine::Get().Prefs() : nullptr;
@@ -163,33 +160,10 @@ void DataManager::DeleteKey(const std::string& key) {
 
 // Game data
 
-std::string DataManager::KeyValueFolder(std::int32_t typeId) {
-    const char* folder = typeId == INT_TYPE ? "Int" : typeId == FLOAT_TYPE ? "Float" : "String";
-    return Files::Join(Files::DataFolder(), std::string("SavedData/KeyValueStorage/") + folder);
-}
-
 std::map<std::string, DataManager::Data>& DataManager::GameData() {
-    if (gameDataDictionary)
-        return *gameDataDictionary;
-    auto& map = gameDataDictionary.emplace();
-    if (Files::DataFolder().empty())
-        return map;
-    for (auto typeId : TYPES) {
-        auto folder = KeyValueFolder(typeId);
-        Files::MakeFolders(folder);
-        for (auto& name : Files::FileNames(folder)) {
-            if (!EndsWith(name, EXTENSION))
-                continue;
-            auto key = Files::DecodeName(std::string_view(name).substr(0, name.size() - EXTENSION.size()));
-            auto value = Files::Read(Files::Join(folder, name));
-            if (!key || !value) {
-                Log::Warning("Passing over the stored value {0}", Files::Join(folder, name));
-                continue;
-            }
-            map[*key] = Data{typeId, std::move(*value)};
-        }
-    }
-    return map;
+    if (!gameDataDictionary)
+        gameDataDictionary = DownloadManager::LoadGameDataFromDocumends();
+    return *gameDataDictionary;
 }
 
 std::string DataManager::GetFromGameData(std::int32_t typeId, const std::string& key) {
@@ -247,39 +221,7 @@ void DataManager::DeleteKeyData(const std::string& key) {
 
 void DataManager::SaveGameData() {
     gameDataSaved = true;
-    if (!gameDataDictionary)
-        return;
-    if (Files::DataFolder().empty()) {
-        Log::Error("No data folder: the game data is not saved");
-        return;
-    }
-    // Each folder ends up holding exactly the files of the map's entries of its type. Files are replaced one by
-    // one, so that a save cut short loses nothing.
-    for (auto typeId : TYPES) {
-        auto folder = KeyValueFolder(typeId);
-        if (!Files::MakeFolders(folder)) {
-            Log::Error("Can't create {0}: the game data is not saved", folder);
-            continue;
-        }
-        std::set<std::string> written;
-        for (auto& [key, data] : *gameDataDictionary) {
-            if (data.typeId != typeId)
-                continue;
-            auto name = Files::EncodeName(key);
-            if (!name) {
-                Log::Error("The key {0} is too long to be saved", key);
-                continue;
-            }
-            auto fileName = *name + std::string(EXTENSION);
-            if (Files::WriteAtomically(Files::Join(folder, fileName), data.value, true))
-                written.insert(fileName);
-            else
-                Log::Error("Can't write the stored value {0}", Files::Join(folder, fileName));
-        }
-        for (auto& name : Files::FileNames(folder))
-            if (!written.contains(name))
-                Files::Remove(Files::Join(folder, name));
-    }
+    DownloadManager::SaveGameDataToDocumends(gameDataDictionary);
 }
 
 // Codecs

@@ -93,9 +93,6 @@ public:
     static std::vector<std::string> ConvertArrayDataToStringArray(std::string_view data);
     static std::string CutValue(std::string value, int count);
 
-    // The folder of one type's files.
-    static std::string KeyValueFolder(std::int32_t typeId);
-
     void Wake() override;
     void OnDisable() override;
     void OnDestroy() override;

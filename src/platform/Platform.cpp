@@ -4,6 +4,9 @@
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/http/CurlHttp.h"
+#include "platform/physics/Box2DPhysics.h"
+#include "platform/socket/QtSocket.h"
+#include "platform/vendors/StandIns.h"
 #include "platform/window/Art.h"
 #include "platform/window/QuickUi.h"
 #include "platform/window/SpriteSurface.h"
@@ -104,7 +107,7 @@ bool DisplayAvailable() {
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
-struct Desktop::Parts {
+struct Desktop::State {
     Options options;
     QQuickView view;
     std::unique_ptr<ArtCache> art;
@@ -113,17 +116,20 @@ struct Desktop::Parts {
     std::unique_ptr<AudioPort> audio;
     std::unique_ptr<HttpPort> http;
     std::unique_ptr<DesktopDevice> device;
+    std::unique_ptr<Physics2DPort> physics2d;
+    std::unique_ptr<SocketPort> sockets;
+    std::unique_ptr<DesktopVendors> vendors;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<KeyWatch> keys;
     std::unique_ptr<GameClockAnimations> animations;
 };
 
-Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
+Desktop::Desktop(Options options) : state(std::make_unique<State>()) {
     if (options.dataRoot.empty())
         options.dataRoot = FindDataRoot();
     if (options.dataFolder.empty())
         options.dataFolder = DefaultDataFolder();
-    parts->options = options;
+    state->options = options;
     QString root = QString::fromStdString(options.dataRoot);
     QString ui = QDir(root).filePath(QStringLiteral("ui"));
     QString assets = QDir(root).filePath(QStringLiteral("assets"));
@@ -131,13 +137,13 @@ Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
     Files::SetAssetsFolder(assets.toStdString());
     qmlRegisterType<SpriteSurface>("Vantoro", 1, 0, "SpriteSurface");
     if (options.animateOnGameClock) {
-        parts->animations = std::make_unique<GameClockAnimations>();
-        parts->animations->install();
+        state->animations = std::make_unique<GameClockAnimations>();
+        state->animations->install();
     }
-    parts->art = std::make_unique<ArtCache>(assets);
-    SpriteSurface::SetArt(parts->art.get());
+    state->art = std::make_unique<ArtCache>(assets);
+    SpriteSurface::SetArt(state->art.get());
 
-    QQuickView& view = parts->view;
+    QQuickView& view = state->view;
     view.engine()->addImageProvider(QStringLiteral("texture"), new TextureProvider);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(QColor(0x16, 0x0c, 0x10));
@@ -150,69 +156,77 @@ Desktop::Desktop(Options options) : parts(std::make_unique<Parts>()) {
         qFatal("ui/Window.qml has no sceneHost: %s",
                qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
 
-    parts->ui = std::make_unique<QuickUi>(*view.engine(), *host, ui, assets, !options.animateOnGameClock);
+    state->ui = std::make_unique<QuickUi>(*view.engine(), *host, ui, assets, !options.animateOnGameClock);
     if (options.sound)
-        parts->audio = CreateOpenAlAudio(assets.toStdString());
-    parts->http = CreateCurlHttp();
-    parts->device = std::make_unique<DesktopDevice>(options.dataFolder, XdgFolder("XDG_CACHE_HOME", ".cache"));
+        state->audio = CreateOpenAlAudio(assets.toStdString());
+    state->http = CreateCurlHttp();
+    state->device = std::make_unique<DesktopDevice>(options.dataFolder, XdgFolder("XDG_CACHE_HOME", ".cache"));
+    state->physics2d = CreateBox2DPhysics();
+    state->sockets = CreateQtSockets();
+    DesktopDevice* device = state->device.get();
+    state->vendors =
+        std::make_unique<DesktopVendors>(*view.engine(), *host, ui, [device] { return device->NetworkReachable(); });
 
     Ports ports;
-    ports.ui = parts->ui.get();
-    ports.render = &parts->render;
-    ports.audio = parts->audio.get();
-    ports.http = parts->http.get();
-    ports.device = parts->device.get();
-    parts->engine = std::make_unique<Engine>(ports);
+    ports.ui = state->ui.get();
+    ports.render = &state->render;
+    ports.audio = state->audio.get();
+    ports.http = state->http.get();
+    ports.device = state->device.get();
+    ports.physics2d = state->physics2d.get();
+    ports.sockets = state->sockets.get();
+    ports.vendors = &state->vendors->Ports();
+    state->engine = std::make_unique<Engine>(ports);
 
-    Engine& engine = *parts->engine;
-    parts->keys = std::make_unique<KeyWatch>(engine);
-    view.installEventFilter(parts->keys.get());
-    QObject::connect(&view, &QQuickWindow::activeChanged, [this] { parts->engine->SetFocus(parts->view.isActive()); });
+    Engine& engine = *state->engine;
+    state->keys = std::make_unique<KeyWatch>(engine);
+    view.installEventFilter(state->keys.get());
+    QObject::connect(&view, &QQuickWindow::activeChanged, [this] { state->engine->SetFocus(state->view.isActive()); });
     QObject::connect(&view, &QWindow::visibilityChanged, [this](QWindow::Visibility visibility) {
-        parts->engine->SetPaused(visibility == QWindow::Minimized || visibility == QWindow::Hidden);
+        state->engine->SetPaused(visibility == QWindow::Minimized || visibility == QWindow::Hidden);
     });
-    QObject::connect(view.engine(), &QQmlEngine::quit, [this] { parts->engine->Quit(); });
+    QObject::connect(view.engine(), &QQmlEngine::quit, [this] { state->engine->Quit(); });
     if (options.showWindow)
         view.show();
 }
 
 Desktop::~Desktop() {
     // The window reports its own closing: nobody is left to hear it.
-    QObject::disconnect(&parts->view, nullptr, nullptr, nullptr);
-    QObject::disconnect(parts->view.engine(), &QQmlEngine::quit, nullptr, nullptr);
-    parts->view.removeEventFilter(parts->keys.get());
+    QObject::disconnect(&state->view, nullptr, nullptr, nullptr);
+    QObject::disconnect(state->view.engine(), &QQmlEngine::quit, nullptr, nullptr);
+    state->view.removeEventFilter(state->keys.get());
     // The engine's scenes let go of their views before the window goes.
-    parts->engine.reset();
-    if (parts->animations)
-        parts->animations->uninstall();
+    state->engine.reset();
+    if (state->animations)
+        state->animations->uninstall();
 }
 
 Engine& Desktop::GetEngine() {
-    return *parts->engine;
+    return *state->engine;
 }
 QQuickWindow& Desktop::Window() {
-    return parts->view;
+    return state->view;
 }
 QQmlEngine& Desktop::Qml() {
-    return *parts->view.engine();
+    return *state->view.engine();
 }
 const Options& Desktop::Settings() const {
-    return parts->options;
+    return state->options;
 }
 
 void Desktop::Frame(Seconds elapsed) {
-    parts->engine->Frame(elapsed);
-    if (parts->animations)
-        parts->animations->Step(elapsed);
+    state->engine->Frame(elapsed);
+    if (state->animations)
+        state->animations->Step(elapsed);
 }
 
 void Desktop::SetNetworkReachable(bool reachable) {
-    parts->device->SetNetworkReachable(reachable);
+    state->device->SetNetworkReachable(reachable);
 }
 
 void Desktop::RenderNow() {
     QCoreApplication::processEvents();
-    parts->view.grabWindow();
+    state->view.grabWindow();
 }
 
 } // namespace Vantoro::Platform

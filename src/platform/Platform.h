@@ -45,8 +45,8 @@ public:
     void SetNetworkReachable(bool reachable);
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts;
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 // The folder beside the running program that holds ui/, assets/ and settings.conf.

@@ -24,6 +24,10 @@ std::string PictureText(int width, int height) {
     return Codec::Base64Encode(picture.EncodeToPng());
 }
 
+std::string PictureBytes(int width, int height) {
+    return std::string(Codec::AsText(*Codec::Base64Decode(PictureText(width, height))));
+}
+
 class PlayerTest : public ::testing::Test {
 protected:
     PlayerTest()
@@ -131,7 +135,7 @@ TEST_F(PlayerTest, WithoutAPictureTheDefaultStandsInAndIsKept) {
     ASSERT_TRUE(first);
     EXPECT_EQ(Player::PlayerData().imageString, "local");
     EXPECT_EQ(first, Player::GetUserTexture());
-    EXPECT_TRUE(http.sent.empty());
+    EXPECT_TRUE(http.Requests().empty());
 }
 
 TEST_F(PlayerTest, AStoredPictureIsCroppedToItsTopLeftSquare) {
@@ -144,31 +148,29 @@ TEST_F(PlayerTest, AStoredPictureIsCroppedToItsTopLeftSquare) {
 }
 
 TEST_F(PlayerTest, AFetchedPictureFillsTheShownTextureInPlaceAndAFailureRetriesNextTime) {
-    Player::PlayerData().imageUrl = "https://pictures.example/asha.png";
+    const std::string link = "https://pictures.example/asha.png";
+    Player::PlayerData().imageUrl = link;
     auto shown = Player::GetUserTexture();
+    ASSERT_TRUE(http.Answer(link, Testing::ScriptedHttp::Unreachable()));
     Frames(3);
     // The picture was not there: the next call makes a new default and asks again.
-    ASSERT_EQ(http.sent.size(), 1u);
     auto second = Player::GetUserTexture();
     EXPECT_NE(shown, second);
-    http.Answer("https://pictures.example/asha.png",
-                Testing::Ok(std::string(Codec::AsText(*Codec::Base64Decode(PictureText(8, 8))))));
+    ASSERT_EQ(http.Count(link), 2u);
+    ASSERT_TRUE(http.Answer(link, Testing::ScriptedHttp::Ok(PictureBytes(8, 8))));
     Frames(3);
-    ASSERT_EQ(http.sent.size(), 2u);
     EXPECT_EQ(second->Width(), 8);
     EXPECT_NE(Player::PlayerData().imageString, "local");
     EXPECT_EQ(second, Player::GetUserTexture());
 }
 
 TEST_F(PlayerTest, APictureThatArrivesAfterItsRecordWasReplacedIsDropped) {
-    Player::PlayerData().imageUrl = "https://pictures.example/old.png";
-    http.Answer("https://pictures.example/old.png",
-                Testing::Ok(std::string(Codec::AsText(*Codec::Base64Decode(PictureText(8, 8))))));
-    http.Hold(true);
+    const std::string link = "https://pictures.example/old.png";
+    Player::PlayerData().imageUrl = link;
     Player::GetUserTexture();
     Player::ResetPlayer();
     Player::PlayerData().playerName = "Next";
-    http.Hold(false);
+    ASSERT_TRUE(http.Answer(link, Testing::ScriptedHttp::Ok(PictureBytes(8, 8))));
     Frames(3);
     EXPECT_TRUE(Player::PlayerData().imageString.empty());
 }

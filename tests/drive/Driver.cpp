@@ -116,7 +116,7 @@ void Driver::AddProbe(Probe probe) {
     Probes().push_back(std::move(probe));
 }
 
-struct Driver::Parts {
+struct Driver::State {
     Options options;
     std::unique_ptr<Platform::Desktop> desktop;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
@@ -175,18 +175,21 @@ struct Driver::Parts {
     }
 };
 
-Driver::Driver(Options options) : parts(std::make_unique<Parts>()) {
-    parts->options = options;
+Driver::Driver(Options options) : state(std::make_unique<State>()) {
+    state->options = options;
     Chance().Seed(options.seed);
     Platform::Options platform;
     platform.dataFolder = options.dataFolder;
     platform.sound = false;
     platform.animateOnGameClock = true;
-    parts->desktop = std::make_unique<Platform::Desktop>(platform);
-    Engine& engine = parts->desktop->GetEngine();
+    state->desktop = std::make_unique<Platform::Desktop>(platform);
+    // Without services the device is offline.
+    if (options.services.empty())
+        state->desktop->SetNetworkReachable(false);
+    Engine& engine = state->desktop->GetEngine();
     Scenes::Register(engine);
     engine.Scenes().Load(options.scene);
-    parts->Frame();
+    state->Frame();
 }
 
 Driver::~Driver() = default;
@@ -194,7 +197,7 @@ Driver::~Driver() = default;
 void Driver::Advance(double seconds) {
     int frames = static_cast<int>(std::lround(seconds / FRAME));
     for (int i = 0; i < frames; ++i)
-        parts->Frame();
+        state->Frame();
 }
 
 Json Driver::Execute(const std::string& line) {
@@ -214,22 +217,22 @@ Json Driver::Execute(const std::string& line) {
         if (command == "tap" && words.size() >= 2) {
             QString what = QString::fromStdString(Rest(line, 1));
             bool hidden = false;
-            QQuickItem* item = parts->Visible(what, &hidden);
+            QQuickItem* item = state->Visible(what, &hidden);
             if (!item)
                 return Fail(hidden ? what.toStdString() + " is hidden"
                                    : "nothing is named or captioned " + what.toStdString());
             if (!item->isEnabled())
                 return Fail(what.toStdString() + " is disabled");
             QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            QQuickItem* taker = Taker(parts->Window().contentItem(), centre);
+            QQuickItem* taker = Taker(state->Window().contentItem(), centre);
             if (!taker || !Within(taker, item))
                 return Fail(what.toStdString() + " is covered" +
                             (taker ? " by " + taker->objectName().toStdString() : std::string()));
-            parts->Mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
-            parts->Frame();
-            parts->Mouse(QEvent::MouseButtonRelease, centre, Qt::NoButton);
-            parts->Frame();
-            parts->Frame();
+            state->Mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+            state->Frame();
+            state->Mouse(QEvent::MouseButtonRelease, centre, Qt::NoButton);
+            state->Frame();
+            state->Frame();
             return Ok();
         }
         if (command == "drag" && words.size() >= 6) {
@@ -237,32 +240,32 @@ Json Driver::Execute(const std::string& line) {
             if (!x1 || !y1 || !x2 || !y2 || !seconds)
                 return Fail("drag takes X1 Y1 X2 Y2 SECONDS");
             int steps = std::max(1, static_cast<int>(std::lround(*seconds / FRAME)));
-            parts->Mouse(QEvent::MouseButtonPress, {*x1, *y1}, Qt::LeftButton);
-            parts->Frame();
+            state->Mouse(QEvent::MouseButtonPress, {*x1, *y1}, Qt::LeftButton);
+            state->Frame();
             for (int i = 1; i <= steps; ++i) {
                 double t = static_cast<double>(i) / steps;
-                parts->Mouse(QEvent::MouseMove, {*x1 + (*x2 - *x1) * t, *y1 + (*y2 - *y1) * t}, Qt::LeftButton);
-                parts->Frame();
+                state->Mouse(QEvent::MouseMove, {*x1 + (*x2 - *x1) * t, *y1 + (*y2 - *y1) * t}, Qt::LeftButton);
+                state->Frame();
             }
-            parts->Mouse(QEvent::MouseButtonRelease, {*x2, *y2}, Qt::NoButton);
-            parts->Frame();
+            state->Mouse(QEvent::MouseButtonRelease, {*x2, *y2}, Qt::NoButton);
+            state->Frame();
             return Ok();
         }
         if (command == "type" && words.size() >= 2) {
             bool hidden = false;
-            QQuickItem* item = parts->Visible(QString::fromStdString(words[1]), &hidden);
+            QQuickItem* item = state->Visible(QString::fromStdString(words[1]), &hidden);
             if (!item)
                 return Fail(words[1] + (hidden ? " is hidden" : " is not there"));
             item->forceActiveFocus();
-            parts->Frame();
+            state->Frame();
             // Key events that carry their text, so any script can be typed, as a phone's keyboard sends it.
             for (QChar character : QString::fromStdString(Rest(line, 2))) {
                 QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-                QCoreApplication::sendEvent(&parts->Window(), &press);
+                QCoreApplication::sendEvent(&state->Window(), &press);
                 QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
-                QCoreApplication::sendEvent(&parts->Window(), &release);
+                QCoreApplication::sendEvent(&state->Window(), &release);
             }
-            parts->Frame();
+            state->Frame();
             return Ok();
         }
         if (command == "key" && words.size() >= 2) {
@@ -272,10 +275,10 @@ Json Driver::Execute(const std::string& line) {
             auto key = KEYS.find(words[1]);
             if (key == KEYS.end())
                 return Fail("unknown key " + words[1]);
-            QTest::keyPress(&parts->Window(), key->second);
-            parts->Frame();
-            QTest::keyRelease(&parts->Window(), key->second);
-            parts->Frame();
+            QTest::keyPress(&state->Window(), key->second);
+            state->Frame();
+            QTest::keyRelease(&state->Window(), key->second);
+            state->Frame();
             return Ok();
         }
         if (command == "until" && words.size() >= 3) {
@@ -286,15 +289,15 @@ Json Driver::Execute(const std::string& line) {
             QString text = QString::fromStdString(what);
             int frames = static_cast<int>(std::lround(*seconds / FRAME));
             for (int i = 0; i <= frames; ++i) {
-                bool there = parts->GetEngine().Views().IsActiveView(what);
-                Json state = Json::Object();
+                bool there = state->GetEngine().Views().IsActiveView(what);
+                Json report = Json::Object();
                 for (auto& probe : Probes())
-                    probe(state);
-                bool matchOver = what == "match-over" && state["match"]["over"].GetBool().value_or(false);
-                if (matchOver || ((there || parts->TextShown(text)) && !parts->LoaderUp()))
+                    probe(report);
+                bool matchOver = what == "match-over" && report["match"]["over"].GetBool().value_or(false);
+                if (matchOver || ((there || state->TextShown(text)) && !state->LoaderUp()))
                     return Ok();
                 if (i < frames)
-                    parts->Frame();
+                    state->Frame();
             }
             return Fail("gave up waiting for " + what);
         }
@@ -303,36 +306,41 @@ Json Driver::Execute(const std::string& line) {
             if (words[1] != "on" && words[1] != "off")
                 return Fail(command + " takes on or off");
             if (command == "focus") {
-                parts->GetEngine().SetPaused(!on);
-                parts->GetEngine().SetFocus(on);
+                state->GetEngine().SetPaused(!on);
+                state->GetEngine().SetFocus(on);
             } else {
-                parts->desktop->SetNetworkReachable(on);
+                state->desktop->SetNetworkReachable(on);
             }
-            parts->Frame();
+            state->Frame();
             return Ok();
         }
         if (command == "picture" && words.size() >= 2) {
-            QImage picture = parts->Window().grabWindow();
+            QImage picture = state->Window().grabWindow();
             if (picture.isNull() || !picture.save(QString::fromStdString(Rest(line, 1))))
                 return Fail("the picture could not be saved");
             return Ok();
         }
         if (command == "state") {
             Json answer = Ok();
-            answer.Set("time", parts->gameTime);
+            answer.Set("time", state->gameTime);
             Json views;
-            for (auto& name : parts->GetEngine().Views().ActiveViews())
+            for (auto& name : state->GetEngine().Views().ActiveViews())
                 views.Push(name);
             answer.Set("views", views.IsNull() ? Json(Json::Array{}) : views);
             Json texts = Json(Json::Array{}), controls = Json(Json::Array{});
-            for (QQuickItem* item : parts->Items()) {
+            for (QQuickItem* item : state->Items()) {
                 if (!Shown(item))
                     continue;
                 QString caption = Caption(item);
-                if (!caption.isEmpty() && item->objectName() != "sceneHost")
+                // A styled label shows its text through an inner text item: report the label once.
+                bool inner = item->parentItem() && Caption(item->parentItem()) == caption;
+                if (!caption.isEmpty() && !inner)
                     texts.Push(caption.toStdString());
-                if (!item->objectName().isEmpty() && item->isEnabled() &&
-                    (item->acceptedMouseButtons() & Qt::LeftButton))
+                // A control is what a finger can press: it takes presses itself, or it is a button whose presses
+                // an inner area takes.
+                bool pressable = (item->acceptedMouseButtons() & Qt::LeftButton) ||
+                                 item->metaObject()->indexOfSignal("clicked()") >= 0;
+                if (!item->objectName().isEmpty() && item->isEnabled() && pressable)
                     controls.Push(item->objectName().toStdString());
             }
             answer.Set("texts", texts);

@@ -35,8 +35,8 @@ public:
     static void AddProbe(Probe probe);
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts;
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 // The shared start of the driver program and of the whole-game tests: a Qt application and the game's settings.
