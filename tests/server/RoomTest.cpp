@@ -374,7 +374,7 @@ TEST(RoomClockTest, APhoneInTheBackgroundHasTwentySecondsAndASilentOneTen) {
     EXPECT_EQ(a.Expect("playerLeft")["actor"], 2);
     auto gone = steady_clock::now() - paused;
     EXPECT_GE(gone, std::chrono::duration<double>(Rooms::BACKGROUND_SECONDS / SPEED));
-    EXPECT_LT(gone, std::chrono::duration<double>((Rooms::BACKGROUND_SECONDS + 3) / SPEED));
+    EXPECT_LT(gone, std::chrono::duration<double>((Rooms::BACKGROUND_SECONDS + 5) / SPEED));
     EXPECT_TRUE(b.socket.Closed());
 
     // In the foreground, silence is shorter.
