@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "localization/LocalizationManager.h"
 #include "scenes/Localize.h"
+#include "scenes/Match.h"
 #include "scenes/SceneBuilders.h"
 
 namespace Vantoro::Scenes {
@@ -10,7 +11,7 @@ void BuildGame(Scene& scene) {
     Engine& engine = scene.GetEngine();
     UiNode root = scene.ViewRoot();
     LocalizationManager& localization = AddLocalization(scene);
-    scene.CreateObject("Language").AddComponent<StartLanguage>();
+    AddMatch(scene);
     LocalizeLabels(scene, localization);
     engine.Views().Require(root, "homeView");
     Popup::Find(root, "popup");

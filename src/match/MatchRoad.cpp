@@ -1,0 +1,114 @@
+// The hub's side of a match on this phone and of the end of every match: the practice start, the stake, the win
+// and the way home.
+
+#include "carrom/GamePlayHandler.h"
+#include "core/Constants.h"
+#include "core/Player.h"
+#include "engine/Log.h"
+#include "engine/Markup.h"
+#include "engine/Text.h"
+#include "match/GameManager.h"
+#include "match/MultiplayerManager.h"
+#include "screens/UiManager.h"
+#include "services/accounts/SignInManager.h"
+#include "services/connectivity/InternetReachability.h"
+
+namespace Vantoro::Carrom {
+
+Routine GameManager::JoinOfflineCoroutine() {
+    if (uiManager)
+        uiManager->ToggleLoading(true);
+    MultiplayerManager::isOffline = true;
+    TournamentCurrentMode = TournamentMode::NONE;
+    co_await Until([this] { return gamePlayHandler != nullptr; });
+    gamePlayHandler->LaunchBotGame();
+}
+
+void GameManager::StartGameOnServer() {
+    if (IsLocalGame())
+        return;
+    if (isTournamentGame) {
+        if (uiManager)
+            uiManager->LoadGamePlayTheme(uiManager->currentTournamentTheme, userType);
+        return;
+    }
+    AddGoldToPlayer(-Player::PlayerData().currentBet);
+    if (uiManager)
+        uiManager->LoadGamePlayTheme(uiManager->currentSelectedTheme, userType);
+}
+
+void GameManager::AddGoldToPlayer(std::int64_t gold) {
+    auto& profile = Player::PlayerData();
+    profile.SetCurrentGold(profile.CurrentGold() + gold);
+    if (signInManager)
+        signInManager->UpdateUser(ToText(UpdateUserDetails(profile)), {});
+    if (uiManager)
+        uiManager->UpdateUserCoins();
+}
+
+void GameManager::PlayerGameWon(const std::vector<PlayerInfo>& playerList, int winIndex, int pucksCount) {
+    isPlayerInGame = false;
+    showHUD = false;
+    auto& profile = Player::PlayerData();
+    profile.port = 0;
+    profile.gameServerIp.clear();
+    if (uiManager) {
+        if (isLocal) {
+            std::string winner = winIndex >= 0 && winIndex < static_cast<int>(playerList.size())
+                                     ? playerList[static_cast<std::size_t>(winIndex)].playerData.localName
+                                     : std::string();
+            uiManager->popup.Show(Constants::LOCAL_CONGRATS_STRING,
+                                  Format(Constants::POPUP_PLAYER_WON_OFFLINE_MESSAGE, MarkupLiteral(winner)),
+                                  PopUpType::Ok, [this] { OnLeaveGame(); });
+        } else {
+            uiManager->ShowGameWin(playerList, winIndex, pucksCount);
+        }
+        uiManager->UpdateSettingsScreenUI();
+    }
+    SetSleepTime(-2);
+}
+
+void GameManager::OnLeaveGame() {
+    LeaveMatch(false);
+}
+
+void GameManager::OnLeaveGameByClickExitBtn(bool isPlayerLeft) {
+    LeaveMatch(isPlayerLeft);
+}
+
+// Leaving a running online match hands it to the opponent; anything else goes home at once.
+void GameManager::LeaveMatch(bool isPlayerLeft) {
+    isPlayerInGame = false;
+    auto& profile = Player::PlayerData();
+    profile.port = 0;
+    profile.gameServerIp.clear();
+    if (!isLocal && gamePlayHandler && gamePlayHandler->hasGameStarted)
+        gamePlayHandler->DisplayGameOverScreen(1 - gamePlayHandler->MyIndex(), isPlayerLeft);
+    else
+        ExitGame();
+    StopGame();
+}
+
+void GameManager::ExitGame() {
+    showHUD = false;
+    StopGame();
+    if (gamePlayHandler)
+        gamePlayHandler->StopFindingBot();
+    returnedAfterPlayingAMultiplayerMatch = !isTournamentGame && !IsLocalGame();
+    if (uiManager)
+        uiManager->OnExitGame();
+    MultiplayerManager::isOffline = false;
+    bool connected = InternetReachability::Instance && InternetReachability::Instance->IsConnected();
+    if (!connected) {
+        if (uiManager)
+            uiManager->OnInternetRetry(false);
+        return;
+    }
+    if (uiManager) {
+        uiManager->UpdateSettingsScreenUI();
+        if (!IsLocalGame())
+            uiManager->UpdatePlayerInfo();
+    }
+}
+
+} // namespace Vantoro::Carrom
