@@ -64,11 +64,23 @@ public:
 
     std::vector<Raised> raised;
     std::vector<Call> rpcs;
+    std::vector<std::pair<std::string, std::string>> properties;
+    std::vector<std::string> connects;
+    bool connected = false;
+    bool ready = false;
     int players = 0;
     bool inRoom = false;
+    int joins = 0;
     int leaves = 0;
 
+    bool IsConnected() const override { return connected; }
+    bool IsConnectedAndReady() const override { return ready; }
     bool InRoom() const override { return inRoom; }
+    void ConnectUsingSettings(const std::string& gameVersion) override { connects.push_back(gameVersion); }
+    void JoinRandomRoom() override { ++joins; }
+    void SetLocalPlayerProperties(const std::vector<std::pair<std::string, std::string>>& set) override {
+        properties = set;
+    }
     int PlayerCount() const override { return players; }
     void LeaveRoom(bool) override {
         ++leaves;
@@ -214,7 +226,7 @@ private:
 
 class MatchTest : public ::testing::Test {
 protected:
-    static constexpr int COIN_COUNT = 4;
+    static constexpr int COIN_COUNT = 6;
 
     MatchTest() : engine(Ports{.ui = &ui, .http = &http}) {
         NetworkManagement::RoomClient::Install(&room);
