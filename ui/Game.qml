@@ -1,7 +1,9 @@
 import QtQuick
 import "controls"
+import "carrom"
 
 // The carrom app's scene view: every screen of the game, the shared popups and the loader, which sit above all.
+// The screens are views of the game's view framework, named as the game knows them; the game moves between them.
 Item {
     id: game
 
@@ -9,40 +11,43 @@ Item {
 
     anchors.fill: parent
 
-    Image {
+    Art {
         anchors.fill: parent
-        source: "../assets/carrom/boards/background_0.svg"
-        sourceSize.width: width
-        sourceSize.height: height
+        art: "carrom/boards/background_0.svg"
         fillMode: Image.PreserveAspectCrop
     }
-
-    ViewBase {
-        id: homeView
-        objectName: "homeView"
+    // The room darkens towards its edges, so the screens' panels stand out.
+    Rectangle {
         anchors.fill: parent
-
-        Image {
-            id: logo
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.06
-            width: parent.width * 0.7
-            height: width * 0.5
-            source: "../assets/ui/logo.svg"
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-            fillMode: Image.PreserveAspectFit
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0.08, 0.02, 0.05, 0.55) }
+            GradientStop { position: 0.4; color: Qt.rgba(0.08, 0.02, 0.05, 0.1) }
+            GradientStop { position: 1; color: Qt.rgba(0.08, 0.02, 0.05, 0.7) }
         }
+    }
 
-        Image {
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: parent.height * 0.06
-            width: parent.width * 0.86
-            height: width
-            source: "../assets/carrom/boards/board_0.svg"
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-        }
+    HomeView {
+        objectName: "homeView"
+    }
+
+    SearchView {
+        objectName: "searchingOpponentView"
+    }
+
+    HudView {
+        objectName: "hudScreenView"
+    }
+
+    QuickChatView {
+        objectName: "quickChatView"
+    }
+
+    PlayerInfoView {
+        objectName: "playerInfoView"
+    }
+
+    InfoBarView {
+        objectName: "infoBarView"
     }
 
     PopupView {
@@ -57,5 +62,11 @@ Item {
     LoaderOverlay {
         objectName: "loaderScreen"
         captionName: "loadingScreenText"
+    }
+
+    LoaderOverlay {
+        objectName: "loaderScreenTransparent"
+        captionName: "loadingScreenTextTransparent"
+        transparent: true
     }
 }

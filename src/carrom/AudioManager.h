@@ -42,7 +42,7 @@ public:
     int minVolume = -80;
     int maxvolume = 0;
 
-    // The stored volumes read at start; the controls leave them as they were.
+    // The stored volumes read at start, for the settings screen's sliders; the controls leave them as they were.
     float CurrentMusicVolume() const { return currentMusicVolume; }
     float CurrentSFXVolume() const { return currentSfxVolume; }
     void SetCurrentMusicVolume(float volume) { currentMusicVolume = volume; }

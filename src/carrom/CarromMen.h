@@ -1,8 +1,9 @@
 #pragma once
-// The plain records that name the board's pieces and what a seat has pocketed.
+// The plain records that name the board's pieces and what a seat has pocketed. The components (the coins, the
+// match controller) carry them; the rules and the computer opponent decide over them alone.
 //
-// Ids: 0 is the queen, 1 upward the coins in the order the start pattern lays them out. A coin whose colour equals a
-// seat's index belongs to that seat: BLACK coins to seat 0, WHITE coins to seat 1. RED is the queen.
+// Ids: 0 is the queen, 1 upward the coins in the order the start pattern lays them out. A coin whose colour equals
+// a seat's index belongs to that seat: BLACK coins to seat 0, WHITE coins to seat 1. RED is the queen.
 
 #include "engine/Record.h"
 
@@ -15,15 +16,16 @@ inline constexpr int QUEEN_ID = 0;
 struct CarromMen {
     int id = 0;
     CarromMenColor colorType = CarromMenColor::BLACK;
-    // Every piece laid out is active; nothing reads it.
+    // Laid out pieces are all active; nothing reads it.
     bool inActive = false;
 
     bool IsQueen() const { return id == QUEEN_ID; }
+    // The seat whose coin this is; the queen belongs to nobody.
     bool BelongsTo(int seat) const { return static_cast<int>(colorType) == seat; }
     bool operator==(const CarromMen&) const = default;
 };
 
-// One coin credited to a seat, with the seat whose turn it was when it was credited.
+// One coin credited to a seat, and whose turn it was when it was credited.
 struct PocketedCarromMenData {
     int id = 0;
     int turnIndex = 0;

@@ -1,12 +1,13 @@
 #pragma once
-// The component of every board piece, the queen included, as the match controller reaches it: the piece's record,
-// whether it is pocketed or off the board, its queue of samples from the shooting phone and their replay, its
-// puck design, its pocketing report and whether its body still moves. How a piece looks, moves, collides and falls
+// The component of every board piece, the queen included, as the match controller reaches it: the piece's record
+// and body, whether it is pocketed or off the board, its queue of samples from the shooting phone and their replay,
+// its puck design and its pocketing report. How a piece looks, moves, collides and falls
 // lives with the pieces.
 
 #include "carrom/CarromMen.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Physics2D.h"
 
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ public:
     static inline Event<CarromMenHandler&> onPocket;
 
     CarromMen carromMen;
+    Weak<Rigidbody2D> carromBody;
     // Fell into a pocket and is not back on the board.
     bool pocketed = false;
     // Off the board: face hidden, collider off.
@@ -55,8 +57,6 @@ public:
     }
     // Shows the puck design of the piece's owner, as seen from the viewing seat.
     virtual void SetPuckGFX(int /*myIndex*/) {}
-    // The piece's body still moves.
-    virtual bool IsAwake() const { return false; }
 };
 
 } // namespace Vantoro::Carrom

@@ -142,7 +142,7 @@ Routine GamePlayHandler::StartBotGameCoroutine() {
         strikerControls->SetUpStriker();
     Log::Info("PLAYING BOT GAME");
     if (screens)
-        screens->OnOpponentFound(playerInfo, Player::PlayerData().bet);
+        screens->OnOpponentFound(SeatInfos(), Player::PlayerData().bet);
 }
 
 void GamePlayHandler::SetWinStreakForAIDifficulty() {

@@ -63,6 +63,16 @@ bool GamePlayHandler::CanAim() const {
            !spectator;
 }
 
+std::vector<SeatInfo> GamePlayHandler::SeatInfos(const SyncListPlayerInfo& seats) {
+    std::vector<SeatInfo> shown;
+    for (const PlayerInfo& seat : seats) {
+        const PlayerNetworkInfo& player = seat.playerData;
+        shown.push_back({player.localName, player.exp, player.isAI, player.isAI ? player.userID : player.playerID,
+                         player.currentSelectedStriker, seat.Score(), seat.hasQueen});
+    }
+    return shown;
+}
+
 float GamePlayHandler::TimerFill(float share) {
     return std::clamp(1.0f - share, 0.0f, 1.0f);
 }

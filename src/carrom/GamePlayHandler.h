@@ -28,9 +28,11 @@
 
 #include "carrom/BotInfo.h"
 #include "carrom/PlayerInfo.h"
-#include "carrom/ai/AIDifficultyType.h"
+#include "carrom/PocketRules.h"
+#include "carrom/ai/AIDifficulty.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "screens/MatchLink.h"
 
 #include <optional>
 #include <string>
@@ -112,8 +114,8 @@ public:
     // The pieces pocketed in the current shot, in pocketing order.
     std::vector<Weak<CarromMenHandler>> pocketedCarromMen;
     // Consecutive timed-out turns of each seat.
-    std::vector<int> emptyTurnsList{0, 0};
-    int maxEmptyTurns = 4;
+    PocketRules::EmptyTurns emptyTurnsList{0, 0};
+    int maxEmptyTurns = PocketRules::MAX_EMPTY_TURNS;
     // The length of one turn, whole seconds.
     int playerTimer = 20;
     // Game time at which the running turn timer started.
@@ -176,6 +178,9 @@ public:
     bool CanAim() const;
     // The timer ring's fill for the share of the turn that has passed: from 1 down to 0, never outside.
     static float TimerFill(float share);
+    // Seats as the screens show them.
+    static std::vector<SeatInfo> SeatInfos(const SyncListPlayerInfo& seats);
+    std::vector<SeatInfo> SeatInfos() const { return SeatInfos(playerInfo); }
 
     // The turn cycle (TurnCycle.cpp).
     // Sets the board and starts the first turn.
@@ -257,6 +262,8 @@ private:
     void LiftAimLock();
     bool IsOnlinePlayer() const;
     int SeatOf(const std::string& userID, bool equal) const;
+    PocketRules::Seats SeatPockets() const;
+    Weak<CarromMenHandler> PieceWithId(int id) const;
 
     int myIndex = 0;
     bool practiceWithAI = false;

@@ -1,18 +1,16 @@
-// What a shot pocketed, the rules that judge it at the turn end, the win and its report, and leaving a match.
+// What a shot pocketed, the rules that judge it at the turn end (carrom/PocketRules.h decides, this file applies),
+// the win and its report, and leaving a match.
 
 #include "carrom/CarromMenHandler.h"
+#include "carrom/CarromMenPlacement.h"
 #include "carrom/GamePlayHandler.h"
 #include "engine/Log.h"
 #include "match/GameManager.h"
 #include "screens/UiManager.h"
 
+#include <algorithm>
+
 namespace Vantoro::Carrom {
-
-namespace {
-
-constexpr int COINS_TO_WIN = 9;
-
-} // namespace
 
 void GamePlayHandler::OnCarromMenPocket(CarromMenHandler& carromMen) {
     if (!queenPocketedWithoutCover && carromMen.carromMen.id == QUEEN_ID)
@@ -24,39 +22,67 @@ void GamePlayHandler::OnStrikerPocket() {
     isFoul = true;
 }
 
-// The rules of carrom judge the shot here (carrom/PocketRules.h): what each seat is credited with, the coins that go
-// back to the board, the queen and its cover, and the penalty. Until they are in, a shot credits nothing, the
-// pieces that fell stay off the board and the turn passes.
+PocketRules::Seats GamePlayHandler::SeatPockets() const {
+    PocketRules::Seats seats;
+    for (std::size_t seat = 0; seat < seats.size() && seat < playerInfo.size(); ++seat)
+        seats[seat] = {playerInfo[seat].pocketedCarromMen, playerInfo[seat].hasQueen};
+    return seats;
+}
+
+// The piece of the laid-out board with that id.
+Weak<CarromMenHandler> GamePlayHandler::PieceWithId(int id) const {
+    if (!carromMenPlacement)
+        return {};
+    auto& pieces = carromMenPlacement->carromMenList;
+    auto found = std::find_if(pieces.begin(), pieces.end(),
+                              [id](const Weak<CarromMenHandler>& piece) { return piece && piece->carromMen.id == id; });
+    return found == pieces.end() ? Weak<CarromMenHandler>{} : *found;
+}
+
 void GamePlayHandler::ValidatePocket() {
+    PocketRules::Shot shot;
+    shot.currentTurnIndex = currentTurnIndex;
+    for (auto& piece : pocketedCarromMen)
+        if (piece)
+            shot.pocketedCarromMen.push_back(piece->carromMen);
+    shot.isFoul = isFoul;
+    shot.isQueenCovered = isQueenCovered;
+    shot.queenPocketedWithoutCover = queenPocketedWithoutCover;
+    shot.playerInfo = SeatPockets();
+    PocketRules::PocketVerdict verdict = PocketRules::ValidatePocket(shot);
+
+    for (std::size_t seat = 0; seat < playerInfo.size() && seat < verdict.playerInfo.size(); ++seat) {
+        PlayerInfo stored = playerInfo[seat];
+        stored.pocketedCarromMen = verdict.playerInfo[seat].pocketedCarromMen;
+        stored.hasQueen = verdict.playerInfo[seat].hasQueen;
+        playerInfo[seat] = std::move(stored);
+    }
+    for (int id : verdict.carromMenResetList)
+        if (auto piece = PieceWithId(id); piece && carromMenPlacement)
+            carromMenPlacement->AddCarromMenToResetList(*piece);
+    if (verdict.queenReturned)
+        if (auto queen = PieceWithId(QUEEN_ID))
+            queen->isDisabled = false;
+    if (verdict.opponentLastCoin)
+        Log::Info("Opponent's last coin potted : {0}", verdict.carromMenResetList.size());
+    if (verdict.penalty != PocketRules::Penalty::None && verdict.penaltyCoin)
+        Log::Info("Penalty incurred.");
+    hasPocketed = verdict.hasPocketed;
+    isQueenCovered = verdict.isQueenCovered;
+    queenPocketedWithoutCover = verdict.queenPocketedWithoutCover;
     pocketedCarromMen.clear();
-    hasPocketed = false;
-    queenPocketedWithoutCover = false;
+    if (verdict.playerInfoUpdated)
+        OnPlayerInfoUpdate();
 }
 
 bool GamePlayHandler::CheckWinningCondition() {
-    if (playerInfo.size() < 2)
+    auto win = PocketRules::CheckWinningCondition(SeatPockets());
+    if (!win)
         return false;
-    int queenHolder = -1;
-    for (std::size_t seat = 0; seat < playerInfo.size(); ++seat)
-        if (playerInfo[seat].hasQueen && queenHolder < 0)
-            queenHolder = static_cast<int>(seat);
-    int first = playerInfo[0].Score();
-    int second = playerInfo[1].Score();
-    if (first == COINS_TO_WIN && second == COINS_TO_WIN && queenHolder >= 0) {
-        OnGamewin(queenHolder, playerInfo[static_cast<std::size_t>(queenHolder)].Score(), false);
-        return true;
-    }
-    if (first >= COINS_TO_WIN) {
-        Log::Info("Player 0 has max coins: {0}, queen Index: {1}", first, queenHolder);
-        OnGamewin(0, first, false);
-        return true;
-    }
-    if (second >= COINS_TO_WIN) {
-        Log::Info("Player 1 has max coins: {0}, queen Index: {1}", second, queenHolder);
-        OnGamewin(1, second, false);
-        return true;
-    }
-    return false;
+    if (win->cause == PocketRules::WinCause::NineCoins)
+        Log::Info("Player {0} has max coins: {1}", win->index, win->winPucksCount);
+    OnGamewin(win->index, win->winPucksCount, false);
+    return true;
 }
 
 void GamePlayHandler::OnGamewin(int index, int winPucksCount, bool isPlayerLeft) {
@@ -65,10 +91,12 @@ void GamePlayHandler::OnGamewin(int index, int winPucksCount, bool isPlayerLeft)
     if (gameManager && gameManager->uiManager)
         gameManager->uiManager->ToggleLoading(false, false, "");
     oppoWaitScreenActive = false;
-    bool first = OnGameWinEvent(index, winPucksCount);
+    // A match has one result and one report: a leave or a lost room after the end changes nothing.
+    PocketRules::WinHandling handling = PocketRules::HandleWin(
+        resultDisplayed, gameManager && gameManager->IsLocalGame(), gameManager && gameManager->isTournamentGame);
+    OnGameWinEvent(index, winPucksCount);
     Log::Error("OnGameWin()||");
-    // A match is reported once, with its first result: a leave or a lost room after the end changes nothing.
-    if (first && gameManager && (!gameManager->IsLocalGame() || gameManager->isTournamentGame))
+    if (handling.report)
         StartRoutine(StopMatch(index, secondsPlayed, isPlayerLeft));
 }
 
@@ -93,7 +121,7 @@ Routine GamePlayHandler::StopMatch(int index, int playTime, bool isPlayerLeft) {
 void GamePlayHandler::DisplayGameOverScreen(int winIndex, bool isPlayerLeft) {
     Log::Info("Display Game Over Screen called: {0} && resultDisplayed : {1}", winIndex, resultDisplayed);
     if (gameManager && gameManager->uiManager)
-        gameManager->uiManager->SetRematchButtonInteractablity(playerInfo);
+        gameManager->uiManager->SetRematchButtonInteractablity(SeatInfos());
     if (!hasGameStarted)
         return;
     int count = winIndex >= 0 && winIndex < static_cast<int>(playerInfo.size())

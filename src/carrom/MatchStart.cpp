@@ -34,7 +34,7 @@ void GamePlayHandler::SetPlayerIndex(int myIndex, PlayerNetworkInfo firstPlayer,
     playerInfo = {PlayerInfo(firstPlayer, 0, color1, firstPlayer.playerID, {}, false),
                   PlayerInfo(secondPlayer, 1, color2, secondPlayer.playerID, {}, false)};
     if (gameManager && gameManager->uiManager)
-        gameManager->uiManager->OnOpponentFound(playerInfo, Player::PlayerData().currentBet);
+        gameManager->uiManager->OnOpponentFound(SeatInfos(), Player::PlayerData().currentBet);
     if (gameManager)
         gameManager->SetPlayerCamera(this->myIndex);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Physics2D.h"
 
 #include <glm/vec2.hpp>
 
@@ -24,6 +25,7 @@ public:
 
     // The live striker of the match and its component.
     Weak<Object> striker;
+    Weak<Rigidbody2D> strikerRigidBody;
     Weak<StrikerHandler> strikerHandler;
     // The other phone has shot.
     bool opponentInShot = false;

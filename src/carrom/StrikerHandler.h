@@ -1,6 +1,6 @@
 #pragma once
 // The component on the striker object, as the match controller reaches it: whether a shot is running, the striker's
-// samples for the other phone, its pocketing report and whether its body still moves. The striker's own behaviour
+// samples for the other phone and its pocketing report. The striker's own behaviour
 // (halos, samples, pocketing, contacts, friction) lives with the striker.
 
 #include "engine/Event.h"
@@ -19,8 +19,6 @@ public:
 
     // The striker's samples for the other phone; state 4 sends the one sample of the striker at rest after a shot.
     virtual Routine SendStrikerPosition(int /*state*/) { co_return; }
-    // The striker's body still moves.
-    virtual bool IsAwake() const { return false; }
 };
 
 } // namespace Vantoro::Carrom

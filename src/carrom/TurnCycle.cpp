@@ -131,17 +131,18 @@ void GamePlayHandler::OnStrikerShooted() {
 Routine GamePlayHandler::SettleShot() {
     Seconds start = Time().Now();
     co_await Wait(SETTLE_FIRST_LOOK);
-    std::vector<Weak<CarromMenHandler>> moving;
+    std::vector<Weak<Rigidbody2D>> bodies;
     if (coinList)
         for (auto& coin : *coinList)
-            if (coin && !coin->isDisabled)
-                moving.push_back(coin);
-    Weak<StrikerHandler> striker = GetStrikerHandler();
+            if (coin && !coin->isDisabled && coin->carromBody)
+                bodies.push_back(coin->carromBody);
+    Weak<Rigidbody2D> strikerBody = strikerControls ? strikerControls->strikerRigidBody : Weak<Rigidbody2D>{};
     auto stillMoving = [&] {
-        if (!striker || striker->IsAwake())
+        if (!strikerBody || strikerBody->IsAwake())
             return true;
-        return std::any_of(moving.begin(), moving.end(), [](auto& coin) { return coin && coin->IsAwake(); });
+        return std::any_of(bodies.begin(), bodies.end(), [](auto& body) { return body && body->IsAwake(); });
     };
+    Weak<StrikerHandler> striker = GetStrikerHandler();
     while (Time().Now() - start <= SETTLE_LIMIT && stillMoving())
         co_await WaitRealtime(SETTLE_POLL);
 
@@ -221,19 +222,16 @@ void GamePlayHandler::SwitchTurn() {
 }
 
 void GamePlayHandler::IncreaseEmptyTurnsCount() {
-    auto& count = emptyTurnsList[static_cast<std::size_t>(currentTurnIndex)];
-    ++count;
-    Log::Info("Incresed Consecutive Empty turn for player[{0}] to : {1}", currentTurnIndex, count);
-    auto reached = [this](int turns) { return turns >= maxEmptyTurns; };
-    auto first = std::find_if(emptyTurnsList.begin(), emptyTurnsList.end(), reached);
-    int id = first == emptyTurnsList.end() ? -1 : static_cast<int>(first - emptyTurnsList.begin());
+    PocketRules::EmptyTurnsVerdict verdict =
+        PocketRules::IncreaseEmptyTurnsCount(emptyTurnsList, currentTurnIndex, SeatPockets(), maxEmptyTurns);
+    emptyTurnsList = verdict.emptyTurnsList;
+    Log::Info("Incresed Consecutive Empty turn for player[{0}] to : {1}", currentTurnIndex,
+              emptyTurnsList[static_cast<std::size_t>(currentTurnIndex)]);
     Log::Info("Empty Turns going on {0}", maxEmptyTurns);
-    if (id < 0)
-        return;
-    if (std::all_of(emptyTurnsList.begin(), emptyTurnsList.end(), reached))
+    if (verdict.kickAll)
         KickAll();
-    else if (std::find(emptyTurnsList.begin(), emptyTurnsList.end(), 0) != emptyTurnsList.end())
-        KickPlayer(id);
+    else if (verdict.win)
+        KickPlayer(1 - verdict.win->index);
 }
 
 void GamePlayHandler::KickAll() {

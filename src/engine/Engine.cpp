@@ -4,6 +4,7 @@
 #include "engine/Device.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Physics2D.h"
 #include "engine/Render.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Settings.h"
@@ -31,6 +32,7 @@ Engine::Engine(Ports ports) : ports(ports) {
     mixer = std::make_unique<Mixer>(*this);
     views = std::make_unique<ViewSystem>(*this);
     render = std::make_unique<RenderSystem>(*this);
+    physics2d = std::make_unique<PhysicsWorld2D>(*this);
     if (ports.device) {
         std::filesystem::path folder = ports.device->DataFolder();
         settings = std::make_unique<Settings>((folder / "settings.json").string());
@@ -66,6 +68,9 @@ ViewSystem& Engine::Views() {
 }
 RenderSystem& Engine::Render() {
     return *render;
+}
+PhysicsWorld2D& Engine::Physics2D() {
+    return *physics2d;
 }
 
 void Engine::Frame(Seconds realElapsed) {

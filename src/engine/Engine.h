@@ -11,8 +11,9 @@
 //   7. LateUpdate, views and what is drawn
 //   8. deferred destruction, a pending scene replacement, stored settings written when changed
 //
-// The ports are what the platform layer provides (a window with its widget tree, sound, HTTP, the device); a port
-// left empty means the engine runs without it (a test without a window, a machine without sound).
+// The ports are what the platform layer provides (a window with its widget tree, sound, HTTP, the device, the 2D
+// simulation); a port left empty means the engine runs without it (a test without a window, a machine without
+// sound, bodies that stay where they are put).
 
 #include "engine/Clock.h"
 #include "engine/Event.h"
@@ -32,6 +33,8 @@ class RenderPort;
 class AudioPort;
 class HttpPort;
 class DevicePort;
+class Physics2DPort;
+class PhysicsWorld2D;
 class Settings;
 class Mixer;
 class ViewSystem;
@@ -44,6 +47,7 @@ struct Ports {
     AudioPort* audio = nullptr;
     HttpPort* http = nullptr;
     DevicePort* device = nullptr;
+    Physics2DPort* physics2d = nullptr;
 };
 
 class Engine {
@@ -64,6 +68,7 @@ public:
     Mixer& Audio();
     ViewSystem& Views();
     RenderSystem& Render();
+    PhysicsWorld2D& Physics2D();
     const Ports& GetPorts() const { return ports; }
     RoutineScheduler& Routines() { return *routines; }
 
@@ -130,6 +135,7 @@ private:
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<ViewSystem> views;
     std::unique_ptr<RenderSystem> render;
+    std::unique_ptr<PhysicsWorld2D> physics2d;
 
     std::vector<Component*> updaters;
     std::vector<Component*> fixedUpdaters;

@@ -32,6 +32,8 @@ class Engine;
 class Object;
 class Scene;
 class Component;
+class Collider2D;
+struct Collision2D;
 
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
@@ -125,6 +127,13 @@ public:
     // The app's window gained (true) or lost (false) the focus.
     virtual void OnFocus(bool) {}
     virtual void OnQuit() {}
+    // Contacts and triggers of this object's 2D shapes, told after each physics step (see Physics2D.h).
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
 
 private:
     friend class Object;

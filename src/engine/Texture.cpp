@@ -19,10 +19,19 @@ struct Published {
     int height = 0;
 };
 
-// The platform's picture provider may read from its own thread.
-std::mutex publishedMutex;
-std::map<std::uint64_t, Published> published;
-std::uint64_t nextId = 1;
+// The platform's picture provider may read from its own thread. Textures that the game keeps in statics (the
+// player's picture) are destroyed at exit, after this file's statics would be: the registry is never destroyed,
+// so their destructors still find it.
+struct Registry {
+    std::mutex mutex;
+    std::map<std::uint64_t, Published> published;
+    std::uint64_t nextId = 1;
+};
+
+Registry& Shared() {
+    static auto* registry = new Registry;
+    return *registry;
+}
 
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
@@ -33,8 +42,8 @@ void AppendBytes(void* context, void* data, int size) {
 } // namespace
 
 Texture::Texture() {
-    std::lock_guard lock(publishedMutex);
-    id = nextId++;
+    std::lock_guard lock(Shared().mutex);
+    id = Shared().nextId++;
 }
 
 Texture::Texture(int w, int h) : Texture() {
@@ -42,8 +51,8 @@ Texture::Texture(int w, int h) : Texture() {
 }
 
 Texture::~Texture() {
-    std::lock_guard lock(publishedMutex);
-    published.erase(id);
+    std::lock_guard lock(Shared().mutex);
+    Shared().published.erase(id);
 }
 
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes) {
@@ -107,9 +116,9 @@ void Texture::CopyBlock(const Texture& source, int sourceX, int sourceY, int blo
 
 void Texture::Apply() {
     auto copy = std::make_shared<const std::vector<std::uint8_t>>(pixels);
-    std::lock_guard lock(publishedMutex);
+    std::lock_guard lock(Shared().mutex);
     ++revision;
-    published[id] = {std::move(copy), width, height};
+    Shared().published[id] = {std::move(copy), width, height};
 }
 
 std::string Texture::Address() const {
@@ -117,9 +126,9 @@ std::string Texture::Address() const {
 }
 
 std::shared_ptr<const std::vector<std::uint8_t>> Texture::Published(std::uint64_t textureId, int& w, int& h) {
-    std::lock_guard lock(publishedMutex);
-    auto found = published.find(textureId);
-    if (found == published.end())
+    std::lock_guard lock(Shared().mutex);
+    auto found = Shared().published.find(textureId);
+    if (found == Shared().published.end())
         return nullptr;
     w = found->second.width;
     h = found->second.height;

@@ -6,7 +6,7 @@
 // derived queries and the small steps of a match), MatchRoad.cpp (into and out of a match on this phone, the
 // stake and the win) and MatchService.cpp (the match service's requests).
 //
-// Start-up: when it wakes the hub makes the "Network" object with the session engine (its first use), becomes the
+// Start-up: when it wakes the hub makes the "Network" object with the realtime engine (its first use), becomes the
 // instance, sets the frame rate and the first listed language, and takes the socket client, which the screens read
 // as soon as they are enabled; so the label service, the connectivity watcher and the socket client wake before it.
 // While enabled it follows the sign-in, the remote values, the room connection and the rooms' state, and it asks
@@ -58,7 +58,7 @@ class GameManager : public Component {
 public:
     static inline GameManager* Instance = nullptr;
 
-    // Coins, by table: the stake each player puts in.
+    // Coins, by table: the stake each player puts in. The tournament table has none.
     static constexpr std::array<std::int64_t, 5> bets = {1000, 2000, 10000, 30000, 100000};
     // Turns the match camera by this much for each seat, so seat 1 sees the board from its side.
     static constexpr float SEAT_VIEW_DEGREES = 180;
@@ -82,7 +82,7 @@ public:
     SocketManager* socketManager = nullptr;
     MessageHandler* messageHandler = nullptr;
     AppleSignInHandler* appleSignInHandler = nullptr;
-    // Set by the session engine two seconds after it is enabled.
+    // Set by the realtime engine two seconds after it is enabled.
     NetworkManagement::NetworkView* photonView = nullptr;
     NetworkManagement::PunNetwork* PunNetworkHandler = nullptr;
     PlayerCommands* localPlayer = nullptr;
@@ -140,6 +140,11 @@ public:
 
     Event<bool> onIsTournamentSet;
 
+    // The stake of a table; 0 for a table number outside the stake table (the tournament table).
+    static std::int64_t Bet(int table) {
+        return table >= 0 && table < static_cast<int>(bets.size()) ? bets[static_cast<std::size_t>(table)] : 0;
+    }
+
     void Wake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -171,6 +176,10 @@ public:
     void SetCurrentGamePortPref(int defaultPort);
 
     // Into and out of a match (MatchRoad.cpp).
+    // A search for a match on a table. A search that finds nobody ends with the computer opponent.
+    void JoinGame(int theme, bool IsRematch);
+    // The search screen's exit: the search stops and its flags are cleared.
+    void ExitSearchScreen();
     // The practice start: offline from the first step, then the match against the computer without a stake.
     Routine JoinOfflineCoroutine();
     // The match controller's start hook: the stake and the board of an online match.

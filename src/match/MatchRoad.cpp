@@ -4,14 +4,15 @@
 #include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
 #include "core/Player.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Markup.h"
 #include "engine/Text.h"
+#include "engine/Views.h"
 #include "match/GameManager.h"
 #include "match/MultiplayerManager.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
-#include "services/connectivity/InternetReachability.h"
 
 namespace Vantoro::Carrom {
 
@@ -22,6 +23,34 @@ Routine GameManager::JoinOfflineCoroutine() {
     TournamentCurrentMode = TournamentMode::NONE;
     co_await Until([this] { return gamePlayHandler != nullptr; });
     gamePlayHandler->LaunchBotGame();
+}
+
+void GameManager::JoinGame(int theme, bool) {
+    if (uiManager)
+        uiManager->ResetOpponentUI();
+    showHUD = false;
+    showMainScreen = false;
+    if (uiManager) {
+        uiManager->currentSelectedTheme = theme;
+        uiManager->ShowSearchOpponentScreen();
+    }
+}
+
+void GameManager::ExitSearchScreen() {
+    if (gamePlayHandler)
+        gamePlayHandler->StopFindingBot();
+    bool tournament = isTournamentGame;
+    isFindingTournamentOpponent = false;
+    isFindingGameOpponent = false;
+    if (tournament) {
+        std::string_view event =
+            TournamentCurrentMode == TournamentMode::TOURNAMENT_ONE_VS_ONE ? Constants::SHOW_THEMES_GE
+            : TournamentCurrentMode == TournamentMode::MATCH_WITH_FRIEND   ? Constants::SHOW_HOME_SCREEN_GE
+                                                                           : std::string_view("ShowTournamentScreen");
+        GetEngine().Views().Send(event);
+    }
+    StopGame();
+    SetIsTournamentGame(false);
 }
 
 void GameManager::StartGameOnServer() {
@@ -61,9 +90,8 @@ void GameManager::PlayerGameWon(const std::vector<PlayerInfo>& playerList, int w
                                   Format(Constants::POPUP_PLAYER_WON_OFFLINE_MESSAGE, MarkupLiteral(winner)),
                                   PopUpType::Ok, [this] { OnLeaveGame(); });
         } else {
-            uiManager->ShowGameWin(playerList, winIndex, pucksCount);
+            uiManager->ShowGameWin(GamePlayHandler::SeatInfos(playerList), winIndex, pucksCount);
         }
-        uiManager->UpdateSettingsScreenUI();
     }
     SetSleepTime(-2);
 }
@@ -98,17 +126,6 @@ void GameManager::ExitGame() {
     if (uiManager)
         uiManager->OnExitGame();
     MultiplayerManager::isOffline = false;
-    bool connected = InternetReachability::Instance && InternetReachability::Instance->IsConnected();
-    if (!connected) {
-        if (uiManager)
-            uiManager->OnInternetRetry(false);
-        return;
-    }
-    if (uiManager) {
-        uiManager->UpdateSettingsScreenUI();
-        if (!IsLocalGame())
-            uiManager->UpdatePlayerInfo();
-    }
 }
 
 } // namespace Vantoro::Carrom

@@ -4,6 +4,7 @@
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/http/CurlHttp.h"
+#include "platform/physics/Box2DPhysics.h"
 #include "platform/window/Art.h"
 #include "platform/window/QuickUi.h"
 #include "platform/window/SpriteSurface.h"
@@ -113,6 +114,7 @@ struct Desktop::State {
     std::unique_ptr<AudioPort> audio;
     std::unique_ptr<HttpPort> http;
     std::unique_ptr<DesktopDevice> device;
+    std::unique_ptr<Physics2DPort> physics2d;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<KeyWatch> keys;
     std::unique_ptr<GameClockAnimations> animations;
@@ -155,6 +157,7 @@ Desktop::Desktop(Options options) : state(std::make_unique<State>()) {
         state->audio = CreateOpenAlAudio(assets.toStdString());
     state->http = CreateCurlHttp();
     state->device = std::make_unique<DesktopDevice>(options.dataFolder, XdgFolder("XDG_CACHE_HOME", ".cache"));
+    state->physics2d = CreateBox2DPhysics();
 
     Ports ports;
     ports.ui = state->ui.get();
@@ -162,6 +165,7 @@ Desktop::Desktop(Options options) : state(std::make_unique<State>()) {
     ports.audio = state->audio.get();
     ports.http = state->http.get();
     ports.device = state->device.get();
+    ports.physics2d = state->physics2d.get();
     state->engine = std::make_unique<Engine>(ports);
 
     Engine& engine = *state->engine;

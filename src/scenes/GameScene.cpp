@@ -1,25 +1,335 @@
+#include "core/Constants.h"
 #include "core/Popup.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/Render.h"
 #include "localization/LocalizationManager.h"
+#include "match/GameManager.h"
+#include "match/ScreensMatchLink.h"
 #include "scenes/Localize.h"
 #include "scenes/Match.h"
 #include "scenes/SceneBuilders.h"
+#include "screens/UIFxManager.h"
+#include "screens/UiManager.h"
+
+#include <functional>
+#include <string>
 
 namespace Vantoro::Scenes {
+
+using namespace Carrom;
+
+namespace {
+
+// Board units: the camera shows a little more than the board's ten, so the frame's edge never touches the screen's.
+constexpr float BOARD_VIEW_HALF_HEIGHT = 5.4f;
+// Board units: the board's side, and its shadow's side and drop (the art's own proportions).
+constexpr float BOARD_SIDE = 10;
+constexpr float BOARD_SHADOW_SIDE = 12;
+constexpr float BOARD_SHADOW_DROP = 0.1f;
+
+// The tables, by number. The fees are the stakes of the hub's table; the last table is the tournaments', which
+// costs and pays nothing here.
+std::vector<ThemeData> Tables() {
+    struct Table {
+        const char* name;
+        int fee;
+        std::uint32_t glow;
+    };
+    const Table TABLES[] = {
+        {"Maple", 1000, 0xfff2c0},        {"Walnut", 2000, 0xffd27a},       {"Ebony", 10000, 0xffcf4a},
+        {"Red Lacquer", 30000, 0xff8a5c}, {"Royal Teal", 100000, 0x7ff0e8}, {"Golden Cup", 0, 0xffe27a},
+    };
+    std::vector<ThemeData> tables;
+    for (int n = 0; n < static_cast<int>(std::size(TABLES)); ++n) {
+        std::string number = std::to_string(n);
+        ThemeData table;
+        table.themeName = TABLES[n].name;
+        table.themeTitle = "carrom/boards/board_" + number + ".svg";
+        table.themeEntryFee = TABLES[n].fee;
+        table.themePrize = 2 * TABLES[n].fee;
+        table.gameplayBackground = "carrom/boards/background_" + number + ".svg";
+        table.carromBoard = "carrom/boards/board_" + number + ".svg";
+        table.carromBoardBorder = "carrom/boards/board_shadow.svg";
+        table.glowColor = Color::Rgb(TABLES[n].glow);
+        tables.push_back(table);
+    }
+    return tables;
+}
+
+// The countries of the world by their two-letter codes, each of which the emoji font draws as its flag.
+std::set<std::string, std::less<>> Flags() {
+    const char* CODES =
+        "AD AE AF AG AI AL AM AO AQ AR AS AT AU AW AX AZ BA BB BD BE BF BG BH BI BJ BL BM BN BO BQ BR BS BT BV BW BY "
+        "BZ CA CC CD CF CG CH CI CK CL CM CN CO CR CU CV CW CX CY CZ DE DJ DK DM DO DZ EC EE EG EH ER ES ET FI FJ FK "
+        "FM FO FR GA GB GD GE GF GG GH GI GL GM GN GP GQ GR GS GT GU GW GY HK HM HN HR HT HU ID IE IL IM IN IO IQ IR "
+        "IS IT JE JM JO JP KE KG KH KI KM KN KP KR KW KY KZ LA LB LC LI LK LR LS LT LU LV LY MA MC MD ME MF MG MH MK "
+        "ML MM MN MO MP MQ MR MS MT MU MV MW MX MY MZ NA NC NE NF NG NI NL NO NP NR NU NZ OM PA PE PF PG PH PK PL PM "
+        "PN PR PS PT PW PY QA RE RO RS RU RW SA SB SC SD SE SG SH SI SJ SK SL SM SN SO SR SS ST SV SX SY SZ TC TD TF "
+        "TG TH TJ TK TL TM TN TO TR TT TV TW TZ UA UG UM US UY UZ VA VC VE VG VI VN VU WF WS YE YT ZA ZM ZW";
+    std::set<std::string, std::less<>> codes;
+    for (std::string_view rest = CODES; rest.size() >= 2;) {
+        codes.emplace(rest.substr(0, 2));
+        rest.remove_prefix(std::min<std::size_t>(3, rest.size()));
+    }
+    return codes;
+}
+
+const char* const CHAT_EMOJI[] = {"😀", "😂", "😍", "😎", "😮", "😢", "😡", "👍", "👏", "🙏", "🔥", "🎉"};
+
+PlayerHudInfoUI FindSlot(UiNode slot) {
+    PlayerHudInfoUI box;
+    box.playerName = Widget::Optional<Label>(slot, "playerName");
+    box.playerAvatar = Widget::Optional<Image>(slot, "playerAvatar");
+    for (std::size_t k = 0; k < box.avatars.size(); ++k)
+        box.avatars[k] = Widget::Optional<Image>(slot, "avatar" + std::to_string(k));
+    box.playerScore = Widget::Optional<Label>(slot, "playerScore");
+    box.playerCarromMenImage = Widget::Optional<Image>(slot, "playerCarromMenImage");
+    box.queenToggle = Widget::Optional<Toggle>(slot, "queenToggle");
+    box.playerTimer = Widget::Optional<Image>(slot, "playerTimer");
+    box.playerLevel = Widget::Optional<Label>(slot, "playerLevel");
+    box.betAmount = Widget::Optional<Label>(slot, "betAmount");
+    box.content = Widget::Optional<Widget>(slot, "content");
+    box.scrollAvatarParent = Widget::Optional<Widget>(slot, "scrollAvatarParent");
+    box.chatBubble = Widget::Optional<Widget>(slot, "chatBubble");
+    box.chatText = Widget::Optional<Label>(slot, "chatText");
+    box.chatBubbleEmoji = Widget::Optional<Widget>(slot, "chatBubbleEmoji");
+    box.chatEmoji = Widget::Optional<Label>(slot, "chatEmoji");
+    return box;
+}
+
+void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
+    ViewSystem& views = engine.Views();
+    ui.popup = Popup::Find(root, "popup");
+    ui.popupBig = Popup::Find(root, "popupBig");
+    ui.loaderScreen = views.Require(root, "loaderScreen", true);
+    ui.loaderScreenTransparent = views.Require(root, "loaderScreenTransparent", true);
+    ui.loadingScreenText = Widget::Require<Label>(ui.loaderScreen.Node(), "loadingScreenText");
+    ui.loadingScreenTextTransparent =
+        Widget::Require<Label>(ui.loaderScreenTransparent.Node(), "loadingScreenTextTransparent");
+
+    ui.loginScreenUI.loginScreenView = views.Optional(root, "loginScreenView");
+
+    MainScreenUI& home = ui.mainScreenUI;
+    home.mainScreenView = views.Require(root, "homeView");
+    UiNode homeNode = home.mainScreenView.Node();
+    home.playOffline = Widget::Require<Button>(homeNode, "playOffline");
+    home.oneVoneButton = Widget::Require<Widget>(homeNode, "oneVoneButton");
+    home.playWithFriendsButton = Widget::Require<Widget>(homeNode, "playWithFriendsButton");
+    home.tournamentButton = Widget::Require<Widget>(homeNode, "tournamentButton");
+    home.freeCoinsButton = Widget::Require<Widget>(homeNode, "freeCoinsButton");
+
+    ui.infoBarUI.infoBarView = views.Require(root, "infoBarView");
+    ui.infoBarUI.playerCoins = Widget::Require<Label>(ui.infoBarUI.infoBarView.Node(), "playerCoins");
+    PlayerInfoBarUI& bar = ui.playerInfoBarUI;
+    bar.playerInfoView = views.Require(root, "playerInfoView");
+    bar.playerName = Widget::Require<Label>(bar.playerInfoView.Node(), "playerName");
+    bar.playerPhoto = Widget::Require<Image>(bar.playerInfoView.Node(), "playerPhoto");
+    bar.levelText = Widget::Require<Label>(bar.playerInfoView.Node(), "levelText");
+    bar.xpValueSlider = Widget::Require<Slider>(bar.playerInfoView.Node(), "xpValueSlider");
+
+    SearchingOpponentUI& search = ui.searchingOpponentUI;
+    search.searchingOpponentView = views.Require(root, "searchingOpponentView");
+    UiNode searchNode = search.searchingOpponentView.Node();
+    // The table's emblem stays over the search screen until the search is left, whatever the screens do around it.
+    search.themeTitleUIView = views.Require(searchNode, "themeTitleUIView", true);
+    search.themeTitle = Widget::Require<Image>(search.themeTitleUIView.Node(), "themeTitle");
+    search.playerHudInfoUIs = {FindSlot(Widget::Require<Widget>(searchNode, "searchPlayer0").Node()),
+                               FindSlot(Widget::Require<Widget>(searchNode, "searchPlayer1").Node())};
+    search.searchingPanel = Widget::Require<Widget>(searchNode, "searchingPanel");
+    search.vsPanel = Widget::Require<Widget>(searchNode, "vsPanel");
+    search.coinPanel = Widget::Require<Widget>(searchNode, "coinPanel");
+    search.prizeMoney = Widget::Require<Label>(search.coinPanel.Node(), "prizeMoney");
+    search.backButton = Widget::Require<Button>(searchNode, "backButton");
+
+    HUDScreenUI& hud = ui.hUDScreenUI;
+    hud.hudScreenView = views.Require(root, "hudScreenView");
+    UiNode hudNode = hud.hudScreenView.Node();
+    hud.playerHudInfoUIs = {FindSlot(Widget::Require<Widget>(hudNode, "hudPlayer0").Node()),
+                            FindSlot(Widget::Require<Widget>(hudNode, "hudPlayer1").Node())};
+    hud.sliderHandle = Widget::Require<Image>(hudNode, "sliderHandle");
+    hud.prizeImage = Widget::Require<Widget>(hudNode, "prizeImage");
+    hud.prizeMoney = Widget::Require<Label>(hud.prizeImage.Node(), "prizeMoney");
+    hud.playerStrikerSlider = Widget::Require<Slider>(hudNode, "playerStrikerSlider");
+    hud.opponentStrikerSlider = Widget::Require<Slider>(hudNode, "opponentStrikerSlider");
+    hud.strikerSlidersCanvasGroups = {Widget::Require<CanvasGroup>(hudNode, "playerStrikerSliderGroup"),
+                                      Widget::Require<CanvasGroup>(hudNode, "opponentStrikerSliderGroup")};
+    hud.chatButton = Widget::Require<Button>(hudNode, "chatButton");
+    hud.playerProfileButton = Widget::Require<Button>(hudNode, "playerProfileButton");
+    hud.player2ProfileButton = Widget::Require<Button>(hudNode, "player2ProfileButton");
+    hud.popupMessageView = views.Require(hudNode, "popupMessageView", true);
+    hud.popupMessageText = Widget::Require<Label>(hud.popupMessageView.Node(), "popupMessageText");
+    ui.gameplayTheme.gameplayBackground = Widget::Require<Image>(hudNode, "gameplayBackground");
+    ui.slider1 = Widget::Require<Image>(hudNode, "slider1");
+    ui.slider2 = Widget::Require<Image>(hudNode, "slider2");
+    ui.waitingForOpponentTextGameobject = Widget::Require<Widget>(hudNode, "waitingForOpponentText");
+    for (std::size_t slot = 0; slot < hud.playerHudInfoUIs.size(); ++slot) {
+        const PlayerHudInfoUI& box = hud.playerHudInfoUIs[slot];
+        ui.chatBubbles[static_cast<std::size_t>(ChatBoxLocation::HUD)].bothPlayerChatBubbles[slot] = {
+            {box.chatBubble, box.chatText}, {box.chatBubbleEmoji, box.chatEmoji}};
+    }
+
+    ui.winningScreenUI.winningScreenView = views.Optional(root, "winningScreenView");
+}
+
+// Every navigation event the app sends, and the views it shows. "*" hides every other view but the overlays.
+std::vector<Route> Graph() {
+    return {
+        {std::string(Constants::SHOW_HOME_SCREEN_GE), {"homeView", "infoBarView", "playerInfoView"}, {"*"}},
+        {std::string(Constants::SHOW_THEMES_GE), {"themeSelectionView", "infoBarView"}, {"*"}},
+        {std::string(Constants::SHOW_THEMES_FOR_CHALLENGE_GE), {"themeSelectionView", "infoBarView"}, {"*"}},
+        {"ShowTournamentScreen", {"tournamentEnterInfoView"}, {"*"}},
+        {std::string(Constants::SHOW_SEARCH_SCREEN_GE), {"searchingOpponentView"}, {"*"}},
+        {std::string(Constants::SHOW_TOURNAMENT_SEARCH_SCREEN_GE), {"tournamentSearchingOpponentView"}, {"*"}},
+        {std::string(Constants::SHOW_HUD_GE), {"hudScreenView"}, {"*"}},
+        {std::string(Constants::SHOW_REMATCH_HUD_GE), {"hudScreenView"}, {"*"}},
+        {std::string(Constants::SHOW_WINNING_SCREEN_GE), {"winningScreenView"}, {"*"}},
+        {"ShowLeaderboardScreen", {"leaderboardUIView"}, {"*"}},
+        {std::string(Constants::RESET_GAME_UI_GE), {"loginScreenView"}, {"*"}},
+        {std::string(Constants::PLAY_WITH_FRIENDS_GE), {"friendsView", "infoBarView"}, {"*"}},
+        {std::string(Constants::ENTER_TOURNAMENT_GE), {"tournamentEnterInfoView"}, {"*"}},
+        {std::string(Constants::START_TOURNAMENT_GE), {"leaderboardUIView"}, {"*"}},
+        {std::string(Constants::GOTO_SETTINGS_GE), {"settingsScreenView"}, {"*"}},
+        {std::string(Constants::SHOW_PLAYER_PROFILE_GE), {"playerViewInfo"}, {"*"}},
+        {std::string(Constants::SHOW_OPPONENT_PROFILE_GE), {"opponentProfileView"}, {"*"}},
+        {std::string(Constants::SHOW_LOGIN_SCREEN_GE), {"loginScreenView"}, {"*"}},
+    };
+}
+
+void WireControls(Engine& engine, UiNode root, UiManager& ui) {
+    ViewSystem& views = engine.Views();
+    ui.mainScreenUI.playOffline.AddSceneAction([&ui] { ui.StartGame(true); });
+    ui.searchingOpponentUI.backButton.AddSceneAction([&ui] { ui.OnSearchScreenExit(); });
+    auto wire = [&ui](UiNode scope, const std::string& name, std::function<void()> action) {
+        auto button = Widget::Require<Button>(scope, name);
+        button.AddSceneAction(std::move(action));
+        ui.controls.push_back(button);
+        return button;
+    };
+
+    UiNode hud = ui.hUDScreenUI.hudScreenView.Node();
+    wire(hud, "leaveButton", [&ui] { ui.StopGame(); });
+    View toast = ui.hUDScreenUI.popupMessageView;
+    wire(toast.Node(), "popupMessageDismiss", [toast] { toast.Hide(); });
+
+    View quickChat = views.Require(root, "quickChatView");
+    ui.hUDScreenUI.chatButton.AddSceneAction([quickChat] { quickChat.Show(); });
+    auto backToMatch = [&engine] { engine.Views().Send(Constants::SHOW_HUD_GE); };
+    wire(quickChat.Node(), "quickChatBackdrop", backToMatch);
+    wire(quickChat.Node(), "quickChatClose", backToMatch);
+    for (int i = 0; i < static_cast<int>(Constants::CHAT_TEXT_MESSAGES.size()); ++i)
+        wire(quickChat.Node(), "hudPhrase" + std::to_string(i), [&ui, i] {
+            ui.ShowHUDChatText(i);
+        }).Set("text", std::string(Constants::CHAT_TEXT_MESSAGES[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < static_cast<int>(ui.chatEmojiImages.size()); ++i)
+        wire(quickChat.Node(), "hudEmoji" + std::to_string(i), [&ui, i] {
+            ui.ShowHUDChatEmoji(i);
+        }).Set("text", ui.chatEmojiImages[static_cast<std::size_t>(i)]);
+}
+
+void SetArt(UiManager& ui) {
+    for (int n = 0; n < Constants::MAX_THEMES_COUNT; ++n) {
+        ui.pucks.push_back("carrom/pucks/puck_" + std::to_string(n) + "_white.svg");
+        ui.strikers.push_back("carrom/strikers/striker_" + std::to_string(n) + ".svg");
+    }
+    for (int n = 0; n < 8; ++n)
+        ui.searchingAvatars.push_back("ui/avatars/avatar_" + std::to_string(n) + ".svg");
+    ui.chatEmojiImages.assign(std::begin(CHAT_EMOJI), std::end(CHAT_EMOJI));
+    ui.flagAtlas = Flags();
+    ui.defaultFlagSprite = "🏳️";
+    ui.unknownFlagSprite = "🏴";
+    ui.themeData = Tables();
+    // A turn's warning colours: amber from half time, orange, then the queen's red for the last seconds.
+    ui.AllColourForTimer = {Color::Rgb(0xffc23c), Color::Rgb(0xff7a2e), Color::Rgb(0xe8261e)};
+}
+
+// The board and the camera that looks at it, dressed by the table the match is played on.
+Camera& AddBoard(Scene& scene, UiManager& ui) {
+    Object& board = scene.CreateObject("CarromBoard");
+    auto& shadow = board.AddChild("BoardShadow").AddComponent<SpriteRenderer>();
+    shadow.GetObject().SetLocalPosition({0, -BOARD_SHADOW_DROP, 0});
+    shadow.image = "carrom/boards/board_shadow.svg";
+    shadow.size = {BOARD_SHADOW_SIDE, BOARD_SHADOW_SIDE};
+    shadow.order = -1;
+    auto& picture = board.AddComponent<SpriteRenderer>();
+    picture.image = "carrom/boards/board_0.svg";
+    picture.size = {BOARD_SIDE, BOARD_SIDE};
+    ui.gameplayTheme.carromBoard = &picture;
+    ui.gameplayTheme.carromBoardBorder = &shadow;
+
+    auto& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
+    camera.surface = "boardSurface";
+    camera.orthographicSize = BOARD_VIEW_HALF_HEIGHT;
+    return camera;
+}
+
+UITransformAnimationData StakeTrail(UiNode search, const PlayerHudInfoUI& from) {
+    UITransformAnimationData trail;
+    trail.animationTime = 1.0f;
+    trail.spawnDelta = 0.08f;
+    trail.animationParent = Widget::Require<Widget>(search, "searchFxLayer");
+    LerpTransformInfo& flight = trail.transformInfo;
+    flight.transform_ = Widget::Require<Widget>(search, "searchCoin");
+    flight.fromTransform = from.betAmount;
+    flight.toTransform = Widget::Require<Widget>(search, "prizeTarget");
+    flight.lerpTime = 0.7f;
+    flight.maxPositionOffset = 14;
+    flight.xLerpFactor = 1;
+    flight.yLerpFactor = 0.85f;
+    flight.easeX = Ease::InOutQuad;
+    flight.easeY = Ease::OutQuad;
+    flight.fadeOutCurve = Ease::InQuad;
+    flight.isRotated = true;
+    return trail;
+}
+
+} // namespace
 
 void BuildGame(Scene& scene) {
     Engine& engine = scene.GetEngine();
     UiNode root = scene.ViewRoot();
     LocalizationManager& localization = AddLocalization(scene);
-    AddMatch(scene);
+    MatchObjects match = AddMatch(scene);
+    GameManager& hub = match.hub;
     LocalizeLabels(scene, localization);
-    engine.Views().Require(root, "homeView");
-    Popup::Find(root, "popup");
-    Popup::Find(root, "popupBig");
-    engine.Views().SetGraph({
-        {"ShowHomeScreen", {"homeView"}, {"*"}},
-    });
-    engine.Views().Send("ShowHomeScreen");
+
+    Object& screens = scene.CreateObject("UiManager");
+    auto& ui = screens.AddComponent<UiManager>();
+    auto& effects = screens.AddComponent<UIFxManager>();
+    hub.uiManager = &ui;
+    hub.uiFxManager = &effects;
+
+    SetArt(ui);
+    FindScreens(engine, root, ui);
+    engine.Views().SetGraph(Graph());
+    WireControls(engine, root, ui);
+
+    auto& tick = scene.CreateObject("TimerTick").AddComponent<AudioSource>();
+    tick.clip = {"sounds/timer_tick.wav"};
+    tick.loop = true;
+    ui.TimerTickingSource = &tick;
+
+    Camera& camera = AddBoard(scene, ui);
+    hub.playerCamera = camera.GetObject();
+    ui.match = &match.screensLink;
+
+    UiNode hudNode = ui.hUDScreenUI.hudScreenView.Node();
+    effects.coins = {Widget::Require<Widget>(hudNode, "hudCoin")};
+    effects.playerHUDs = {ui.hUDScreenUI.playerHudInfoUIs[0].playerAvatar,
+                          ui.hUDScreenUI.playerHudInfoUIs[1].playerAvatar};
+    effects.hudPanel = Widget::Require<Widget>(hudNode, "hudFxLayer");
+    effects.masterCanvas = Widget(root, "game");
+    effects.mainCamera = &camera;
+    effects.match = &match.screensLink;
+    UiNode searchNode = ui.searchingOpponentUI.searchingOpponentView.Node();
+    for (const PlayerHudInfoUI& slot : ui.searchingOpponentUI.playerHudInfoUIs)
+        ui.searchingOpponentUI.coinAnimationData.push_back(
+            std::make_shared<UITransformAnimationData>(StakeTrail(searchNode, slot)));
+
+    // What the sign-in shows once it knows the player; until then the guest of this device.
+    ui.UpdateUserDetails();
+    ui.UpdateUserPhoto();
+    engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE);
 }
 
 } // namespace Vantoro::Scenes

@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "match/GameManager.h"
 #include "match/MultiplayerManager.h"
+#include "match/ScreensMatchLink.h"
 #include "services/connectivity/InternetReachability.h"
 
 namespace Vantoro::Scenes {
@@ -43,7 +44,7 @@ AudioManager& AddSounds(Object& match) {
 
 } // namespace
 
-GameManager& AddMatch(Scene& scene) {
+MatchObjects AddMatch(Scene& scene) {
     scene.CreateObject("InternetReachability").AddComponent<InternetReachability>();
 
     Object& match = scene.CreateObject("GameManager");
@@ -59,7 +60,9 @@ GameManager& AddMatch(Scene& scene) {
     hub.gamePlayHandler = &controller;
 
     hub.localPlayer = &match.AddComponent<PlayerCommands>();
-    return hub;
+    auto& link = match.AddComponent<ScreensMatchLink>();
+    link.hub = &hub;
+    return {hub, link};
 }
 
 } // namespace Vantoro::Scenes

@@ -1,16 +1,22 @@
 #pragma once
 // The match's objects of the game scene: the connectivity watcher, the hub with the multiplayer state, the match
-// sounds, the match controller and the player's command relay. The label service must be in the scene first, since
-// the hub sets its language while it wakes.
+// sounds, the match controller, the player's command relay and the match as the screens see it. The label service
+// must be in the scene first, since the hub sets its language while it wakes; the screens come after the hub.
 
 #include "engine/Scene.h"
 
 namespace Vantoro::Carrom {
 class GameManager;
-}
+class ScreensMatchLink;
+} // namespace Vantoro::Carrom
 
 namespace Vantoro::Scenes {
 
-Carrom::GameManager& AddMatch(Scene& scene);
+struct MatchObjects {
+    Carrom::GameManager& hub;
+    Carrom::ScreensMatchLink& screensLink;
+};
+
+MatchObjects AddMatch(Scene& scene);
 
 } // namespace Vantoro::Scenes

@@ -1,15 +1,29 @@
 #pragma once
-// The one component that drives every carrom screen. It holds the screens' records, the two shared popups, the
-// loader overlay and the art the screens share, and moves between screens by navigation events.
+// The one component that drives every carrom screen. It lives beside the hub, which is how the rest of the app
+// reaches it (GameManager::Instance->uiManager). It holds one record of widget handles per screen, the two shared
+// popups, the loader overlay and the art the screens share; while it is enabled it answers the app's events and the
+// back key; and it moves between screens by navigation events, whose graph the game scene gives.
 //
-// This header grows with the screens; for now it carries what the core and the match need of it: the popups, the
-// default and opponent pictures, the picture download, and the screen steps of a match (MatchScreens.cpp).
+// Its operations are spread over one file per concern: UiManager.cpp (the frame: loader, events, back key, level
+// rule, lookups), Home.cpp, Search.cpp, Hud.cpp, Chat.cpp, Result.cpp and ProfilePicture.cpp. What it needs of the
+// match and the hub goes through `match` (MatchLink.h).
+//
+// Names and texts that come from players or the operators are shown literally (Label::SetText, or MarkupLiteral
+// inside a popup's markup); numbers that come from outside (tables, items, chat phrases) are range-checked.
 
 #include "core/Popup.h"
+#include "engine/Audio.h"
 #include "engine/Object.h"
+#include "engine/Render.h"
+#include "engine/Widgets.h"
+#include "screens/MatchLink.h"
+#include "screens/ThemeData.h"
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,71 +33,334 @@ class Texture;
 
 namespace Vantoro::Carrom {
 
-struct PlayerInfo;
 enum class UserType;
+struct UITransformAnimationData;
 
-// Where a quick-chat bubble shows.
-enum class ChatBoxLocation { HUD = 0, ONE_VS_ONE_WIN_SCREEN = 1, TOURNAMENT_WIN_SCREEN = 2 };
+struct LoginScreenUI {
+    View loginScreenView;
+    InputField emailField;
+    InputField passwordField;
+};
+
+struct MainScreenUI {
+    View mainScreenView;
+    Button playOffline;
+    Widget oneVoneButton;
+    Widget playWithFriendsButton;
+    Widget tournamentButton;
+    Widget freeCoinsButton;
+    Label tournamentTimer;
+    Label tournamentTimer1vs1;
+    Widget timer;
+    Widget timer1vs1;
+    CanvasGroup messageMarqueeCanvasGroup;
+    Label billboardText;
+};
+
+struct InfoBarUI {
+    View infoBarView;
+    Label playerCoins;
+};
+
+struct PlayerInfoBarUI {
+    View playerInfoView;
+    Label playerName;
+    Image playerPhoto;
+    Label levelText;
+    Slider xpValueSlider;
+};
+
+// One player's slot on the match, search and result screens. Slot 0 is the local player's.
+struct PlayerHudInfoUI {
+    Label playerName;
+    Image playerAvatar;
+    std::array<Image, 3> avatars;
+    Label playerScore;
+    Image playerCarromMenImage;
+    Toggle queenToggle;
+    Image playerTimer;
+    Widget winnerPanel1vs1;
+    Widget winnerPanelTournament;
+    Label playerLevel;
+    Label betAmount;
+    Widget content;
+    Widget scrollAvatarParent;
+    Widget chatBubble;
+    Label chatText;
+    Widget chatBubbleEmoji;
+    Label chatEmoji;
+};
+
+struct HUDScreenUI {
+    View hudScreenView;
+    Image sliderHandle;
+    Widget prizeImage;
+    Label prizeMoney;
+    std::array<PlayerHudInfoUI, 2> playerHudInfoUIs;
+    Weak<SpriteRenderer> strikerGlow;
+    Weak<SpriteRenderer> strikerGlow2;
+    Slider playerStrikerSlider;
+    Slider opponentStrikerSlider;
+    std::array<CanvasGroup, 2> strikerSlidersCanvasGroups;
+    Button chatButton;
+    Button playerProfileButton;
+    Button player2ProfileButton;
+    View popupMessageView;
+    Label popupMessageText;
+};
+
+// The board's dressing for a table: the room behind the board is a picture of the match screen, the board and its
+// shadow are sprites of the match.
+struct GameplayTheme {
+    Image gameplayBackground;
+    Weak<SpriteRenderer> carromBoard;
+    Weak<SpriteRenderer> carromBoardBorder;
+};
+
+struct WinningScreenUI {
+    View winningScreenView;
+    std::array<PlayerHudInfoUI, 2> playerHudInfoUIs;
+    Image themeTitle;
+    Label winAmountText;
+    Widget coinsPanel;
+    Widget buttons;
+    Button rematchButton;
+    View chatView;
+    Widget title1vs1;
+    Widget titleTournament;
+};
+
+struct SearchingOpponentUI {
+    View searchingOpponentView;
+    Label prizeMoney;
+    Image themeTitle;
+    View themeTitleUIView;
+    std::array<PlayerHudInfoUI, 2> playerHudInfoUIs;
+    Widget searchingPanel;
+    Widget coinPanel;
+    Widget vsPanel;
+    // The stakes' coins flying into the prize, one trail per entry.
+    std::vector<std::shared_ptr<UITransformAnimationData>> coinAnimationData;
+    Button backButton;
+};
+
+struct TournamentWinScreenUI {
+    View winningScreenView;
+    View chatView;
+};
+
+// One place's quick-chat bubbles: a text and an emoji bubble per display slot.
+struct ChatBubbleText {
+    Widget bubble;
+    Label chatText;
+};
+struct ChatBubbleEmoji {
+    Widget bubble;
+    Label chatImage;
+};
+struct ChatBubbles {
+    ChatBubbleText textBubble;
+    ChatBubbleEmoji emojiBubble;
+};
+struct ChatBubbleGroup {
+    std::array<ChatBubbles, 2> bothPlayerChatBubbles;
+};
 
 class UiManager : public Component {
 public:
+    // Shared dialogs and the loader overlay. Both loaders show one caption.
     Popup popup;
     Popup popupBig;
+    View loaderScreen;
+    View loaderScreenTransparent;
+    Label loadingScreenText;
+    Label loadingScreenTextTransparent;
+
+    // Art: files below assets/, drawn as sprites or pictures. Flags are emoji, drawn with the emoji font.
     // The picture shown when a player has none; readable as pixels.
     std::shared_ptr<Texture> defaultProfilePic;
+    std::string unknownFlagSprite;
+    std::vector<std::string> pucks;
+    std::vector<std::string> strikers;
+    // The country codes the emoji font has a flag for.
+    std::set<std::string, std::less<>> flagAtlas;
+    std::string defaultFlagSprite;
+    std::vector<std::string> searchingAvatars;
+    std::vector<std::string> chatEmojiImages;
+    std::vector<ThemeData> themeData;
+    // The store's own pictures of its items, when the store is there.
+    const std::vector<std::string>* storePuckSprites = nullptr;
+    const std::vector<std::string>* storeStrikerSprites = nullptr;
+
+    // The match HUD's timers and the tick of a turn's last seconds.
+    std::array<Color, 3> AllColourForTimer;
+    Weak<AudioSource> TimerTickingSource;
+    Image slider1;
+    Image slider2;
+    Widget waitingForOpponentTextGameobject;
+    std::array<ChatBubbleGroup, 3> chatBubbles;
+    bool showSocketMessageContentInGame = false;
+    float searchImagesScrollSpeed = 4;
+
+    LoginScreenUI loginScreenUI;
+    MainScreenUI mainScreenUI;
+    InfoBarUI infoBarUI;
+    PlayerInfoBarUI playerInfoBarUI;
+    HUDScreenUI hUDScreenUI;
+    GameplayTheme gameplayTheme;
+    WinningScreenUI winningScreenUI;
+    SearchingOpponentUI searchingOpponentUI;
+    // The tournament's search screen has the same shape, without stakes, prize or coins.
+    SearchingOpponentUI tournamentSearchingOpponentUI;
+    TournamentWinScreenUI tournamentWinScreenUI;
+
+    // The buttons the scene wires that no screen record holds: a button's actions live as long as a handle of it.
+    std::vector<Button> controls;
+
+    // The match, the hub's match steps, the room layer and the match sounds; a match that isn't there until set.
+    MatchLink* match = nullptr;
+    // The advertising side of quitting, set when advertising exists: shows the quit interstitial and runs done
+    // whatever its result, or answers false when the rules fetched ask for none. Unset, quitting quits at once.
+    std::function<bool(std::function<void()> done)> quitInterstitial;
+    // Events whose sources are built elsewhere: each entry subscribes one handler of this component when it is
+    // enabled, and the subscription it returns ends when the component is disabled.
+    std::vector<std::function<Subscription(UiManager&)>> enabledSubscriptions;
+    // The same, added once when the component first starts and kept for its life (the socket's chat).
+    std::vector<std::function<Subscription(UiManager&)>> lifeSubscriptions;
+
+    // Run-time state.
+    bool isOfflineMode = false;
+    bool IsRematch = false;
+    bool isChallengingFriend = false;
+    bool isPlayerKicked = false;
+    bool IsSoundPlaying = false;
+    bool CanPlayTimer = false;
+    int currentSelectedTheme = 0;
+    int currentTournamentTheme = 0;
+    int counterSearchText = 0;
+    float playTime = 0;
     // The opponent's picture, absent until set.
     std::shared_ptr<Texture> OpponentAvatar;
 
-    // The table chosen for a one-against-one match, and the board of a tournament or room-started match.
-    int currentSelectedTheme = 0;
-    int currentTournamentTheme = 0;
-    // The current search is for a rematch.
-    bool IsRematch = false;
-    // The turn timer's tick is playing.
-    bool IsSoundPlaying = false;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
 
-    // The screen steps of a match. The loader overlay: transparent or opaque, with a caption.
-    virtual void ToggleLoading(bool show, bool isTransparent = false, std::string loadingText = {});
-    // The timer ring of a display place (0 is always the local player), filled from 1 down to 0.
-    virtual void UpdatePlayerTimer(int id, float fillAmmount);
-    // The other phone's turn clock, as the share of the turn that has passed.
-    virtual void SetPlayTime(float time01);
-    // Empties both timer rings and stops the tick.
-    virtual void OnTurnEnd();
-    virtual void SetTimerTickSound(bool SetTo);
-    virtual void UpdateScore();
-    virtual void UpdateScoreBoard();
-    // The versus panel with both seats; it starts the match at once (GamePlayHandler::StartCarromGame).
-    virtual void OnOpponentFound(const std::vector<PlayerInfo>& playerInfos, int betAmount);
-    // The opponent's box: its name, and its picture or the default one.
-    virtual void UpdateOpponentUIDetails(const std::string& playerName, std::shared_ptr<Texture> opponentPic);
-    virtual void SetRematchButtonInteractablity(const std::vector<PlayerInfo>& playerList);
-    // The result screen, which pays the winner's own phone.
-    virtual void ShowGameWin(const std::vector<PlayerInfo>& playerList, int winIndex, int pucksCount);
-    // Dresses the match in a table.
-    virtual void LoadGamePlayTheme(int themeIndex, UserType userType);
-    virtual void UpdateUserCoins();
-    virtual void UpdateSettingsScreenUI();
-    // Lowers the loader, stops the tick, leaves the room and shows the home screen.
-    virtual void OnExitGame();
-    virtual void OnInternetRetry(bool isConn);
-    // Asks the server for the local player's record and takes its coins.
-    virtual void UpdatePlayerInfo();
-    // Sets the settings screen's effects and music sliders.
-    virtual void UpdateAudioUI(float sfx, float music);
-    // Shows the bubble of a seat: canned text or emoji number index; hides it 4 s later.
-    virtual void ShowChatbox(int playerIndex, bool isText, int index, ChatBoxLocation chatLocation);
-
+    // The frame (UiManager.cpp).
+    void ToggleLoading(bool show, bool isTransparent = false, std::string loadingText = {});
+    void ShowHomeScreen();
+    // Holds the loader up for waitTime seconds, whatever lowers it meanwhile.
+    Routine Wait(float waitTime);
+    static int GetPlayerLevelFromExp(int exp);
+    static int GetMaxExperienceFromLevel(int lvl);
+    // The experience bar: 0 at the start of a level. Its divisor is where the next level starts, so it reaches
+    // 2 / (level + 1) just before it, the whole bar only at level 1.
+    static float GetExperienceBarValue(int exp);
+    // A coin-design or striker picture; an item number outside the list gives the first (the default design).
+    std::string GetSprite(int index, bool isStriker, bool isStore) const;
+    // The flag emoji of a country code, or the default flag.
+    std::string FlagSprite(std::string_view CountryCode) const;
     // Downloads a picture and hands it over as Base64 PNG text: (false, "") to the first callback on a failure,
     // (true, text) to the first and (true, text, ID) to the second on success. Either callback may be empty. Only
     // http and https links are fetched.
     void GetProfilePic(std::string url, std::function<void(bool, std::string)> callback,
                        std::function<void(bool, std::string, std::string)> callback2, std::string ID);
 
+    // Home (Home.cpp).
+    void UpdateUserDetails();
+    void UpdateUserCoins();
+    void UpdateUserPhoto();
+    void OnScrollPageChanged(int page);
+    void StartGame(bool isOffline);
+
+    // Opponent search (Search.cpp).
+    void ShowSearchOpponentScreen();
+    void OnOpponentFound(const std::vector<SeatInfo>& playerInfos, int betAmount);
+    void OnSearchScreenExit();
+    void OnSearchScreenHide(float hideStartTime);
+    void ResetOpponentUI();
+    void UpdateOpponentUIDetails(const std::string& playerName, std::shared_ptr<Texture> opponentPic);
+    void SetOppenentImage(bool IsSuccesful, const std::string& Image);
+    void OnClientDisconnected();
+    void StopAvatarAnim();
+    void AnimateSearchingText(float time, Label label);
+
+    // Match HUD (Hud.cpp).
+    void LoadGamePlayTheme(int themeIndex, UserType userType);
+    void UpdatePlayerTimer(int id, float fillAmmount);
+    void SetPlayTime(float time01);
+    void EndTime();
+    void OnTurnEnd();
+    void SetTimerTickSound(bool SetTo);
+    void UpdateScore();
+    void UpdateScoreBoard();
+    void UpdatePlayerInfoBox(const PlayerHudInfoUI& playerHudInfoUI, const std::vector<SeatInfo>& players, int index,
+                             bool updateUiIndex);
+    void OnJoinedAsSpectator();
+    void TogglePlayerSlider(bool IsEnable);
+    void ChangeSliderStriker(bool IsEnable);
+    void OnIsTournamentSet(bool val);
+    void StopGame();
+    void OnExitMultiplayer();
+    void EndGame();
+    // A support message arrived: the HUD's toast, during a match.
+    void OnSocketMessageReceived(const std::string& value);
+    void ShowWaitingForOpponentMessage(bool show);
+
+    // Quick chat (Chat.cpp).
+    void ShowHUDChatText(int index);
+    void ShowHUDChatEmoji(int index);
+    void ShowOneVOneChatText(int index);
+    void ShowOneVOneChatEmoji(int index);
+    void ShowTournamentWinChatText(int index);
+    void ShowTournamentWinChatEmoji(int index);
+    void ShowChatText(int index, ChatBoxLocation location);
+    void ShowChatEmoji(int index, ChatBoxLocation location);
+    // Sends a result-screen phrase or emoji over the socket; set by the socket client's builder.
+    std::function<void(int index, bool isText)> sendChatToServer;
+    void CmdShowChat(int index, bool isText);
+    void ShowChatbox(int playerIndex, bool isText, int index, ChatBoxLocation chatLocation);
+    void OnSocketChatMessageReceived(int index, bool isText);
+
+    // The way home (Result.cpp).
+    void OnExitGame();
+    void GoToMainMenu();
+    // The end of a match that is not practice: the result screen, which pays the winner's own phone.
+    void ShowGameWin(const std::vector<SeatInfo>& playerList, int winIndex, int pucksCount);
+    void SetRematchButtonInteractablity(const std::vector<SeatInfo>& playerList);
+
+    // The quit step of the exit question.
+    void QuitGame();
+
 private:
     Routine FetchProfilePic(std::string url, std::function<void(bool, std::string)> callback,
                             std::function<void(bool, std::string, std::string)> callback2, std::string ID);
+    Routine ScrollSearchingAvatars(PlayerHudInfoUI slot);
+    Routine CycleSearchingText(float time, Label label);
+    Routine OpponentFoundRoutine(int betAmount, float wait);
+    Routine ReturnToSearchingPanel(float hideStartTime);
+    Routine FadeStrikerSlider(float target);
+    Routine HideChatbox(int index, ChatBoxLocation chatLocation);
+    Routine AfterGameWin();
+    void UpdateTimerColour(const Image& bar, float fill, bool whiteOnEdge);
+    void BackKey();
+    MatchLink& Match();
+
+    Subscriptions whileEnabled;
+    Subscriptions forLife;
+    // The colour each timer bar shows, which the next frame's colour moves on from.
+    std::map<UiNode, Color> barColours;
     RoutineHandle playerAvatarCoroutine;
+    RoutineHandle searchAvatarCoroutine;
+    RoutineHandle searchTextCoroutine;
+    RoutineHandle opponentFoundCoroutine;
+    RoutineHandle opponentTimerCoroutine;
+    RoutineHandle searchHideCoroutine;
+    RoutineHandle myChatCoroutine;
+    RoutineHandle opponentChatCoroutine;
+    RoutineHandle SliderDisableCour;
+    RoutineHandle gameWinCoroutine;
 };
 
 } // namespace Vantoro::Carrom

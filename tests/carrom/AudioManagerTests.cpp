@@ -3,8 +3,6 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
-#include "match/GameManager.h"
-#include "screens/UiManager.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +48,6 @@ public:
     }
 };
 
-class TestScreens : public UiManager {
-public:
-    std::vector<std::pair<float, float>> volumesShown;
-    void UpdateAudioUI(float sfx, float music) override { volumesShown.emplace_back(sfx, music); }
-};
-
 class AudioManagerTest : public ::testing::Test {
 protected:
     AudioManagerTest() : engine(Ports{.audio = &audio}) {
@@ -66,9 +58,6 @@ protected:
 
     AudioManager& AddSounds() {
         Object& object = engine.Scenes().Active()->CreateObject("Sounds");
-        auto& hub = object.AddComponent<GameManager>();
-        screens = &object.AddComponent<TestScreens>();
-        hub.uiManager = screens;
         auto& sounds = object.AddComponent<AudioManager>();
         sounds.sfxAudioSource = object.AddChild("Effects").AddComponent<AudioSource>();
         sounds.musicAudioSource = object.AddChild("Music").AddComponent<AudioSource>();
@@ -81,13 +70,17 @@ protected:
 
     FakeAudio audio;
     Engine engine;
-    TestScreens* screens = nullptr;
 };
 
-TEST_F(AudioManagerTest, TheSettingsScreenStartsFromTheStoredVolumesOrFull) {
-    AddSounds();
-    ASSERT_EQ(screens->volumesShown.size(), 1u);
-    EXPECT_EQ(screens->volumesShown[0], (std::pair<float, float>{1, 1}));
+TEST_F(AudioManagerTest, TheVolumesStartFromTheStoredOnesOrFull) {
+    AudioManager& first = AddSounds();
+    EXPECT_FLOAT_EQ(first.CurrentSFXVolume(), 1);
+    EXPECT_FLOAT_EQ(first.CurrentMusicVolume(), 1);
+    engine.Prefs().SetFloat(std::string(Constants::VOLUME_SFX), 0.3f);
+    engine.Prefs().SetFloat(std::string(Constants::VOLUME_MUSIC), 0.6f);
+    AudioManager& second = AddSounds();
+    EXPECT_FLOAT_EQ(second.CurrentSFXVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(second.CurrentMusicVolume(), 0.6f);
 }
 
 TEST_F(AudioManagerTest, AVolumeIsLinearInDecibelsAndIsStored) {

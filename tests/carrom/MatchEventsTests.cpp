@@ -18,7 +18,7 @@ TEST_F(MatchTest, AnEventOfTheWrongKindsChangesNothing) {
         room.Receive(code, content);
     EXPECT_EQ(turnEnds, 0);
     EXPECT_FALSE(controller->resultDisplayed);
-    EXPECT_TRUE(screens->bubbles.empty());
+    EXPECT_EQ(Text("chatText1"), "");
 
     room.Receive(Constants::PLAYER_TURN_CHANGE_EVENT_CODE, {0, false});
     EXPECT_EQ(turnEnds, 1) << "only the second element matters";

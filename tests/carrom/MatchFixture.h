@@ -1,7 +1,8 @@
 #pragma once
-// A match without a window or a room service: the hub, the match controller and the command relay as the game
-// scene has them, with doubles of the screens, the striker, the coin placement and the pieces that write what they
-// were asked into one ordered log, and a room that keeps what this phone sends and hands back what it sent to all.
+// A match without a window or a room service: the hub, the match controller, the command relay and the screens as
+// the game scene has them, over a widget tree of named nodes; doubles of the striker, the coin placement and the
+// pieces that write what they were asked into one ordered log, with the navigation events the match sends; and a
+// room that keeps what this phone sends and hands back what it sent to all.
 
 #include "carrom/CarromMenHandler.h"
 #include "carrom/CarromMenPlacement.h"
@@ -13,8 +14,11 @@
 #include "core/Player.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "engine/Views.h"
 #include "match/GameManager.h"
 #include "match/MultiplayerManager.h"
+#include "match/ScreensMatchLink.h"
 #include "match/rooms/PunCallbacks.h"
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
@@ -116,47 +120,14 @@ private:
     std::vector<NetworkManagement::RoomEvent> echoes;
 };
 
-class TestScreens : public UiManager {
-public:
-    CallLog* log = nullptr;
-    std::vector<float> fills;
-    struct Bubble {
-        int playerIndex = 0;
-        bool isText = false;
-        int index = 0;
-        ChatBoxLocation location = ChatBoxLocation::HUD;
-    };
-    std::vector<Bubble> bubbles;
-    std::vector<std::string> opponentNames;
-
-    void UpdatePlayerTimer(int, float fill) override { fills.push_back(fill); }
-    void OnTurnEnd() override { log->Add("screens.OnTurnEnd"); }
-    void OnOpponentFound(const std::vector<PlayerInfo>& seats, int bet) override {
-        log->Add("screens.OnOpponentFound");
-        UiManager::OnOpponentFound(seats, bet);
-    }
-    void UpdateOpponentUIDetails(const std::string& name, std::shared_ptr<Texture>) override {
-        opponentNames.push_back(name);
-    }
-    void ShowGameWin(const std::vector<PlayerInfo>&, int winIndex, int) override {
-        log->Add("screens.ShowGameWin " + std::to_string(winIndex));
-    }
-    void OnExitGame() override { log->Add("screens.OnExitGame"); }
-    void ShowChatbox(int playerIndex, bool isText, int index, ChatBoxLocation location) override {
-        bubbles.push_back({playerIndex, isText, index, location});
-    }
-};
-
 class TestStrikerHandler : public StrikerHandler {
 public:
     CallLog* log = nullptr;
-    bool awake = false;
 
     Routine SendStrikerPosition(int state) override {
         log->Add("striker.SendStrikerPosition " + std::to_string(state));
         co_return;
     }
-    bool IsAwake() const override { return awake; }
 };
 
 class TestStriker : public StrikerControls {
@@ -183,9 +154,14 @@ private:
 class TestCoin : public CarromMenHandler {
 public:
     CallLog* log = nullptr;
-    bool awake = false;
 
-    bool IsAwake() const override { return awake; }
+    // The body moves until it is put to sleep.
+    void SetMoving(bool moving) {
+        if (moving)
+            carromBody->WakeUp();
+        else
+            carromBody->Sleep();
+    }
     Routine StartPositionSimulation(bool) override { return Replay(this); }
     void StopCoinMovement() override {
         log->Add("coin.StopCoinMovement " + GetObject().Name());
@@ -236,6 +212,11 @@ protected:
         engine.Scenes().Register({"Test", "", nullptr});
         engine.Scenes().Load("Test");
         Step();
+        std::vector<Route> graph;
+        for (const char* event : {"ShowHomeScreen", "ShowHUD", "ShowWinningScreen", "ShowSearchScreen"})
+            graph.push_back({event, {}, {}});
+        engine.Views().SetGraph(graph);
+        views = engine.Views().eventSent.Add([this](const std::string& event) { log.Add("view " + event); });
 
         Object& board = scene().CreateObject("Board");
         Object& pieces = board.AddChild("Pieces");
@@ -243,23 +224,48 @@ protected:
             auto& coin =
                 pieces.AddChild(id == 0 ? "Queen" : "BlackCoin0" + std::to_string(id)).AddComponent<TestCoin>();
             coin.log = &log;
-            coin.carromMen = {id, id == 0 ? CarromMenColor::RED : CarromMenColor::BLACK};
+            // As the start pattern lays them out: odd ids white, even ids black.
+            coin.carromMen = {id, id == 0  ? CarromMenColor::RED
+                                  : id % 2 ? CarromMenColor::WHITE
+                                           : CarromMenColor::BLACK};
+            coin.carromBody = coin.GetObject().AddComponent<Rigidbody2D>();
+            coin.SetMoving(false);
             coins.push_back(&coin);
         }
-        strikerHandler = &board.AddChild("Striker").AddComponent<TestStrikerHandler>();
+        Object& strikerObject = board.AddChild("Striker");
+        strikerHandler = &strikerObject.AddComponent<TestStrikerHandler>();
         strikerHandler->log = &log;
         striker = &board.AddComponent<TestStriker>();
         striker->log = &log;
         striker->strikerHandler = strikerHandler;
+        striker->strikerRigidBody = strikerObject.AddComponent<Rigidbody2D>();
+        striker->strikerRigidBody->Sleep();
         placement = &board.AddComponent<TestPlacement>();
         placement->log = &log;
+        for (auto* coin : coins)
+            placement->carromMenList.emplace_back(coin);
 
         Object& root = scene().CreateObject("GameManager");
         hub = &root.AddComponent<GameManager>();
-        screens = &root.AddComponent<TestScreens>();
-        screens->log = &log;
+        screens = &root.AddComponent<UiManager>();
         screens->popup = Popup::Find(0, "popup");
+        for (std::size_t slot = 0; slot < 2; ++slot) {
+            std::string number = std::to_string(slot);
+            PlayerHudInfoUI& box = screens->hUDScreenUI.playerHudInfoUIs[slot];
+            box.playerTimer = Node<Image>("ring" + number);
+            box.playerName = Node<Label>("name" + number);
+            auto text = Node<Label>("chatText" + number);
+            auto emoji = Node<Label>("chatEmoji" + number);
+            for (ChatBubbleGroup& place : screens->chatBubbles) {
+                place.bothPlayerChatBubbles[slot].textBubble.chatText = text;
+                place.bothPlayerChatBubbles[slot].emojiBubble.chatImage = emoji;
+            }
+        }
+        screens->chatEmojiImages = {"a", "b", "c", "d", "e", "f"};
         hub->uiManager = screens;
+        auto& link = root.AddComponent<ScreensMatchLink>();
+        link.hub = hub;
+        screens->match = &link;
         controller = &root.AddComponent<GamePlayHandler>();
         controller->strikerControls = striker;
         controller->carromMenPlacement = placement;
@@ -298,6 +304,16 @@ protected:
     }
     Scene& scene() { return *engine.Scenes().Active(); }
 
+    // A node of the widget tree for one handle of the screens.
+    template <typename Handle>
+    Handle Node(const std::string& name) {
+        return Handle(ui.Add(name), name);
+    }
+    std::string Text(const std::string& name) { return ui.Text(ui.Find(0, name)); }
+    float Fill(const std::string& name) {
+        return static_cast<float>(AsNumber(ui.Properties(ui.Find(0, name))["fill"]));
+    }
+
     static PlayerNetworkInfo Person(std::string name, std::string userID, int puck = 0) {
         PlayerNetworkInfo player;
         player.localName = std::move(name);
@@ -318,8 +334,10 @@ protected:
     }
 
     void GiveCoins(int seat, int count) {
-        controller->playerInfo[static_cast<std::size_t>(seat)].pocketedCarromMen.assign(static_cast<std::size_t>(count),
-                                                                                        PocketedCarromMenData{1, seat});
+        auto& pocketed = controller->playerInfo[static_cast<std::size_t>(seat)].pocketedCarromMen;
+        pocketed.clear();
+        for (int coin = 0; coin < count; ++coin)
+            pocketed.push_back({2 * coin + 1 + seat, seat});
     }
 
     FakeUi ui;
@@ -328,7 +346,8 @@ protected:
     Engine engine;
     CallLog log;
     GameManager* hub = nullptr;
-    TestScreens* screens = nullptr;
+    UiManager* screens = nullptr;
+    Subscription views;
     GamePlayHandler* controller = nullptr;
     TestStriker* striker = nullptr;
     TestStrikerHandler* strikerHandler = nullptr;

@@ -54,12 +54,11 @@ TEST_F(SearchTest, TheComputerTakesTheSeatOfAnOpponentWhoNeverCame) {
     EXPECT_EQ(controller->playerInfo[1].playerID, Constants::BOT_UNIQUE_ID);
     EXPECT_TRUE((bot.userID == "arjun_k" && bot.localName == "Arjun") ||
                 (bot.userID == "ines_m" && bot.localName == "Inês"));
-    EXPECT_EQ(screens->opponentNames, std::vector<std::string>{bot.userID}) << "the box shows the userName";
+    EXPECT_EQ(Text("name1"), bot.userID) << "the box shows the userName";
     EXPECT_EQ(controller->playerInfo[0].playerData.localName, "Asha");
-    EXPECT_FALSE(log.Has("screens.OnOpponentFound"));
+    EXPECT_FALSE(log.Has("striker.SetUpStriker"));
 
     StepFor(GamePlayHandler::BOT_SEATING_WAIT);
-    EXPECT_TRUE(log.Has("screens.OnOpponentFound"));
     EXPECT_TRUE(log.Has("striker.SetUpStriker"));
     StepFor(GamePlayHandler::START_WAIT + 0.05);
     EXPECT_TRUE(controller->hasGameStarted);
@@ -132,10 +131,10 @@ TEST_F(SearchTest, PracticeTakesNoStakeAndItsWinLeadsHome) {
     controller->OnTurnEnd(false);
     EXPECT_NE(ui.Text(ui.Find(0, "title")).find("Congratulations!"), std::string::npos);
     EXPECT_NE(ui.Text(ui.Find(0, "body")).find("Asha has won the match!"), std::string::npos);
-    EXPECT_FALSE(log.Has("screens.OnExitGame"));
+    EXPECT_FALSE(log.Has("view ShowHomeScreen"));
 
     screens->popup.buttons[0].Press();
-    EXPECT_TRUE(log.Has("screens.OnExitGame"));
+    EXPECT_TRUE(log.Has("view ShowHomeScreen"));
     EXPECT_FALSE(MultiplayerManager::isOffline);
     EXPECT_FALSE(controller->hasGameStarted);
     EXPECT_FALSE(controller->PracticeWithAI());
@@ -145,8 +144,7 @@ TEST_F(MatchTest, OnlineEachPhoneSaysItIsReadyAndSeatZeroAlwaysShootsFirst) {
     Carrom::Player::PlayerData().uniqueID = "ravi";
     controller->SetPlayerIndex(1, Person("Asha", "asha"), Person("Ravi", "ravi"), PlayerInfo::ColorType::WHITE,
                                PlayerInfo::ColorType::BLACK);
-    EXPECT_TRUE(log.Has("screens.OnOpponentFound"));
-    EXPECT_TRUE(room.rpcs.empty()) << "the shared view is the hub's two seconds after the session engine starts";
+    EXPECT_TRUE(room.rpcs.empty()) << "the shared view is the hub's two seconds after the realtime engine starts";
 
     StepFor(2.1);
     ASSERT_NE(hub->photonView, nullptr);

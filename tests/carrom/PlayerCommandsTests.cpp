@@ -10,35 +10,31 @@ TEST_F(MatchTest, ChatShowsOnTheSendersSeatFirstAndOnTheSameSeatOnTheOtherPhone)
         bool text;
         int index;
         ChatBoxLocation location;
+        const char* shown;
     };
     const Case CASES[] = {
-        {0, false, 4, ChatBoxLocation::HUD},
-        {1, true, 12, ChatBoxLocation::HUD},
-        {1, true, 3, ChatBoxLocation::TOURNAMENT_WIN_SCREEN},
+        {0, false, 4, ChatBoxLocation::HUD, "e"},
+        {1, true, 12, ChatBoxLocation::HUD, "Good game!"},
+        {1, true, 3, ChatBoxLocation::TOURNAMENT_WIN_SCREEN, "Thanks"},
     };
     for (const Case& c : CASES) {
+        const std::string bubble = c.text ? "chatText" : "chatEmoji";
         controller->SetMyIndex(c.mySeat);
         room.raised.clear();
-        screens->bubbles.clear();
         if (c.text)
             hub->localPlayer->ShowChatText(c.index, c.location);
         else
             hub->localPlayer->ShowChatEmoji(c.index, c.location);
-        ASSERT_EQ(screens->bubbles.size(), 1u);
-        EXPECT_EQ(screens->bubbles[0].playerIndex, c.mySeat);
-        EXPECT_EQ(screens->bubbles[0].isText, c.text);
+        EXPECT_EQ(Text(bubble + "0"), c.shown) << "the local player is drawn first";
         auto sent = room.Sent(Constants::INGAME_CHAT_EVENT_CODE);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].receivers, ReceiverGroup::Others);
         EXPECT_EQ(sent[0].content, (RoomContent{c.index, c.text, static_cast<int>(c.location)}));
 
-        // What the other phone does with it, from its own seat.
+        // The other phone, from its own seat, shows it in the sender's box.
         controller->SetMyIndex(1 - c.mySeat);
         room.Receive(sent[0].code, sent[0].content);
-        ASSERT_EQ(screens->bubbles.size(), 2u);
-        EXPECT_EQ(screens->bubbles[1].playerIndex, c.mySeat) << "the bubble is the sender's seat as this phone sees it";
-        EXPECT_EQ(screens->bubbles[1].index, c.index);
-        EXPECT_EQ(screens->bubbles[1].location, c.location);
+        EXPECT_EQ(Text(bubble + "1"), c.shown);
     }
 }
 

@@ -6,13 +6,9 @@
 namespace Vantoro::Testing {
 namespace {
 
-const std::vector<std::string> PASSES_TO_SEAT_1 = {"screens.OnTurnEnd", "striker.StopStrikerAim",
-                                                   "onTurnEnd",         "placement.ResetCarromMen",
-                                                   "EventTurnEnd 1",    "striker.OnStrikerReset"};
-
-std::vector<std::string> WonBy(int seat) {
-    return {"screens.OnTurnEnd", "striker.StopStrikerAim", "onTurnEnd", "screens.ShowGameWin " + std::to_string(seat)};
-}
+const std::vector<std::string> PASSES_TO_SEAT_1 = {"striker.StopStrikerAim", "onTurnEnd", "placement.ResetCarromMen",
+                                                   "EventTurnEnd 1", "striker.OnStrikerReset"};
+const std::vector<std::string> WON = {"striker.StopStrikerAim", "onTurnEnd"};
 
 struct TurnEndCase {
     const char* name;
@@ -20,10 +16,10 @@ struct TurnEndCase {
     std::array<int, 2> scores;
     bool queenOnSeat1;
     bool timedOut;
-    std::vector<int> emptyBefore;
+    PocketRules::EmptyTurns emptyBefore;
     int winner;
     int turnAfter;
-    std::vector<int> emptyAfter;
+    PocketRules::EmptyTurns emptyAfter;
     int kicks;
     std::vector<std::string> calls;
 };
@@ -41,7 +37,7 @@ const TurnEndCase TURN_END_CASES[] = {
      {0, 0},
      0,
      PASSES_TO_SEAT_1},
-    {"[4,0]: the seat that stopped playing loses", false, {0, 0}, false, true, {3, 0}, 1, 0, {4, 0}, 0, WonBy(1)},
+    {"[4,0]: the seat that stopped playing loses", false, {0, 0}, false, true, {3, 0}, 1, 0, {4, 0}, 0, WON},
     {"[4,4]: both are told and the match goes on",
      false,
      {0, 0},
@@ -54,19 +50,9 @@ const TurnEndCase TURN_END_CASES[] = {
      1,
      PASSES_TO_SEAT_1},
     {"[4,2]: nothing is decided yet", false, {0, 0}, false, true, {3, 2}, -1, 1, {4, 2}, 0, PASSES_TO_SEAT_1},
-    {"nine coins win and skip the rest of the turn end",
-     false,
-     {9, 0},
-     false,
-     false,
-     {2, 0},
-     0,
-     0,
-     {2, 0},
-     0,
-     WonBy(0)},
-    {"the other seat reaching nine in this turn wins", false, {0, 9}, false, false, {2, 0}, 1, 0, {2, 0}, 0, WonBy(1)},
-    {"both at nine: the queen's holder wins", false, {9, 9}, true, false, {0, 0}, 1, 0, {0, 0}, 0, WonBy(1)},
+    {"nine coins win and skip the rest of the turn end", false, {9, 0}, false, false, {2, 0}, 0, 0, {2, 0}, 0, WON},
+    {"the other seat reaching nine in this turn wins", false, {0, 9}, false, false, {2, 0}, 1, 0, {2, 0}, 0, WON},
+    {"both at nine: the queen's holder wins", false, {9, 9}, true, false, {0, 0}, 1, 0, {0, 0}, 0, WON},
 };
 
 class TurnEndTest : public MatchTest, public ::testing::WithParamInterface<TurnEndCase> {};
@@ -98,6 +84,48 @@ TEST_P(TurnEndTest, RunsInItsFixedOrderAndStopsAtAWin) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TurnEndTest, ::testing::ValuesIn(TURN_END_CASES),
                          [](const auto& info) { return TestName(info.param.name); });
+
+struct ShotCase {
+    const char* name;
+    std::vector<int> fell;
+    bool strikerFell;
+    int score;
+    bool hasQueen;
+    bool queenWaits;
+    std::vector<int> returned;
+    int turnAfter;
+};
+
+// Seat 0 plays the black coins, the even ids; the queen is id 0.
+const ShotCase SHOT_CASES[] = {
+    {"an own coin is credited and the shooter plays again", {2}, false, 1, false, false, {}, 0},
+    {"an own coin with the striker goes back and the turn passes", {2}, true, 0, false, false, {2}, 1},
+    {"the queen with an own coin is covered", {0, 2}, false, 1, true, false, {}, 0},
+    {"the queen alone waits for its cover", {0}, false, 0, false, true, {}, 0},
+    {"the opponent's coin is the opponent's", {1}, false, 0, false, false, {}, 1},
+};
+
+TEST_F(MatchTest, TheTurnEndAppliesTheRulesToWhatFell) {
+    for (const ShotCase& c : SHOT_CASES) {
+        StartMatch(true);
+        placement->carromMenResetList.clear();
+        for (int id : c.fell)
+            CarromMenHandler::onPocket.Raise(*coins[static_cast<std::size_t>(id)]);
+        if (c.strikerFell)
+            StrikerHandler::onPocket.Raise();
+        controller->OnTurnEnd(false);
+        EXPECT_EQ(controller->playerInfo[0].Score(), c.score) << c.name;
+        EXPECT_EQ(controller->playerInfo[0].hasQueen, c.hasQueen) << c.name;
+        EXPECT_EQ(controller->queenPocketedWithoutCover, c.queenWaits) << c.name;
+        std::vector<int> returned;
+        for (auto& piece : placement->carromMenResetList)
+            returned.push_back(piece->carromMen.id);
+        EXPECT_EQ(returned, c.returned) << c.name;
+        EXPECT_EQ(controller->currentTurnIndex, c.turnAfter) << c.name;
+        EXPECT_TRUE(controller->pocketedCarromMen.empty()) << c.name;
+        controller->ResetGame();
+    }
+}
 
 struct PassCase {
     const char* name;
@@ -133,11 +161,17 @@ TEST_F(MatchTest, TheDrawnFillStaysInsideTheRingWhileTheSentShareRunsPastIt) {
         EXPECT_FLOAT_EQ(GamePlayHandler::TimerFill(share), fill) << share;
 
     StartMatch(false);
-    StepFor(controller->playerTimer + 0.1);
-    ASSERT_FALSE(screens->fills.empty());
-    EXPECT_TRUE(std::is_sorted(screens->fills.rbegin(), screens->fills.rend()));
-    EXPECT_GE(screens->fills.back(), 0);
-    EXPECT_LE(screens->fills.front(), 1);
+    std::vector<float> fills;
+    Seconds end = engine.Time().Now() + controller->playerTimer;
+    while (engine.Time().Now() < end + 0.1) {
+        Step();
+        fills.push_back(Fill("ring0"));
+    }
+    EXPECT_TRUE(std::is_sorted(fills.rbegin(), fills.rend()));
+    EXPECT_GE(fills.back(), 0);
+    EXPECT_LE(fills.front(), 1);
+    EXPECT_GT(fills.front(), 0.85f);
+    EXPECT_EQ(fills.back(), 0) << "the ring ran down";
     auto clock = room.Sent(Constants::PLAYER_TIMER_EVENT_CODE);
     ASSERT_FALSE(clock.empty());
     EXPECT_EQ(clock.back().receivers, ReceiverGroup::Others);
@@ -152,7 +186,7 @@ TEST_F(MatchTest, TheDrawnFillStaysInsideTheRingWhileTheSentShareRunsPastIt) {
     EXPECT_EQ(controller->currentTurnIndex, 0);
     room.Deliver();
     EXPECT_EQ(controller->currentTurnIndex, 1);
-    EXPECT_EQ(controller->emptyTurnsList, (std::vector<int>{1, 0}));
+    EXPECT_EQ(controller->emptyTurnsList, (PocketRules::EmptyTurns{1, 0}));
 }
 
 TEST_F(MatchTest, OnOnePhoneTheTimerPassesTheTurnItself) {
@@ -160,7 +194,7 @@ TEST_F(MatchTest, OnOnePhoneTheTimerPassesTheTurnItself) {
     StepFor(controller->playerTimer + 0.1);
     EXPECT_EQ(controller->currentTurnIndex, 1);
     EXPECT_TRUE(room.Sent(Constants::PLAYER_TURN_CHANGE_EVENT_CODE).empty());
-    EXPECT_EQ(controller->emptyTurnsList, (std::vector<int>{0, 0}));
+    EXPECT_EQ(controller->emptyTurnsList, (PocketRules::EmptyTurns{0, 0}));
 }
 
 TEST_F(MatchTest, AimingWaitsForTheCoinsAndStopsFromTheShotToTheNextTurnReset) {
@@ -198,20 +232,20 @@ const SettleCase SETTLE_CASES[] = {
 TEST_F(MatchTest, TheShooterWaitsForThePiecesToRestThenSendsTheStrikersLastSample) {
     for (const SettleCase& c : SETTLE_CASES) {
         StartMatch(true);
-        coins[1]->awake = true;
+        coins[1]->SetMoving(true);
         Seconds shot = engine.Time().Now();
         Seconds ended = -1;
         auto turnEnded = controller->EventTurnEnd.Add([&](int) { ended = engine.Time().Now() - shot; });
         controller->OnStrikerShooted();
         while (ended < 0 && engine.Time().Now() - shot < 5) {
             if (engine.Time().Now() - shot >= c.coinRestsAfter)
-                coins[1]->awake = false;
+                coins[1]->SetMoving(false);
             Step();
         }
         EXPECT_NEAR(ended, c.turnEndsAfter, 0.05) << c.name;
         EXPECT_TRUE(log.Has("striker.SendStrikerPosition 4")) << c.name;
         EXPECT_FALSE(strikerHandler->inShot) << c.name;
-        coins[1]->awake = false;
+        coins[1]->SetMoving(false);
         controller->ResetGame();
     }
 }
@@ -241,7 +275,7 @@ TEST_F(MatchTest, TheWatchingPhoneEndsTheTurnOnceEveryCoinHasPlayedItsSamples) {
 
 TEST_F(MatchTest, LeavingInTheMiddleOfAShotLeavesNothingForTheNextMatch) {
     StartMatch(true);
-    coins[1]->awake = true;
+    coins[1]->SetMoving(true);
     striker->onStrikerShoot.Raise();
     controller->OnStrikerShooted();
     StepFor(0.5);

@@ -329,10 +329,15 @@ Json Driver::Execute(const std::string& line) {
                 if (!Shown(item))
                     continue;
                 QString caption = Caption(item);
-                if (!caption.isEmpty() && item->objectName() != "sceneHost")
+                // A styled label shows its text through an inner text item: report the label once.
+                bool inner = item->parentItem() && Caption(item->parentItem()) == caption;
+                if (!caption.isEmpty() && !inner)
                     texts.Push(caption.toStdString());
-                if (!item->objectName().isEmpty() && item->isEnabled() &&
-                    (item->acceptedMouseButtons() & Qt::LeftButton))
+                // A control is what a finger can press: it takes presses itself, or it is a button whose presses
+                // an inner area takes.
+                bool pressable = (item->acceptedMouseButtons() & Qt::LeftButton) ||
+                                 item->metaObject()->indexOfSignal("clicked()") >= 0;
+                if (!item->objectName().isEmpty() && item->isEnabled() && pressable)
                     controls.Push(item->objectName().toStdString());
             }
             answer.Set("texts", texts);

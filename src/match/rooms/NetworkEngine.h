@@ -1,5 +1,5 @@
 #pragma once
-// The realtime session engine: the component on the persistent "Network" object that holds the room connection for
+// The realtime engine: the component on the persistent "Network" object that holds the room connection for
 // the whole app. PunNetwork is the one engine there is; the game reaches it through NetworkManager::network.
 
 #include "engine/Object.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The session engine on the "Network" object. When it wakes it sets the send rate and gives the object what the app
+// The realtime engine on the "Network" object. When it wakes it sets the send rate and gives the object what the app
 // reaches through it: the REST client, the room callbacks and the shared network view (view id 1). Two seconds
 // after it is enabled it hands the view and itself to the hub, so the hub's photonView is empty until then and a
 // remote call sent earlier goes nowhere.

@@ -1,6 +1,6 @@
 #pragma once
 // The connectivity watcher: one instance, on an object named "InternetReachability" kept across scene loads. The
-// session engine and the way home ask it whether the device has a working connection.
+// realtime engine asks it whether the device has a working connection.
 
 #include "engine/Event.h"
 #include "engine/Object.h"

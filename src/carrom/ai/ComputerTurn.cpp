@@ -1,0 +1,64 @@
+#include "carrom/ai/ComputerTurn.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace Vantoro::Carrom::Ai {
+
+std::vector<Puck> GetMyPucks(const std::vector<Puck>& totalPucks, CarromMenColor aiColor, bool followColorRule) {
+    std::vector<Puck> mine;
+    std::ranges::copy_if(totalPucks, std::back_inserter(mine), [&](const Puck& coin) {
+        return !coin.isDisabled && (!followColorRule || coin.IsQueen() || coin.colorType == aiColor);
+    });
+    return mine;
+}
+
+std::optional<ShootDirectionData> ComputerTurnPlan::ShotInput() const {
+    if (IsAnyBackShotAvailable() && choosingBackShot)
+        return ShootDirectionFor(*chosenBackShot);
+    if (puckToPocket)
+        return ShootDirectionFor(*puckToPocket);
+    return std::nullopt;
+}
+
+ComputerTurnPlan PlanTurn(const AiBoard& board, const std::vector<BackShotChecker>& backShotTesters,
+                          Generator& chance) {
+    ComputerTurnPlan plan;
+    auto inSight = GetMyPucksWithPlainSightPocket(board, board.myPucks);
+
+    std::vector<Puck> sightCoins;
+    for (auto& c : inSight)
+        sightCoins.push_back(c.carromMen);
+    auto backShots = GetBackShotPocketData(board, GetBackShotList(backShotTesters, board.queries, sightCoins));
+    if (backShots.size() == 1)
+        plan.chosenBackShot = backShots.front();
+    else if (!backShots.empty())
+        plan.chosenBackShot = backShots[chance.Range(0, static_cast<int>(backShots.size()))];
+
+    plan.puckToPocket = GetPuckToPot(board, GetHitDatas(board, inSight), chance);
+    if (!plan.puckToPocket)
+        return plan;
+
+    if (plan.IsAnyBackShotAvailable() && !plan.puckToPocket->carromMen.IsQueen()) {
+        plan.choosingBackShot = true;
+        plan.destination = plan.chosenBackShot->strikerPosition;
+    } else if (!board.queries.isPointOverlapping(plan.puckToPocket->shootPoint)) {
+        plan.destination = plan.puckToPocket->shootPoint;
+    }
+    return plan;
+}
+
+float SliderValue(float boardX) {
+    if (boardX == 0)
+        return 0;
+    return std::clamp(boardX / Constants::STRIKER_X_EXTENT, -1.0f, 1.0f);
+}
+
+float ArrowSize(glm::vec2 force, float maxForce) {
+    if (maxForce <= 0)
+        return 0;
+    return glm::length(force) / maxForce * Constants::MAX_ARROW_DIRECTION_SIZE;
+}
+
+} // namespace Vantoro::Carrom::Ai

@@ -1,0 +1,160 @@
+#include "screens/UiManager.h"
+
+#include "core/Constants.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "match/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace Vantoro::Carrom {
+
+void MatchLink::UpdateCurrentGameMode(GameMode mode) {
+    if (GameManager* hub = GameManager::Instance)
+        hub->currentGameMode = mode;
+}
+
+namespace {
+
+// The match that isn't there: what the screens ask of when nothing has been linked.
+MatchLink& NoMatch() {
+    static MatchLink none;
+    return none;
+}
+
+} // namespace
+
+MatchLink& UiManager::Match() {
+    return match ? *match : NoMatch();
+}
+
+void UiManager::Start() {
+    IsRematch = false;
+    // It counts the starts of the game scene, which the sign-in advertisement rule reads; logout keeps it.
+    Settings& prefs = GetEngine().Prefs();
+    std::string loginCount(Constants::PLAYER_LOGIN_COUNT);
+    prefs.SetInt(loginCount, prefs.GetInt(loginCount, 0) + 1);
+    for (auto& subscribe : lifeSubscriptions)
+        forLife += subscribe(*this);
+}
+
+void UiManager::OnEnable() {
+    if (GameManager* hub = GameManager::Instance)
+        whileEnabled += hub->onIsTournamentSet.Add([this](bool val) { OnIsTournamentSet(val); });
+    for (auto& subscribe : enabledSubscriptions)
+        whileEnabled += subscribe(*this);
+}
+
+void UiManager::OnDisable() {
+    whileEnabled.Clear();
+}
+
+void UiManager::Update() {
+    if (GetEngine().GetInput().KeyDown(Key::Back))
+        BackKey();
+}
+
+// The loader keeps no count of who raised it: the first answer that lowers it lowers it for every waiting caller.
+void UiManager::ToggleLoading(bool show, bool isTransparent, std::string loadingText) {
+    loadingScreenText.SetText(loadingText);
+    loadingScreenTextTransparent.SetText(loadingText);
+    if (show) {
+        (isTransparent ? loaderScreenTransparent : loaderScreen).Show();
+        return;
+    }
+    if (loaderScreenTransparent.IsActiveView() && loaderScreenTransparent.State() != ViewState::Hiding)
+        loaderScreenTransparent.Hide();
+    else
+        loaderScreen.Hide();
+    loadingScreenText.SetText("");
+    loadingScreenTextTransparent.SetText("");
+}
+
+void UiManager::ShowHomeScreen() {
+    GetEngine().Views().Send(Constants::SHOW_HOME_SCREEN_GE);
+}
+
+Routine UiManager::Wait(float waitTime) {
+    float counter = 0;
+    while (counter < waitTime) {
+        counter += static_cast<float>(Time().Delta());
+        ToggleLoading(true);
+        co_await NextFrame();
+    }
+    ToggleLoading(false);
+}
+
+void UiManager::BackKey() {
+    if (mainScreenUI.mainScreenView.IsActiveView() || loginScreenUI.loginScreenView.IsActiveView()) {
+        if (popup.IsVisible())
+            return;
+        popup.Show(
+            Constants::POPUP_EXIT_GAME_TITLE, Constants::POPUP_EXIT_GAME_MESSAGE, PopUpType::OkCancel,
+            [this] { QuitGame(); }, {}, "OK", "Cancel");
+        return;
+    }
+    if (hUDScreenUI.hudScreenView.IsActiveView() && !popup.IsVisible())
+        StopGame();
+}
+
+void UiManager::QuitGame() {
+    Engine& engine = GetEngine();
+    if (quitInterstitial && quitInterstitial([&engine] { engine.Quit(); }))
+        return;
+    engine.Quit();
+}
+
+// The level starts at 25 x L x (L - 1) experience, so L = floor((sqrt(100 x exp + 625) + 25) / 50). The square root
+// is taken in single precision, as every screen that shows a level has always shown it. Negative experience counts
+// as none, and the product is formed in 64 bits so that no amount of experience overflows it.
+int UiManager::GetPlayerLevelFromExp(int exp) {
+    std::int64_t inside = 100 * static_cast<std::int64_t>(std::max(exp, 0)) + 625;
+    float root = std::sqrt(static_cast<float>(inside));
+    return static_cast<int>(std::floor(root + 25.0f) / 50.0f);
+}
+
+int UiManager::GetMaxExperienceFromLevel(int lvl) {
+    if (lvl < 1)
+        return 0;
+    std::int64_t start = 25 * static_cast<std::int64_t>(lvl) * lvl - 25 * static_cast<std::int64_t>(lvl);
+    return static_cast<int>(std::min<std::int64_t>(start, std::numeric_limits<int>::max()));
+}
+
+float UiManager::GetExperienceBarValue(int exp) {
+    std::int64_t level = GetPlayerLevelFromExp(exp);
+    std::int64_t start = 25 * level * (level - 1);
+    std::int64_t next = 25 * level * (level + 1);
+    std::int64_t into = static_cast<std::int64_t>(std::max(exp, 0)) - start;
+    return static_cast<float>(into < 0 ? -into : into) / static_cast<float>(next);
+}
+
+std::string UiManager::GetSprite(int index, bool isStriker, bool isStore) const {
+    const std::vector<std::string>* store = isStriker ? storeStrikerSprites : storePuckSprites;
+    const std::vector<std::string>& list = isStore && store ? *store : (isStriker ? strikers : pucks);
+    if (list.empty())
+        return {};
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        return list.front();
+    return list[static_cast<std::size_t>(index)];
+}
+
+std::string UiManager::FlagSprite(std::string_view CountryCode) const {
+    if (CountryCode.size() < 2 || !flagAtlas.contains(CountryCode))
+        return defaultFlagSprite;
+    // A flag is the pair of regional indicator letters of its code, which the emoji font draws as one picture.
+    std::string flag;
+    for (char letter : CountryCode) {
+        char32_t point = U'\U0001F1E6' + static_cast<char32_t>(letter - 'A');
+        flag += static_cast<char>(0xF0);
+        flag += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        flag += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        flag += static_cast<char>(0x80 | (point & 0x3F));
+    }
+    return flag;
+}
+
+} // namespace Vantoro::Carrom
