@@ -61,5 +61,34 @@ TEST_F(MatchTest, CoinSamplesReachTheCoinTheyNameAndManyMovingCoinsShortenTheRep
     EXPECT_TRUE(controller->coinsUpdated.empty());
 }
 
+void KeepReports(Log::Level, std::string_view message, void* context) {
+    if (message.find("Game completed") != std::string_view::npos)
+        static_cast<std::vector<std::string>*>(context)->emplace_back(message);
+}
+
+TEST_F(MatchTest, AMatchIsReportedOnceWithItsFirstResultAndAMatchOnOnePhoneNever) {
+    std::vector<std::string> reports;
+    Log::SetSink(KeepReports, &reports);
+    for (bool local : {false, true}) {
+        reports.clear();
+        StartMatch(local);
+        GiveCoins(0, 9);
+        controller->OnTurnEnd(false);
+        StepFor(0.5);
+        // The other player leaves after the end, and the phone that stays names itself the winner.
+        controller->DisplayGameOverScreen(1, true);
+        StepFor(GamePlayHandler::REPORT_DELAY + 1);
+        if (local) {
+            EXPECT_TRUE(reports.empty());
+        } else {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].find("winner 0"), std::string::npos) << reports[0];
+            EXPECT_NE(reports[0].find("left False"), std::string::npos) << reports[0];
+        }
+        controller->ResetGame();
+    }
+    Log::SetSink(nullptr, nullptr);
+}
+
 } // namespace
 } // namespace Vantoro::Testing
