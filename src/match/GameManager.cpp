@@ -79,20 +79,15 @@ void GameManager::OnEnable() {
                                      : Subscription{};
         },
         [](GameManager& hub) {
-            return hub.remoteValuesManager ? hub.remoteValuesManager->onAdFrequencyFetched.Add(
-                                                 [&hub](int count) { hub.AdFrequency = count; })
-                                           : Subscription{};
+            return RemoteValuesManager::onAdFrequencyFetched.Add([&hub](int count) { hub.AdFrequency = count; });
         },
         [](GameManager& hub) {
-            return hub.remoteValuesManager ? hub.remoteValuesManager->onAdsConditionsCheck.Add(
-                                                 [&hub](const AdsConditions& rules) { hub.AdsConditionsData = rules; })
-                                           : Subscription{};
+            return RemoteValuesManager::onAdsConditionsCheck.Add(
+                [&hub](const AdsConditions& rules) { hub.AdsConditionsData = rules; });
         },
         [](GameManager& hub) {
-            return hub.remoteValuesManager
-                       ? hub.remoteValuesManager->onStrikerPropertiesRecieved.Add(
-                             [&hub](const StrikerAccuracyInfo& accuracy) { hub.strikerAccuracyInfo = accuracy; })
-                       : Subscription{};
+            return RemoteValuesManager::onStrikerPropertiesRecieved.Add(
+                [&hub](const StrikerAccuracyInfo& accuracy) { hub.strikerAccuracyInfo = accuracy; });
         },
         [](GameManager& hub) {
             return PunCallbacks::onConnectedToMaster.Add(

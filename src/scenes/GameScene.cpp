@@ -6,6 +6,7 @@
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
 #include "match/ScreensMatchLink.h"
+#include "scenes/AccountsScene.h"
 #include "scenes/Localize.h"
 #include "scenes/Match.h"
 #include "scenes/SceneBuilders.h"
@@ -289,8 +290,14 @@ void BuildGame(Scene& scene) {
     Engine& engine = scene.GetEngine();
     UiNode root = scene.ViewRoot();
     LocalizationManager& localization = AddLocalization(scene);
+    // The account and app services, the connectivity watcher first among them, wake before the hub.
+    AccountServices services = AddAccountServices(scene);
     MatchObjects match = AddMatch(scene);
     GameManager& hub = match.hub;
+    hub.signInManager = &services.signInManager;
+    hub.remoteValuesManager = &services.remoteValuesManager;
+    hub.firebaseHandler = &services.firebaseHandler;
+    hub.appleSignInHandler = &services.appleSignInHandler;
     LocalizeLabels(scene, localization);
 
     Object& screens = scene.CreateObject("UiManager");

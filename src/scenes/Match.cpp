@@ -8,7 +8,6 @@
 #include "match/GameManager.h"
 #include "match/MultiplayerManager.h"
 #include "match/ScreensMatchLink.h"
-#include "services/connectivity/InternetReachability.h"
 
 namespace Vantoro::Scenes {
 
@@ -45,8 +44,6 @@ AudioManager& AddSounds(Object& match) {
 } // namespace
 
 MatchObjects AddMatch(Scene& scene) {
-    scene.CreateObject("InternetReachability").AddComponent<InternetReachability>();
-
     Object& match = scene.CreateObject("GameManager");
     auto& hub = match.AddComponent<GameManager>();
     hub.MATCH_SERVER_URL = Deployment().Text("services");

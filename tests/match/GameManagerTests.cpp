@@ -66,7 +66,7 @@ TEST_F(HubTest, ItKeepsWhatTheSignInTheRemoteValuesAndTheRoomServiceReport) {
     signIn->onTempPlayerFilled.Raise(reply);
     remoteValues->onAdFrequencyFetched.Raise(3);
     AdsConditions rules;
-    rules.WatchvideoAmount = 50;
+    rules.watchvideoAmount = 50;
     remoteValues->onAdsConditionsCheck.Raise(rules);
     StrikerAccuracyInfo accuracy;
     accuracy.data = {{AccuracyType::EPIC, 0.2f, 0.15f}};
@@ -74,7 +74,7 @@ TEST_F(HubTest, ItKeepsWhatTheSignInTheRemoteValuesAndTheRoomServiceReport) {
     EXPECT_EQ(hub->TempUser.name, "Asha");
     EXPECT_EQ(hub->AdFrequency, 3);
     ASSERT_TRUE(hub->AdsConditionsData);
-    EXPECT_EQ(hub->AdsConditionsData->WatchvideoAmount, 50);
+    EXPECT_EQ(hub->AdsConditionsData->WatchvideoAmount(), 50);
     ASSERT_TRUE(hub->strikerAccuracyInfo);
     EXPECT_FLOAT_EQ(hub->strikerAccuracyInfo->data[0].directionDeflectionPercentage, 0.2f);
 
