@@ -17,6 +17,7 @@
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
+#include "services/messaging/FirebaseHandler.h"
 #include "services/messaging/RemoteValuesManager.h"
 #include "services/social/SocketManager.h"
 
@@ -215,9 +216,20 @@ void GameManager::OnTempPlayerFilled(const SignInCallBack& reply) {
     TempUser = reply.data.user;
 }
 
+// The push topics follow the socket login: a device without the socket client subscribes to none.
 void GameManager::LoginSocket(const std::string& userId, const std::string& accessToken) {
-    if (socketManager)
-        socketManager->LoginPlayer(userId, accessToken);
+    if (!socketManager)
+        return;
+    socketManager->LoginPlayer(userId, accessToken);
+    if (firebaseHandler)
+        firebaseHandler->GetSubscriptionTopics();
+}
+
+// The remote values now and then periodically; the tournaments, the friends, the support chat and the billboard
+// follow here as their services come.
+void GameManager::OnSignInUser() {
+    if (firebaseHandler)
+        firebaseHandler->FetchRemoteValuesPeriodically(static_cast<Seconds>(fetchRemoteValuesTime) * 60);
 }
 
 void GameManager::OnPhotonMasterConnectionStateChanged(bool connected) {

@@ -134,6 +134,8 @@ public:
     // Settings of the scene.
     // The REST base address of the match service.
     std::string MATCH_SERVER_URL;
+    // How often remote configuration is fetched after a sign-in, minutes.
+    float fetchRemoteValuesTime = 30;
     // How long the screens wait for the room service before a match join gives up, seconds.
     float connectedToPhotonWaitTime = 10;
     bool showServerRegionPort = false;
@@ -174,6 +176,8 @@ public:
     void StopGame();
     void AskMicrophonePermission();
     void SetCurrentGamePortPref(int defaultPort);
+    // The screens call it once the local profile is built after a sign-in.
+    void OnSignInUser();
 
     // Into and out of a match (MatchRoad.cpp).
     // A search for a match on a table. A search that finds nobody ends with the computer opponent.

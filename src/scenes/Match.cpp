@@ -47,6 +47,8 @@ MatchObjects AddMatch(Scene& scene) {
     Object& match = scene.CreateObject("GameManager");
     auto& hub = match.AddComponent<GameManager>();
     hub.MATCH_SERVER_URL = Deployment().Text("services");
+    while (!hub.MATCH_SERVER_URL.empty() && hub.MATCH_SERVER_URL.back() == '/')
+        hub.MATCH_SERVER_URL.pop_back();
     hub.multiplayerManager = &match.AddComponent<MultiplayerManager>();
     hub.audioManager = &AddSounds(match);
 

@@ -5,6 +5,7 @@
 #include "match/rooms/NetworkView.h"
 #include "match/rooms/PunNetwork.h"
 #include "services/accounts/SignInManager.h"
+#include "services/messaging/FirebaseHandler.h"
 #include "services/messaging/RemoteValuesManager.h"
 #include "services/social/SocketManager.h"
 
@@ -95,6 +96,33 @@ TEST_F(HubTest, ItKeepsWhatTheSignInTheRemoteValuesAndTheRoomServiceReport) {
         EXPECT_LT(screens->currentTournamentTheme, GameManager::ROOM_TABLES);
     }
     EXPECT_TRUE(hub->IsConnectedAndReady());
+}
+
+class TestSocket : public SocketManager {
+public:
+    std::vector<std::pair<std::string, std::string>> logins;
+    void LoginPlayer(std::string userId, std::string token) override { logins.emplace_back(userId, token); }
+};
+
+TEST_F(HubTest, ASignInLogsTheSocketInWithThePushTopicsAndStartsTheRemoteValues) {
+    Object& services = *scene().Find("Services");
+    auto& firebase = services.AddComponent<FirebaseHandler>();
+    firebase.serverUrl = "http://services.test";
+    hub->firebaseHandler = &firebase;
+    const std::string TOPICS = "http://services.test/v1/admin/getTopic";
+    signIn->forSocketLogin.Raise("5f00", "token");
+    EXPECT_EQ(http.Count(TOPICS), 0u) << "without the socket client, no topics either";
+
+    auto& socket = scene().CreateObject("Socket").AddComponent<TestSocket>();
+    hub->socketManager = &socket;
+    signIn->forSocketLogin.Raise("5f00", "token");
+    EXPECT_EQ(socket.logins, (std::vector<std::pair<std::string, std::string>>{{"5f00", "token"}}));
+    EXPECT_EQ(http.Count(TOPICS), 1u);
+
+    int periods = 0;
+    auto started = FirebaseHandler::onRemoteFetchPeriodStarted.Add([&] { ++periods; });
+    hub->OnSignInUser();
+    EXPECT_EQ(periods, 1);
 }
 
 TEST_F(HubTest, EnablingConnectsOrJoinsARandomRoomAsTheRoomServiceStands) {
