@@ -67,6 +67,15 @@ TEST_F(SearchTest, TheComputerTakesTheSeatOfAnOpponentWhoNeverCame) {
     EXPECT_EQ(controller->playerInfo[1].playerColor, PlayerInfo::ColorType::WHITE);
     EXPECT_TRUE(room.rpcs.empty()) << "no ready call leaves the phone";
     EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), 4000) << "the board start takes nothing more";
+
+    // Won against the computer, the match is reset a second later and the player goes home, online again.
+    GiveCoins(0, 9);
+    controller->OnTurnEnd(false);
+    EXPECT_FALSE(log.Has("view ShowHomeScreen"));
+    StepFor(1.1);
+    EXPECT_TRUE(log.Has("view ShowHomeScreen"));
+    EXPECT_FALSE(controller->hasGameStarted);
+    EXPECT_FALSE(MultiplayerManager::isOffline);
 }
 
 struct SearchCase {
