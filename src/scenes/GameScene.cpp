@@ -1,13 +1,14 @@
 #include "core/Constants.h"
-#include "core/Player.h"
 #include "core/Popup.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
+#include "match/ScreensMatchLink.h"
 #include "scenes/AccountsScene.h"
 #include "scenes/Localize.h"
+#include "scenes/Match.h"
 #include "scenes/SceneBuilders.h"
 #include "screens/UIFxManager.h"
 #include "screens/UiManager.h"
@@ -97,34 +98,6 @@ PlayerHudInfoUI FindSlot(UiNode slot) {
     box.chatEmoji = Widget::Optional<Label>(slot, "chatEmoji");
     return box;
 }
-
-// Until the match controller is part of the scene, practice opens its screen with the two players seated and the
-// board still: enough to see and try every screen of a match, and nothing of a match's own.
-class PracticeStandIn : public Component, public MatchLink {
-public:
-    UiManager* screens = nullptr;
-    std::vector<SeatInfo> seats;
-
-    std::vector<SeatInfo> Seats() const override { return seats; }
-    bool IsOffline() const override { return true; }
-    bool HasGameStarted() const override { return !seats.empty(); }
-
-    Routine JoinOfflineCoroutine() override {
-        co_await NextFrame();
-        const PlayerData& me = Player::PlayerData();
-        seats = {SeatInfo{me.playerName, me.experience, false, me.playerServerId, me.currentStriker},
-                 SeatInfo{"Computer", 0, true, "computer", 0}};
-        screens->UpdateScoreBoard();
-        screens->ChangeSliderStriker(true);
-        GetEngine().Views().Send(Constants::SHOW_HUD_GE);
-        screens->ToggleLoading(false);
-    }
-
-    void PlayerLeaveGame(bool) override {
-        seats.clear();
-        screens->OnExitGame();
-    }
-};
 
 void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     ViewSystem& views = engine.Views();
@@ -317,13 +290,16 @@ void BuildGame(Scene& scene) {
     Engine& engine = scene.GetEngine();
     UiNode root = scene.ViewRoot();
     LocalizationManager& localization = AddLocalization(scene);
-    scene.CreateObject("Language").AddComponent<StartLanguage>();
+    // The account and app services, the connectivity watcher first among them, wake before the hub.
+    AccountServices services = AddAccountServices(scene);
+    MatchObjects match = AddMatch(scene);
+    GameManager& hub = match.hub;
+    hub.signInManager = &services.signInManager;
+    hub.remoteValuesManager = &services.remoteValuesManager;
+    hub.firebaseHandler = &services.firebaseHandler;
+    hub.appleSignInHandler = &services.appleSignInHandler;
     LocalizeLabels(scene, localization);
 
-    // The account and app services; the hub and the screens take them from what this returns.
-    AddAccountServices(scene);
-
-    auto& hub = scene.CreateObject("GameManager").AddComponent<GameManager>();
     Object& screens = scene.CreateObject("UiManager");
     auto& ui = screens.AddComponent<UiManager>();
     auto& effects = screens.AddComponent<UIFxManager>();
@@ -341,9 +317,8 @@ void BuildGame(Scene& scene) {
     ui.TimerTickingSource = &tick;
 
     Camera& camera = AddBoard(scene, ui);
-    auto& practice = scene.CreateObject("Match").AddComponent<PracticeStandIn>();
-    practice.screens = &ui;
-    ui.match = &practice;
+    hub.playerCamera = camera.GetObject();
+    ui.match = &match.screensLink;
 
     UiNode hudNode = ui.hUDScreenUI.hudScreenView.Node();
     effects.coins = {Widget::Require<Widget>(hudNode, "hudCoin")};
@@ -352,7 +327,7 @@ void BuildGame(Scene& scene) {
     effects.hudPanel = Widget::Require<Widget>(hudNode, "hudFxLayer");
     effects.masterCanvas = Widget(root, "game");
     effects.mainCamera = &camera;
-    effects.match = &practice;
+    effects.match = &match.screensLink;
     UiNode searchNode = ui.searchingOpponentUI.searchingOpponentView.Node();
     for (const PlayerHudInfoUI& slot : ui.searchingOpponentUI.playerHudInfoUIs)
         ui.searchingOpponentUI.coinAnimationData.push_back(
