@@ -152,3 +152,12 @@ public:
 };
 
 } // namespace Vantoro
+
+namespace Vantoro {
+
+// The process's 3D physics, set by the platform at start (or by a test); none means the platform has no 3D
+// physics, and a scene that needs it does not build.
+void SetPhysics3D(Physics3DPort* port);
+Physics3DPort* GetPhysics3D();
+
+} // namespace Vantoro
