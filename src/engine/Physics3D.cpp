@@ -6,7 +6,11 @@ namespace {
 Physics3DPort* provider = nullptr;
 }
 
-void SetPhysics3D(Physics3DPort* port) { provider = port; }
-Physics3DPort* GetPhysics3D() { return provider; }
+void SetPhysics3D(Physics3DPort* port) {
+    provider = port;
+}
+Physics3DPort* GetPhysics3D() {
+    return provider;
+}
 
 } // namespace Vantoro

@@ -36,8 +36,12 @@ glm::mat4 Model(const Object& object, Vec3 extra = Vec3(1)) {
 
 } // namespace
 
-void SetRender3D(Render3DPort* value) { port = value; }
-Render3DPort* GetRender3D() { return port; }
+void SetRender3D(Render3DPort* value) {
+    port = value;
+}
+Render3DPort* GetRender3D() {
+    return port;
+}
 
 glm::mat4 Camera3D::View() const {
     // Left-handed: the camera looks along +z of its object. Mirror z into the right-handed clip convention.
@@ -73,24 +77,58 @@ glm::vec3 Camera3D::WorldToScreenPoint(Vec3 world) const {
     return {(ndc.x + 1) * 0.5f * pixelWidth, (1 - ndc.y) * 0.5f * pixelHeight, clip.w};
 }
 
-void Camera3D::OnEnable() { Render3DSystem::Add(*this); }
-void Camera3D::OnDisable() { Render3DSystem::Remove(*this); }
-void MeshRenderer3D::OnEnable() { Render3DSystem::Add(*this); }
-void MeshRenderer3D::OnDisable() { Render3DSystem::Remove(*this); }
-void LineRenderer3D::OnEnable() { Render3DSystem::Add(*this); }
-void LineRenderer3D::OnDisable() { Render3DSystem::Remove(*this); }
-void TextMesh3D::OnEnable() { Render3DSystem::Add(*this); }
-void TextMesh3D::OnDisable() { Render3DSystem::Remove(*this); }
+void Camera3D::OnEnable() {
+    Render3DSystem::Add(*this);
+}
+void Camera3D::OnDisable() {
+    Render3DSystem::Remove(*this);
+}
+void MeshRenderer3D::OnEnable() {
+    Render3DSystem::Add(*this);
+}
+void MeshRenderer3D::OnDisable() {
+    Render3DSystem::Remove(*this);
+}
+void LineRenderer3D::OnEnable() {
+    Render3DSystem::Add(*this);
+}
+void LineRenderer3D::OnDisable() {
+    Render3DSystem::Remove(*this);
+}
+void TextMesh3D::OnEnable() {
+    Render3DSystem::Add(*this);
+}
+void TextMesh3D::OnDisable() {
+    Render3DSystem::Remove(*this);
+}
 
-void Render3DSystem::Add(Camera3D& camera) { Items().cameras.push_back(&camera); }
-void Render3DSystem::Remove(Camera3D& camera) { Erase(Items().cameras, &camera); }
-void Render3DSystem::Add(MeshRenderer3D& mesh) { Items().meshes.push_back(&mesh); }
-void Render3DSystem::Remove(MeshRenderer3D& mesh) { Erase(Items().meshes, &mesh); }
-void Render3DSystem::Add(LineRenderer3D& line) { Items().lines.push_back(&line); }
-void Render3DSystem::Remove(LineRenderer3D& line) { Erase(Items().lines, &line); }
-void Render3DSystem::Add(TextMesh3D& text) { Items().texts.push_back(&text); }
-void Render3DSystem::Remove(TextMesh3D& text) { Erase(Items().texts, &text); }
-std::size_t Render3DSystem::CameraCount() { return Items().cameras.size(); }
+void Render3DSystem::Add(Camera3D& camera) {
+    Items().cameras.push_back(&camera);
+}
+void Render3DSystem::Remove(Camera3D& camera) {
+    Erase(Items().cameras, &camera);
+}
+void Render3DSystem::Add(MeshRenderer3D& mesh) {
+    Items().meshes.push_back(&mesh);
+}
+void Render3DSystem::Remove(MeshRenderer3D& mesh) {
+    Erase(Items().meshes, &mesh);
+}
+void Render3DSystem::Add(LineRenderer3D& line) {
+    Items().lines.push_back(&line);
+}
+void Render3DSystem::Remove(LineRenderer3D& line) {
+    Erase(Items().lines, &line);
+}
+void Render3DSystem::Add(TextMesh3D& text) {
+    Items().texts.push_back(&text);
+}
+void Render3DSystem::Remove(TextMesh3D& text) {
+    Erase(Items().texts, &text);
+}
+std::size_t Render3DSystem::CameraCount() {
+    return Items().cameras.size();
+}
 
 Frame3D Render3DSystem::Gather() {
     Frame3D frame;
@@ -100,9 +138,8 @@ Frame3D Render3DSystem::Gather() {
             continue;
         if (port)
             port->SurfaceSize(camera->surface, camera->pixelWidth, camera->pixelHeight);
-        frame.cameras.push_back({camera->surface, camera->View(), camera->Projection(),
-                                 camera->GetObject().Position(), camera->cullingMask, camera->clear,
-                                 camera->clearColor, camera->depth});
+        frame.cameras.push_back({camera->surface, camera->View(), camera->Projection(), camera->GetObject().Position(),
+                                 camera->cullingMask, camera->clear, camera->clearColor, camera->depth});
     }
     std::stable_sort(frame.cameras.begin(), frame.cameras.end(),
                      [](const DrawCamera& a, const DrawCamera& b) { return a.depth < b.depth; });

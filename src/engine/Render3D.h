@@ -28,8 +28,8 @@ class Camera3D : public Component {
 public:
     std::string surface = "table";
     bool orthographic = false;
-    float fieldOfView = 40;       // degrees, vertical
-    float orthographicSize = 8;   // world units, half the height shown
+    float fieldOfView = 40;     // degrees, vertical
+    float orthographicSize = 8; // world units, half the height shown
     float nearClip = 0.3f, farClip = 1000;
     int depth = 0;
     // Layers this camera shows (bit per layer).

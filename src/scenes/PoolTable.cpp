@@ -1,5 +1,7 @@
 #include "scenes/PoolTable.h"
 
+#include "engine/Engine.h"
+#include "engine/Render3D.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/Profile.h"
 #include "pool/session/ServerController.h"
@@ -13,9 +15,6 @@
 #include "pool/table/LogicAI.h"
 #include "pool/table/ScriptedPlayer.h"
 #include "pool/table/TablePhysics.h"
-
-#include "engine/Engine.h"
-#include "engine/Render3D.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -31,16 +30,16 @@ constexpr float R = BALL_RADIUS;
 // The rack by ball number: rows from the apex along +x, and places across in ball widths. The black sits in
 // the middle of the third row, a solid and a stripe in the back corners.
 constexpr glm::vec2 RACK[16] = {
-    {0, 0},  {0, 0},  {1, 1},  {2, 2}, {3, -1}, {3, 3},  {4, -4}, {4, 2},
-    {2, 0},  {1, -1}, {2, -2}, {3, -3}, {3, 1}, {4, -2}, {4, 0},  {4, 4},
+    {0, 0}, {0, 0},  {1, 1},  {2, 2},  {3, -1}, {3, 3},  {4, -4}, {4, 2},
+    {2, 0}, {1, -1}, {2, -2}, {3, -3}, {3, 1},  {4, -2}, {4, 0},  {4, 4},
 };
 
 struct Builder {
     Scene& scene;
     PhysicsWorld3D& world;
 
-    Object& Box(Object& parent, const std::string& name, Vec3 centre, Vec3 half, const std::string& layer,
-                float bounce, float friction, const std::string& mesh = "", Material3D look = {}) {
+    Object& Box(Object& parent, const std::string& name, Vec3 centre, Vec3 half, const std::string& layer, float bounce,
+                float friction, const std::string& mesh = "", Material3D look = {}) {
         Object& object = parent.AddChild(name);
         object.SetPosition(centre);
         object.SetLayer(world.Layer(layer));
@@ -78,10 +77,10 @@ void BuildCushions(Builder& b, Object& table) {
     Material3D cushion = Look("cushion", 0x0E6B3A);
     for (float side : {-1.0f, 1.0f}) {
         for (float end : {-1.0f, 1.0f})
-            b.Box(table, "Cushion", {end * (middle + longHalf), 0.5f, side * (HALF_WIDTH + 0.5f)}, {longHalf, 0.5f, 0.5f},
-                  "Wall", CUSHION_BOUNCE, CUSHION_FRICTION, "cushion", cushion);
-        b.Box(table, "Cushion", {side * (HALF_LENGTH + 0.5f), 0.5f, 0}, {0.5f, 0.5f, shortHalf}, "Wall",
-              CUSHION_BOUNCE, CUSHION_FRICTION, "cushion", cushion);
+            b.Box(table, "Cushion", {end * (middle + longHalf), 0.5f, side * (HALF_WIDTH + 0.5f)},
+                  {longHalf, 0.5f, 0.5f}, "Wall", CUSHION_BOUNCE, CUSHION_FRICTION, "cushion", cushion);
+        b.Box(table, "Cushion", {side * (HALF_LENGTH + 0.5f), 0.5f, 0}, {0.5f, 0.5f, shortHalf}, "Wall", CUSHION_BOUNCE,
+              CUSHION_FRICTION, "cushion", cushion);
     }
     // What keeps balls in whatever happens: tall walls round the frame and a lid, none of them drawn.
     for (float side : {-1.0f, 1.0f}) {
@@ -100,12 +99,24 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets) {
     };
     float reach = MOUTH / std::sqrt(2.0f) / 2;
     const Spot spots[] = {
-        {{-HALF_LENGTH - 0.3f, R, -HALF_WIDTH - 0.3f}, {0.85f, 0.5f, 0.85f}, {-HALF_LENGTH + reach, R, -HALF_WIDTH + reach}, {1, 0, 0}},
+        {{-HALF_LENGTH - 0.3f, R, -HALF_WIDTH - 0.3f},
+         {0.85f, 0.5f, 0.85f},
+         {-HALF_LENGTH + reach, R, -HALF_WIDTH + reach},
+         {1, 0, 0}},
         {{0, R, -HALF_WIDTH - 0.45f}, {MOUTH / 2, 0.5f, 0.5f}, {0, R, -HALF_WIDTH + 0.1f}, {1, 0, 0}},
-        {{HALF_LENGTH + 0.3f, R, -HALF_WIDTH - 0.3f}, {0.85f, 0.5f, 0.85f}, {HALF_LENGTH - reach, R, -HALF_WIDTH + reach}, {-1, 0, 0}},
-        {{-HALF_LENGTH - 0.3f, R, HALF_WIDTH + 0.3f}, {0.85f, 0.5f, 0.85f}, {-HALF_LENGTH + reach, R, HALF_WIDTH - reach}, {1, 0, 0}},
+        {{HALF_LENGTH + 0.3f, R, -HALF_WIDTH - 0.3f},
+         {0.85f, 0.5f, 0.85f},
+         {HALF_LENGTH - reach, R, -HALF_WIDTH + reach},
+         {-1, 0, 0}},
+        {{-HALF_LENGTH - 0.3f, R, HALF_WIDTH + 0.3f},
+         {0.85f, 0.5f, 0.85f},
+         {-HALF_LENGTH + reach, R, HALF_WIDTH - reach},
+         {1, 0, 0}},
         {{0, R, HALF_WIDTH + 0.45f}, {MOUTH / 2, 0.5f, 0.5f}, {0, R, HALF_WIDTH - 0.1f}, {1, 0, 0}},
-        {{HALF_LENGTH + 0.3f, R, HALF_WIDTH + 0.3f}, {0.85f, 0.5f, 0.85f}, {HALF_LENGTH - reach, R, HALF_WIDTH - reach}, {-1, 0, 0}},
+        {{HALF_LENGTH + 0.3f, R, HALF_WIDTH + 0.3f},
+         {0.85f, 0.5f, 0.85f},
+         {HALF_LENGTH - reach, R, HALF_WIDTH - reach},
+         {-1, 0, 0}},
     };
     int id = 1;
     for (auto& spot : spots) {

@@ -1,13 +1,12 @@
 #include "pool/session/GameManager.h"
 
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
-
-#include "engine/Engine.h"
-#include "engine/Log.h"
 
 namespace Cuewright {
 
@@ -16,7 +15,9 @@ using namespace Vantoro;
 GameManager* GameManager::_Inst = nullptr;
 
 namespace {
-bool LocalModes(Pool::GameManager* shell) { return shell && (shell->PlayWithAI || shell->PlayHotseat); }
+bool LocalModes(Pool::GameManager* shell) {
+    return shell && (shell->PlayWithAI || shell->PlayHotseat);
+}
 } // namespace
 
 void GameManager::Wake() {
@@ -102,7 +103,9 @@ void GameManager::Wake() {
         });
 }
 
-void GameManager::OnEnable() { _Inst = this; }
+void GameManager::OnEnable() {
+    _Inst = this;
+}
 void GameManager::OnDisable() {
     if (_Inst == this)
         _Inst = nullptr;

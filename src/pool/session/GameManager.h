@@ -3,10 +3,9 @@
 // the rule flags that contacts and pockets write during a shot, the information and foul toasts, the panels'
 // names, coins and high scores, the groups, and the settlement when the match ends. In training there is none.
 
+#include "engine/Object.h"
 #include "pool/session/Profile.h"
 #include "pool/session/Settlement.h"
-
-#include "engine/Object.h"
 
 #include <vector>
 

@@ -1,12 +1,11 @@
 #include "pool/session/Profile.h"
 
+#include "engine/Engine.h"
+#include "engine/Settings.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
-
-#include "engine/Engine.h"
-#include "engine/Settings.h"
 
 #include <algorithm>
 
@@ -14,7 +13,9 @@ namespace Cuewright {
 
 using namespace Vantoro;
 
-GameManager* Profile::gameManager() const { return GameManager::_Inst; }
+GameManager* Profile::gameManager() const {
+    return GameManager::_Inst;
+}
 
 void Profile::OnAwakeGameManager() {
     winner = false;
@@ -28,9 +29,13 @@ void Profile::OnAwakeGameManager() {
         turns = relay->OnChangeQueueEvent.Add([this](bool turn) { SetActive(isMain == turn); });
 }
 
-void Profile::SetActive(bool value) { active = value; }
+void Profile::SetActive(bool value) {
+    active = value;
+}
 
-void Profile::AddGuiBall(int id) { guiBalls.push_back(id); }
+void Profile::AddGuiBall(int id) {
+    guiBalls.push_back(id);
+}
 
 int Profile::FaindGuiBallById(int id) const {
     auto found = std::find(guiBalls.begin(), guiBalls.end(), id);
@@ -60,10 +65,16 @@ void Profile::RemoveGuiBall(int id) {
     guiBalls.pop_back();
 }
 
-void Profile::SetUserDate(const std::string& key, int value) { Engine::Get().Prefs().SetInt(key, value); }
+void Profile::SetUserDate(const std::string& key, int value) {
+    Engine::Get().Prefs().SetInt(key, value);
+}
 
-int Profile::GetUserDate(const std::string& key) { return Engine::Get().Prefs().GetInt(key, 0); }
+int Profile::GetUserDate(const std::string& key) {
+    return Engine::Get().Prefs().GetInt(key, 0);
+}
 
-void Profile::OnDestroy() { turns.Reset(); }
+void Profile::OnDestroy() {
+    turns.Reset();
+}
 
 } // namespace Cuewright

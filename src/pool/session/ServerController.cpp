@@ -1,5 +1,7 @@
 #include "pool/session/ServerController.h"
 
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "pool/session/BallsPositionText.h"
 #include "pool/session/GameManager.h"
 #include "pool/shell/GameManager.h"
@@ -7,9 +9,6 @@
 #include "pool/table/CueController.h"
 #include "pool/table/HolleController.h"
 #include "pool/table/LogicAI.h"
-
-#include "engine/Engine.h"
-#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -21,8 +20,12 @@ ServerController* ServerController::serverController = nullptr;
 LogicAI* ServerController::logicAI = nullptr;
 
 namespace {
-Pool::GameManager* Shell() { return Pool::GameManager::Instance; }
-bool LocalModes() { return Shell() && (Shell()->PlayWithAI || Shell()->PlayHotseat); }
+Pool::GameManager* Shell() {
+    return Pool::GameManager::Instance;
+}
+bool LocalModes() {
+    return Shell() && (Shell()->PlayWithAI || Shell()->PlayHotseat);
+}
 } // namespace
 
 void ServerController::OnDestroy() {
@@ -115,7 +118,9 @@ void ServerMessenger::OnEnable() {
         });
 }
 
-void ServerMessenger::OnDisable() { valuesSet.Reset(); }
+void ServerMessenger::OnDisable() {
+    valuesSet.Reset();
+}
 
 Routine ServerMessenger::Handshake() {
     co_await Wait(2.5);
@@ -167,8 +172,8 @@ Routine ServerMessenger::ReadyToPlay() {
         cueController->cueFSMController->SetEnabled(true);
     bool myTurn = Shell() && Shell()->gameRulesHandler && Shell()->gameRulesHandler->isMyCue;
     if (GameManager::_Inst)
-        GameManager::_Inst->ShowGameInfo(myTurn ? "You are breaking\n Good luck!" : "Your opponent is breaking\n Good luck!",
-                                         2.5f);
+        GameManager::_Inst->ShowGameInfo(
+            myTurn ? "You are breaking\n Good luck!" : "Your opponent is breaking\n Good luck!", 2.5f);
 }
 
 void ServerMessenger::Apply(const std::string& name, const std::vector<Arg>& a) {

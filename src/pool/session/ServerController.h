@@ -3,11 +3,10 @@
 // message to the opponent. Against the computer and with two players on one device there is no opponent phone and
 // the sends go nowhere; online they go through the transport. ServerMessenger applies what arrives to the table.
 
-#include "pool/session/MessageSet.h"
-#include "pool/session/PoolServer.h"
-
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "pool/session/MessageSet.h"
+#include "pool/session/PoolServer.h"
 
 namespace Cuewright {
 

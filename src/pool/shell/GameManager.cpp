@@ -1,14 +1,13 @@
 #include "pool/shell/GameManager.h"
 
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Views.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
 #include "pool/table/LogicAI.h"
-
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/Views.h"
 
 namespace Vantoro::Pool {
 

@@ -1,8 +1,7 @@
 #include "pool/shell/UIManager.h"
 
-#include "pool/shell/GameRulesHandler.h"
-
 #include "engine/Engine.h"
+#include "pool/shell/GameRulesHandler.h"
 
 namespace Vantoro::Pool {
 
@@ -41,8 +40,12 @@ void UIManager::ShowGameErrorInfo(const std::string& msg, float appearTime) {
     Show(gameErrorInfoUI, msg, appearTime);
 }
 
-void UIManager::HideGameInfo() { Hide(gameInfoUI); }
-void UIManager::HideGameErrorInfo() { Hide(gameErrorInfoUI); }
+void UIManager::HideGameInfo() {
+    Hide(gameInfoUI);
+}
+void UIManager::HideGameErrorInfo() {
+    Hide(gameErrorInfoUI);
+}
 
 void UIManager::OnSetGameplayValues(bool isMyCue) {
     ShowGameInfo(isMyCue ? "You are breaking\n Good luck!" : "Your opponent is breaking\n Good luck!", 2.5f);

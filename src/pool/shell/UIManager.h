@@ -3,11 +3,10 @@
 // player panels handed to the referee. The boxes are found by name in the pool view; without a window they keep
 // their texts so that tests can read them.
 
-#include "pool/shell/GameRulesHandler.h"
-
 #include "engine/Object.h"
 #include "engine/Views.h"
 #include "engine/Widgets.h"
+#include "pool/shell/GameRulesHandler.h"
 
 namespace Cuewright {
 class Profile;

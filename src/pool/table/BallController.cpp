@@ -1,5 +1,7 @@
 #include "pool/table/BallController.h"
 
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
@@ -9,9 +11,6 @@
 #include "pool/table/HolleController.h"
 #include "pool/table/TablePhysics.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-
 #include <algorithm>
 
 namespace Cuewright {
@@ -20,14 +19,20 @@ using namespace Vantoro;
 
 namespace {
 
-Pool::GameManager* Shell() { return Pool::GameManager::Instance; }
-bool RelayPresent() { return ServerController::serverController != nullptr; }
+Pool::GameManager* Shell() {
+    return Pool::GameManager::Instance;
+}
+bool RelayPresent() {
+    return ServerController::serverController != nullptr;
+}
 bool LocalShot() {
     auto* shell = Shell();
-    return shell && (shell->PlayWithAI || shell->PlayHotseat ||
-                     (shell->gameRulesHandler && shell->gameRulesHandler->isMyCue));
+    return shell &&
+           (shell->PlayWithAI || shell->PlayHotseat || (shell->gameRulesHandler && shell->gameRulesHandler->isMyCue));
 }
-bool SimulatedHere() { return !RelayPresent() || LocalShot(); }
+bool SimulatedHere() {
+    return !RelayPresent() || LocalShot();
+}
 bool Online() {
     auto* shell = Shell();
     return RelayPresent() && shell && !shell->PlayWithAI && !shell->PlayHotseat;
@@ -158,7 +163,9 @@ void BodyInitializer::OnDestroy() {
 
 // ---- the ball
 
-PhysicsWorld3D& BallController::World() const { return TablePhysics::Instance()->World(); }
+PhysicsWorld3D& BallController::World() const {
+    return TablePhysics::Instance()->World();
+}
 
 void BallController::Wake() {
     bodyInitializer = GetObject().GetComponent<BodyInitializer>();
@@ -175,7 +182,9 @@ bool BallController::IsSleeping() const {
            glm::length(World().AngularVelocity(body())) * radius < threshold;
 }
 
-bool BallController::IsPlayingAudio() const { return GetEngine().Time().Now() < audioUntil; }
+bool BallController::IsPlayingAudio() const {
+    return GetEngine().Time().Now() < audioUntil;
+}
 
 void BallController::OnPlayBallAudio(float volume) {
     ++audioPlays;
@@ -200,7 +209,8 @@ void BallController::ShotBall() {
             ball->animate = true;
         return;
     }
-    activation = bodyInitializer->OnActivate.Add([this](BodyInitializer& initializer) { OnActivateCueBall(initializer); });
+    activation =
+        bodyInitializer->OnActivate.Add([this](BodyInitializer& initializer) { OnActivateCueBall(initializer); });
     for (auto* ball : cueController->ballControllers) {
         ball->bodyInitializer->Activate(ball->GetObject().Position());
         ball->animate = false;
@@ -301,7 +311,8 @@ void BallController::OnCollisionEnter(const Contact& contact) {
                 referee->setMoveInTable = false;
             } else if (referee->gameInfoErrorText.empty() && !open) {
                 if (rules->isMyCue && touched->ballType != t)
-                    referee->gameInfoErrorText = std::string("need to hit a ") + (t == 1 ? "solid" : "striped") + " ball";
+                    referee->gameInfoErrorText =
+                        std::string("need to hit a ") + (t == 1 ? "solid" : "striped") + " ball";
                 else if (!rules->isMyCue && touched->ballType == t)
                     referee->gameInfoErrorText =
                         std::string("need to hit a ") + (touched->ballType == -1 ? "solid" : "striped") + " ball";
@@ -343,8 +354,7 @@ void BallController::OnCollisionEnter(const Contact& contact) {
 
 void BallController::CheckCurrentHitBall(float velocityMagnitude, float ballShotSpeed) {
     auto& cue = *cueController;
-    if (cue.cueVerticalControll &&
-        cue.cueVerticalControll->cueForceValue >= cue.cueVerticalControll->minValue * 1.2f) {
+    if (cue.cueVerticalControll && cue.cueVerticalControll->cueForceValue >= cue.cueVerticalControll->minValue * 1.2f) {
         Log::Info("return");
         return;
     }

@@ -5,11 +5,10 @@
 // keeps smoothed velocities (the ones from just before a contact), rolls down a pocket's rail once potted, and
 // says whether it rests.
 
-#include "pool/table/AnimationSpline.h"
-
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Physics3D.h"
+#include "pool/table/AnimationSpline.h"
 
 namespace Cuewright {
 

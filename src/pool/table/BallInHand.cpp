@@ -1,13 +1,12 @@
 // The cue state machine's three steps: ball in hand, dragging the cue ball, and the normal turn with its roll.
 
+#include "engine/Engine.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
 #include "pool/table/CueController.h"
 #include "pool/table/TablePhysics.h"
-
-#include "engine/Engine.h"
 
 #include <algorithm>
 

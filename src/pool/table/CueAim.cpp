@@ -1,6 +1,8 @@
 // Aiming: the pointer turns the cue and pulls it back, the shot's vectors follow from the cue's pose, and a cast
 // along the shot foretells the first contact with the ghost ball and its three lines.
 
+#include "engine/Engine.h"
+#include "engine/Settings.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
@@ -8,9 +10,6 @@
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
 #include "pool/table/TablePhysics.h"
-
-#include "engine/Engine.h"
-#include "engine/Settings.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -20,13 +19,27 @@ namespace Cuewright {
 
 using namespace Vantoro;
 
-bool CueController::Relay() const { return ServerController::serverController != nullptr; }
-bool CueController::AI() const { return myGameManager && myGameManager->PlayWithAI; }
-bool CueController::Hotseat() const { return myGameManager && myGameManager->PlayHotseat; }
-bool CueController::LocalMode() const { return AI() || Hotseat(); }
-bool CueController::Networked() const { return Relay() && !LocalMode(); }
-bool CueController::MyCue() const { return gameRulesHandler && gameRulesHandler->isMyCue; }
-bool CueController::canRotateCue() const { return !gameRulesHandler || gameRulesHandler->canRotateCue; }
+bool CueController::Relay() const {
+    return ServerController::serverController != nullptr;
+}
+bool CueController::AI() const {
+    return myGameManager && myGameManager->PlayWithAI;
+}
+bool CueController::Hotseat() const {
+    return myGameManager && myGameManager->PlayHotseat;
+}
+bool CueController::LocalMode() const {
+    return AI() || Hotseat();
+}
+bool CueController::Networked() const {
+    return Relay() && !LocalMode();
+}
+bool CueController::MyCue() const {
+    return gameRulesHandler && gameRulesHandler->isMyCue;
+}
+bool CueController::canRotateCue() const {
+    return !gameRulesHandler || gameRulesHandler->canRotateCue;
+}
 void CueController::SetCanControlCue(bool value) {
     if (gameRulesHandler)
         gameRulesHandler->canControlCue = value;
@@ -67,10 +80,9 @@ void CueController::OnDrawLinesAndSphere() {
         return;
     Vec3 ghost = hit->point + hit->normal * ballRadius;
     collisionSphere->SetPosition(ghost);
-    secondVelocity = VectorOperator::getBallVelocity(world, ballRadius,
-                                                     VectorOperator::getProjectXZ(ballShotVelocity, true), ghost,
-                                                     wallAndBallMask, 20 * ballRadius, hitBallVelocity, hitCollider,
-                                                     rotationDisplacement.x);
+    secondVelocity = VectorOperator::getBallVelocity(
+        world, ballRadius, VectorOperator::getProjectXZ(ballShotVelocity, true), ghost, wallAndBallMask,
+        20 * ballRadius, hitBallVelocity, hitCollider, rotationDisplacement.x);
     if (hitCollider && IsBallTag(hitCollider->tag)) {
         int struck = BallIdOfTag(hitCollider->tag);
         currentHitBallController = struck >= 0 && struck < 16 ? startBallControllers[struck] : nullptr;
@@ -89,7 +101,8 @@ void CueController::OnDrawLinesAndSphere() {
             Vec3 struck = currentHitBallController->GetObject().Position();
             Vec3 d = Normalized(struck - ghost);
             ballCollisionLine->points = {
-                struck, struck + d * (std::abs(glm::dot(d, cuePivot->Forward())) * ballLineLength + 0.99f * ballRadius)};
+                struck,
+                struck + d * (std::abs(glm::dot(d, cuePivot->Forward())) * ballLineLength + 0.99f * ballRadius)};
         } else {
             ballCollisionLine->points.clear();
         }
@@ -162,8 +175,8 @@ void CueController::ControleCueThenDraw() {
                     float b = (pointer.x - s.x > 0 ? 1.0f : -1.0f) * screenSpeed.y;
                     float c = a - b;
                     float dt = static_cast<float>(GetEngine().Time().Delta());
-                    touchRotateAngle += (dt * touchSensitivity * c * std::abs(c) - touchRotateAngle) *
-                                        std::clamp(10 * dt, 0.0f, 1.0f);
+                    touchRotateAngle +=
+                        (dt * touchSensitivity * c * std::abs(c) - touchRotateAngle) * std::clamp(10 * dt, 0.0f, 1.0f);
                     cuePivot->SetRotation(cuePivot->Rotation() *
                                           glm::angleAxis(glm::radians(touchRotateAngle), Vec3(0, 1, 0)));
                 }
@@ -173,8 +186,7 @@ void CueController::ControleCueThenDraw() {
                 if (!touch) {
                     Vec3 d = hit->point - cue2DStartPosition;
                     Vec3 u = Normalized(cuePivot->Position() - Vec3(0, ballRadius, 0) - cue2DStartPosition);
-                    cueDisplacement =
-                        cueMaxDisplacement * std::clamp(glm::dot(d, u) / cueMaxDisplacement, 0.0f, 1.0f);
+                    cueDisplacement = cueMaxDisplacement * std::clamp(glm::dot(d, u) / cueMaxDisplacement, 0.0f, 1.0f);
                 }
                 cueForceValue = 1;
             }

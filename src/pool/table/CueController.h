@@ -8,13 +8,12 @@
 // Table units: the cloth is the plane y = 0, the long axis is x. cuePivot sits on the cue ball and its forward axis
 // is the aim; cueRotation, its child, is the stick, whose local position is the tip; verticalControl tilts it.
 
-#include "pool/table/AnimationCurve.h"
-#include "pool/table/BallController.h"
-#include "pool/table/VectorOperator.h"
-
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Render3D.h"
+#include "pool/table/AnimationCurve.h"
+#include "pool/table/BallController.h"
+#include "pool/table/VectorOperator.h"
 
 #include <array>
 #include <optional>

@@ -43,8 +43,8 @@ void CueForce::MoveForceSlider(float value) {
 
 void BallPivotController::SlideBallPivot(float displacementX, float displacementZ) {
     auto* shell = Pool::GameManager::Instance;
-    if (ServerController::serverController && shell && shell->gameRulesHandler &&
-        !shell->gameRulesHandler->isMyCue && !shell->PlayHotseat)
+    if (ServerController::serverController && shell && shell->gameRulesHandler && !shell->gameRulesHandler->isMyCue &&
+        !shell->PlayHotseat)
         return;
     if (cueController)
         cueController->SetCanControlCue(false);

@@ -2,9 +2,8 @@
 // The cue's settings as the controls leave them: the elevation control (degrees, also the touch power bar when it
 // is one), the spin marker on the picture of the cue ball, and the orbit of the 3D camera.
 
-#include "pool/table/VectorOperator.h"
-
 #include "engine/Object.h"
+#include "pool/table/VectorOperator.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 // The end of a shot: wait until every ball rests, judge the shot, and apply the verdict.
 
+#include "engine/Log.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
@@ -7,8 +8,6 @@
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
 #include "pool/table/ShotRules.h"
-
-#include "engine/Log.h"
 
 namespace Cuewright {
 

@@ -1,5 +1,7 @@
 // The release and the stroke, the rest of the balls, and the table's set-up.
 
+#include "engine/Engine.h"
+#include "engine/Settings.h"
 #include "pool/session/BallsPositionText.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
@@ -9,9 +11,6 @@
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
 #include "pool/table/TablePhysics.h"
-
-#include "engine/Engine.h"
-#include "engine/Settings.h"
 
 #include <algorithm>
 
@@ -49,7 +48,9 @@ void CueController::OnEnable() {
         gameManager->HideGameInfo();
 }
 
-void CueController::Start() { StartRoutine(FirstFrame()); }
+void CueController::Start() {
+    StartRoutine(FirstFrame());
+}
 
 Routine CueController::FirstFrame() {
     cueRotationStrLocalPosition = cueRotation->LocalPosition();
@@ -170,8 +171,8 @@ void CueController::StrokeStep(float dt) {
         return;
     if (Networked() && MyCue()) {
         auto* relay = ServerController::serverController;
-        relay->Send("ShotBall",
-                    {ballShotVelocity, hitBallVelocity, secondVelocity, ballShotAngularVelocity, GetAllBallsPositions()});
+        relay->Send("ShotBall", {ballShotVelocity, hitBallVelocity, secondVelocity, ballShotAngularVelocity,
+                                 GetAllBallsPositions()});
         if (relay->isServerClientArchitecture && relay->myNetworkPlayer != 0)
             relay->SendRPCToServer("OnClientShot", {relay->myNetworkPlayer});
     }
@@ -184,7 +185,9 @@ Routine CueController::ThenInShoting() {
     thenInshoting = true;
 }
 
-void CueController::OnPlayCueSound(float) { ++cueSounds; }
+void CueController::OnPlayCueSound(float) {
+    ++cueSounds;
+}
 
 std::string CueController::GetAllBallsPositions() const {
     std::vector<BallPlace> places;

@@ -1,5 +1,6 @@
 #include "pool/table/HolleController.h"
 
+#include "engine/Log.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
@@ -7,8 +8,6 @@
 #include "pool/table/BallController.h"
 #include "pool/table/CueController.h"
 #include "pool/table/TablePhysics.h"
-
-#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -23,10 +22,18 @@ std::vector<HolleController*>& All() {
     return pockets;
 }
 
-Pool::GameManager* Shell() { return Pool::GameManager::Instance; }
-bool LocalModes() { return Shell() && (Shell()->PlayWithAI || Shell()->PlayHotseat); }
-Pool::GameRulesHandler* Rules() { return Shell() ? Shell()->gameRulesHandler : nullptr; }
-bool MyCue() { return Rules() && Rules()->isMyCue; }
+Pool::GameManager* Shell() {
+    return Pool::GameManager::Instance;
+}
+bool LocalModes() {
+    return Shell() && (Shell()->PlayWithAI || Shell()->PlayHotseat);
+}
+Pool::GameRulesHandler* Rules() {
+    return Shell() ? Shell()->gameRulesHandler : nullptr;
+}
+bool MyCue() {
+    return Rules() && Rules()->isMyCue;
+}
 
 } // namespace
 

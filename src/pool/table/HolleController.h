@@ -3,9 +3,8 @@
 // the rail and stops one ball behind those already there; the pot is reported to the referee. The cue ball comes
 // back to the table once the others rest; an object ball leaves the game and may decide the groups.
 
-#include "pool/table/AnimationSpline.h"
-
 #include "engine/Object.h"
+#include "pool/table/AnimationSpline.h"
 
 #include <vector>
 

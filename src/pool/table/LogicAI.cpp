@@ -1,15 +1,14 @@
 #include "pool/table/LogicAI.h"
 
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
 #include "pool/session/GameManager.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
 #include "pool/table/TablePhysics.h"
-
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -73,8 +72,8 @@ void LogicAI::CheckSetCueBallPivot(CueController& cue, Vec3 spin) {
 void LogicAI::CheckCueBallHit(CueController& cue, Vec3 spin) {
     auto& world = cue.physics->World();
     Vec3 ghost = cue.collisionSphere ? cue.collisionSphere->Position() : cueBallStartPosition;
-    auto hit = world.SphereCast(ghost, 0.1f * cue.ballRadius, Normalized(cue.secondVelocity), 1000,
-                                cue.wallAndBallMask, true);
+    auto hit =
+        world.SphereCast(ghost, 0.1f * cue.ballRadius, Normalized(cue.secondVelocity), 1000, cue.wallAndBallMask, true);
     if (IsPocket(hit))
         CheckSetCueBallPivot(cue, spin);
 }
@@ -179,8 +178,7 @@ Routine LogicAI::WaitAndShotCue(CueController* cuePointer) {
                     bool inside = VectorOperator::sphereInCube(F, r, box);
                     bool behindFree =
                         !world.SphereCast(G - dir * 0.04f * r, 0.99f * r, -dir, 2 * r, cue.wallAndBallMask);
-                    bool spotFree = !world.SphereCast(G + Vec3(0, 2 * r, 0), 1.1f * r, {0, -1, 0}, 4 * r,
-                                                      cue.ballMask);
+                    bool spotFree = !world.SphereCast(G + Vec3(0, 2 * r, 0), 1.1f * r, {0, -1, 0}, 4 * r, cue.ballMask);
                     if (inside && behindFree && spotFree) {
                         Log::Info("cueBallStartPosition {0}", cueBallStartPosition.x);
                         placed = true;
@@ -229,8 +227,8 @@ Routine LogicAI::WaitAndShotCue(CueController* cuePointer) {
         } else {
             cue.cuePivot->SetRotation(cueRotation);
         }
-        lastSearchSeconds = std::max(
-            lastSearchSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        lastSearchSeconds = std::max(lastSearchSeconds,
+                                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         if (placed)
             break;
         co_await NextFrame();

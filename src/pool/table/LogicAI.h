@@ -3,9 +3,8 @@
 // path, places the cue ball when it has ball in hand, may play a one-cushion bank at the top skill, adds draw or
 // follow, pulls the cue back for a second and shoots through the operations a player uses.
 
-#include "pool/table/VectorOperator.h"
-
 #include "engine/Object.h"
+#include "pool/table/VectorOperator.h"
 
 #include <vector>
 

@@ -1,9 +1,8 @@
 #include "pool/table/TablePhysics.h"
 
+#include "engine/Engine.h"
 #include "pool/table/BallController.h"
 #include "pool/table/HolleController.h"
-
-#include "engine/Engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +17,9 @@ TablePhysics* instance = nullptr;
 
 TablePhysics::TablePhysics(std::unique_ptr<PhysicsWorld3D> world) : world(std::move(world)) {}
 
-TablePhysics* TablePhysics::Instance() { return instance; }
+TablePhysics* TablePhysics::Instance() {
+    return instance;
+}
 
 void TablePhysics::Wake() {
     instance = this;
@@ -55,8 +56,12 @@ void TablePhysics::OnDestroy() {
         instance = nullptr;
 }
 
-void TablePhysics::Register(BallController& ball) { balls.push_back(&ball); }
-void TablePhysics::Register(HolleController& pocket) { pockets.push_back(&pocket); }
+void TablePhysics::Register(BallController& ball) {
+    balls.push_back(&ball);
+}
+void TablePhysics::Register(HolleController& pocket) {
+    pockets.push_back(&pocket);
+}
 
 void TablePhysics::Step() {
     float dt = static_cast<float>(GetEngine().Time().FixedDelta());
@@ -90,7 +95,9 @@ void TablePhysics::Step() {
             ball->PhysicsStep(dt);
 }
 
-void TablePhysics::Dispatch(const Contact& contact) { pendingContacts.push_back(contact); }
+void TablePhysics::Dispatch(const Contact& contact) {
+    pendingContacts.push_back(contact);
+}
 
 void TablePhysics::Route(const Contact& contact) {
     if (contact.phase != ContactPhase::Enter || !IsBallTag(contact.selfTag))

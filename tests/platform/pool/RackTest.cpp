@@ -1,5 +1,4 @@
 #include "platform/pool/TableRig.h"
-
 #include "pool/table/BallController.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +15,8 @@ int Strays(TableRig& rig) {
         if (!ball || ball->ballIsOut)
             continue;
         Vec3 p = ball->GetObject().Position();
-        bool onTable = std::abs(p.x) <= HALF_LENGTH + 0.3f && std::abs(p.z) <= HALF_WIDTH + 0.3f && p.y > 0.2f &&
-                       p.y < 3.5f;
+        bool onTable =
+            std::abs(p.x) <= HALF_LENGTH + 0.3f && std::abs(p.z) <= HALF_WIDTH + 0.3f && p.y > 0.2f && p.y < 3.5f;
         strays += onTable ? 0 : 1;
     }
     return strays;

@@ -2,6 +2,9 @@
 // A pool table on the real physics, without a window: an engine stepped a frame at a time, the table built into
 // its scene, and a scripted player for the local turns when asked.
 
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
 #include "platform/physics/BulletWorld.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
@@ -14,10 +17,6 @@
 #include "pool/table/TablePhysics.h"
 #include "scenes/PoolTable.h"
 
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/Settings.h"
-
 namespace Vantoro::Testing {
 
 struct TableRig {
@@ -29,9 +28,8 @@ struct TableRig {
     explicit TableRig(std::uint64_t seed = 1) {
         SetPhysics3D(&bullet);
         Chance().Seed(seed);
-        engine.Scenes().Register({"PoolTable", "", [this](Scene& scene) {
-                                      table = Scenes::BuildPoolTable(scene, bullet.CreateWorld());
-                                  }});
+        engine.Scenes().Register(
+            {"PoolTable", "", [this](Scene& scene) { table = Scenes::BuildPoolTable(scene, bullet.CreateWorld()); }});
         engine.Scenes().Load("PoolTable");
         Step();
     }
