@@ -362,14 +362,26 @@ void BallController::CheckCurrentHitBall(float velocityMagnitude, float ballShot
         auto& world = World();
         float k = velocityMagnitude / ballShotSpeed;
         BallController* struck = cue.currentHitBallController;
-        if (struck && struck->body())
-            world.SetVelocity(struck->body(), k * cue.hitBallVelocity);
+        if (struck && struck->body()) {
+            BodyId other = struck->body();
+            Vec3 line = Normalized(cue.hitBallVelocity);
+            // The struck ball was at rest where the aim saw it: it goes on from there along its drawn line, however
+            // deep the substep let the two balls meet.
+            Vec3 start = struck->bodyInitializer->position;
+            float gone = std::max(0.0f, glm::dot(world.Position(other) - start, line));
+            Vec3 at = start + line * gone;
+            at.y = world.Position(other).y;
+            world.SetPose(other, at, world.Rotation(other));
+            struck->GetObject().SetPosition(at);
+            world.SetVelocity(other, k * cue.hitBallVelocity);
+        }
         BodyId self = body();
-        float now = glm::length(world.Velocity(self));
+        // Follow and draw come from the spin, never faster than the cue ball arrived.
+        float arrival = glm::length(checkVelocity);
         Vec3 spin = cue.ballRadius *
                     VectorOperator::getPerpendicularXZ(VectorOperator::getProjectXZ(checkAngularVelocity, false)) *
                     cue.ballVelocityCurve.Evaluate(cue.cueForceValue);
-        world.SetVelocity(self, ClampLength(k * (cue.secondVelocity + spin), now));
+        world.SetVelocity(self, ClampLength(k * (cue.secondVelocity + spin), arrival));
     }
     StartRoutine(WaitAndUncheck());
 }

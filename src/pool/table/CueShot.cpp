@@ -103,6 +103,8 @@ void CueController::CreateAndSortBalls() {
             continue;
         Vec3 at = i == 0 ? mainBallPoint : firstBallPoint + Vec3(deltaPositions[i].x * p, 0, deltaPositions[i].y * a);
         ball->GetObject().SetPosition(at);
+        if (!ball->bodyInitializer)
+            ball->bodyInitializer = ball->GetObject().GetComponent<BodyInitializer>();
         if (ball->bodyInitializer)
             ball->bodyInitializer->InitializeBodies();
         if (std::find(ballControllers.begin(), ballControllers.end(), ball) == ballControllers.end())
