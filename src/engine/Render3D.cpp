@@ -60,8 +60,8 @@ glm::mat4 Camera3D::Projection() const {
 
 Ray3D Camera3D::ScreenPointToRay(glm::vec2 pixel) const {
     glm::mat4 inverse = glm::inverse(Projection() * View());
-    float x = pixel.x / std::max(pixelWidth, 1.0f) * 2 - 1;
-    float y = 1 - pixel.y / std::max(pixelHeight, 1.0f) * 2;
+    float x = (pixel.x - pixelX) / std::max(pixelWidth, 1.0f) * 2 - 1;
+    float y = 1 - (pixel.y - pixelY) / std::max(pixelHeight, 1.0f) * 2;
     glm::vec4 nearPoint = inverse * glm::vec4(x, y, -1, 1);
     glm::vec4 farPoint = inverse * glm::vec4(x, y, 1, 1);
     Vec3 a = Vec3(nearPoint) / nearPoint.w;
@@ -74,7 +74,7 @@ glm::vec3 Camera3D::WorldToScreenPoint(Vec3 world) const {
     if (clip.w == 0)
         return Vec3(0);
     Vec3 ndc = Vec3(clip) / clip.w;
-    return {(ndc.x + 1) * 0.5f * pixelWidth, (1 - ndc.y) * 0.5f * pixelHeight, clip.w};
+    return {pixelX + (ndc.x + 1) * 0.5f * pixelWidth, pixelY + (1 - ndc.y) * 0.5f * pixelHeight, clip.w};
 }
 
 void Camera3D::OnEnable() {
@@ -137,7 +137,7 @@ Frame3D Render3DSystem::Gather() {
         if (!camera->IsActiveAndEnabled())
             continue;
         if (port)
-            port->SurfaceSize(camera->surface, camera->pixelWidth, camera->pixelHeight);
+            port->SurfaceRect(camera->surface, camera->pixelX, camera->pixelY, camera->pixelWidth, camera->pixelHeight);
         frame.cameras.push_back({camera->surface, camera->View(), camera->Projection(), camera->GetObject().Position(),
                                  camera->cullingMask, camera->clear, camera->clearColor, camera->depth});
     }

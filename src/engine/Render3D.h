@@ -36,12 +36,12 @@ public:
     std::uint32_t cullingMask = ~0u;
     Color clear = Color::Rgb(0x101010);
     bool clearColor = true;
-    // The surface's size in pixels, kept up to date by the platform.
-    float pixelWidth = 960, pixelHeight = 640;
+    // The surface's place in the window, in window pixels, kept up to date by the platform.
+    float pixelX = 0, pixelY = 0, pixelWidth = 960, pixelHeight = 640;
 
     glm::mat4 View() const;
     glm::mat4 Projection() const;
-    // Surface pixels, origin at the top left, y down.
+    // Window pixels, origin at the top left, y down (where the pointer is reported).
     Ray3D ScreenPointToRay(glm::vec2 pixel) const;
     glm::vec3 WorldToScreenPoint(Vec3 world) const;
 
@@ -144,8 +144,8 @@ class Render3DPort {
 public:
     virtual ~Render3DPort() = default;
     virtual void Submit(const Frame3D& frame) = 0;
-    // The surface's size in pixels, or false when it is not shown.
-    virtual bool SurfaceSize(const std::string& surface, float& width, float& height) = 0;
+    // The surface's rectangle in window pixels, or false when it is not shown.
+    virtual bool SurfaceRect(const std::string& surface, float& x, float& y, float& width, float& height) = 0;
 };
 
 // The 3D drawing of the process, set by the platform (none without GL).
@@ -167,6 +167,12 @@ public:
     static Frame3D Gather();
     static void Submit();
     static std::size_t CameraCount();
+};
+
+// Hands the frame over once a frame, after everything has moved; a 3D scene carries one.
+class Drawing3D : public Component {
+public:
+    void LateUpdate() override { Render3DSystem::Submit(); }
 };
 
 } // namespace Vantoro

@@ -90,6 +90,53 @@ void BuildCushions(Builder& b, Object& table) {
     b.Box(table, "Lid", {0, 3.5f, 0}, {HALF_LENGTH + 3, 0.5f, HALF_WIDTH + 3}, "Wall", 0.3f, 0);
 }
 
+Object& Visual(Object& parent, const std::string& name, Vec3 centre, Vec3 size, const std::string& mesh,
+               Material3D look) {
+    Object& object = parent.AddChild(name);
+    object.SetPosition(centre);
+    auto& renderer = object.AddComponent<MeshRenderer3D>();
+    renderer.mesh = mesh;
+    renderer.meshScale = size;
+    renderer.material = look;
+    return object;
+}
+
+// The wooden frame round the cushions, cut away at the pockets, with its diamonds; drawn only, the fences hold.
+void BuildRails(Object& table) {
+    Material3D wood = Look("wood", 0x8A4A22);
+    constexpr float inner = 1, width = 1.7f, height = 1.1f;
+    float longFrom = MOUTH / 2 + 0.2f, longTo = HALF_LENGTH - 0.7f;
+    for (float side : {-1.0f, 1.0f}) {
+        for (float end : {-1.0f, 1.0f})
+            Visual(table, "Rail", {end * (longFrom + longTo) / 2, height / 2, side * (HALF_WIDTH + inner + width / 2)},
+                   {longTo - longFrom, height, width}, "rail", wood);
+        Visual(table, "Rail", {side * (HALF_LENGTH + inner + width / 2), height / 2, 0},
+               {width, height, 2 * (HALF_WIDTH - 0.7f)}, "rail", wood);
+        // The corner blocks behind the corner pockets.
+        for (float end : {-1.0f, 1.0f})
+            Visual(table, "RailCorner",
+                   {side * (HALF_LENGTH + inner + width / 2 + 0.4f), height / 2,
+                    end * (HALF_WIDTH + inner + width / 2 + 0.4f)},
+                   {width - 0.8f, height, width - 0.8f}, "rail", wood);
+        // The middle pockets' backs.
+        Visual(table, "RailMiddle", {0, height / 2, side * (HALF_WIDTH + inner + width / 2 + 0.45f)},
+               {2 * longFrom, height, width - 0.9f}, "rail", wood);
+    }
+    Material3D ivory = Look("unlit", 0xF3E6C8);
+    for (float side : {-1.0f, 1.0f}) {
+        for (float x : {-10.5f, -7.0f, -3.5f, 3.5f, 7.0f, 10.5f})
+            Visual(table, "Diamond", {x, height + 0.003f, side * (HALF_WIDTH + inner + width / 2)}, {0.28f, 1, 0.28f},
+                   "quad", ivory)
+                .SetRotation(glm::angleAxis(glm::radians(45.0f), Vec3(0, 1, 0)));
+        for (float z : {-3.5f, 0.0f, 3.5f})
+            Visual(table, "Diamond", {side * (HALF_LENGTH + inner + width / 2), height + 0.003f, z}, {0.28f, 1, 0.28f},
+                   "quad", ivory)
+                .SetRotation(glm::angleAxis(glm::radians(45.0f), Vec3(0, 1, 0)));
+    }
+    // The ground round the table, so the view never ends in nothing.
+    Visual(table, "Floor", {0, -2.5f, 0}, {140, 0.2f, 90}, "box", Look("lit", 0x2A1712));
+}
+
 void BuildPockets(Object& table, CueController& cue, TargetsAI& targets) {
     struct Spot {
         Vec3 centre;
@@ -129,10 +176,12 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets) {
         // Down under the mouth, then along under the rail: room for every ball of the rack.
         Vec3 below = Vec3(spot.centre.x, -1.2f, spot.centre.z);
         pocket.nodes = {spot.centre, below, below + spot.run * 11.0f};
-        auto& hole = object.AddComponent<MeshRenderer3D>();
-        hole.mesh = "pocket";
-        hole.meshScale = Vec3(MOUTH * 0.62f);
-        hole.material = Look("pocket", 0x050505);
+        // The hole, on the cloth under the mouth.
+        bool corner = spot.half.x > 0.8f;
+        Vec3 hole = corner ? Vec3(spot.centre.x - 0.05f * glm::sign(spot.centre.x), 0.006f,
+                                  spot.centre.z - 0.05f * glm::sign(spot.centre.z))
+                           : Vec3(0, 0.006f, spot.centre.z + 0.05f * glm::sign(spot.centre.z));
+        Visual(table, "PocketHole", hole, Vec3(corner ? 1.9f : 1.7f), "pocket", Look("pocket", 0x050505));
         targets.targets.push_back(spot.aim);
     }
 }
@@ -215,6 +264,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
           CLOTH_FRICTION, "cloth", Look("cloth", 0x0B7A43));
     b.Box(table, "Canvas", {0, -0.05f, 0}, {HALF_LENGTH, 0.05f, HALF_WIDTH}, "Canvas", 0, 0);
     BuildCushions(b, table);
+    BuildRails(table);
 
     Object& cueObject = table.AddChild("Cue");
     // The cue's frame faces the rack, so the break's aim is straight ahead.
@@ -291,7 +341,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     top.SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(1, 0, 0)));
     auto& topCamera = top.AddComponent<Camera3D>();
     topCamera.orthographic = true;
-    topCamera.orthographicSize = HALF_WIDTH + 3.2f;
+    topCamera.orthographicSize = HALF_WIDTH + 4.6f;
     cue.camera2D = &topCamera;
     Object& orbit = pivot.AddChild("CameraOrbit");
     auto& orbitControl = orbit.AddComponent<Camera3DController>();
@@ -300,7 +350,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     rotator.SetLocalRotation(glm::angleAxis(glm::radians(orbitControl.rotation), Vec3(1, 0, 0)));
     orbitControl.rotator = &rotator;
     Object& eye = rotator.AddChild("Camera3D");
-    eye.SetLocalPosition({0, 0, -16});
+    eye.SetLocalPosition({0, 0, -21});
     auto& perspective = eye.AddComponent<Camera3D>();
     perspective.fieldOfView = 42;
     cue.camera3D = &perspective;

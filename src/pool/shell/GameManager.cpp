@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "engine/Views.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameRulesHandler.h"
@@ -35,9 +36,22 @@ void GameManager::PlayTrainingMode() {
     GetEngine().Views().Send("ShowHUD");
 }
 
+void GameManager::NamePlayers(const std::string& mine, const std::string& other) {
+    if (!serverController)
+        return;
+    serverController->myName = mine;
+    serverController->otherName = other;
+    GetEngine().Prefs().SetString("PoolLobbyPlayerName", mine);
+}
+
+std::string GameManager::LobbyName() const {
+    return GetEngine().Prefs().GetString("PoolLobbyPlayerName", "Player Name");
+}
+
 void GameManager::PlayGameWithAI() {
     lastMode = Mode::AgainstComputer;
     PlayWithAI = true;
+    NamePlayers(LobbyName() == "Player 1" ? "Player Name" : LobbyName(), "Player AI");
     if (gameRulesHandler)
         gameRulesHandler->isMyCue = Chance().Range(0, 2) == 0;
     ActivatePoolTable(false);
@@ -49,6 +63,10 @@ void GameManager::PlayGameWithAI() {
 void GameManager::PlayGameHotseat() {
     lastMode = Mode::Hotseat;
     PlayHotseat = true;
+    if (serverController) {
+        serverController->myName = "Player 1";
+        serverController->otherName = "Player 2";
+    }
     if (gameRulesHandler)
         gameRulesHandler->isMyCue = Chance().Range(0, 2) == 0;
     ActivatePoolTable(false);

@@ -52,6 +52,10 @@ public:
     // Back to the pool home screen.
     void GoHome();
 
+    // The names a start gives the two sides; each name's stored coins and high score follow it.
+    void NamePlayers(const std::string& mine, const std::string& other);
+    std::string LobbyName() const;
+
     enum class Mode { None, Training, AgainstComputer, Hotseat };
     Mode lastMode = Mode::None;
     Mode replayMode = Mode::None;

@@ -50,7 +50,7 @@ public:
     Vantoro::Object* rotator = nullptr;
     float rotationSpeed = 5;
     float minAngle = 10, maxAngle = 45;
-    float rotation = 30;
+    float rotation = 34;
     CueController* cueController = nullptr;
 
     // The camera slider held like a joystick: the farther from the centre, the faster the view turns.
