@@ -52,7 +52,8 @@ Item {
         Canvas {
             id: ring
             anchors.fill: parent
-            property real share: panel.timer
+            // Repainted only when the clock has moved a visible step, not every frame.
+            property real share: Math.round(panel.timer * 90) / 90
             onShareChanged: requestPaint()
             onPaint: {
                 const c = getContext("2d");

@@ -13,6 +13,7 @@ Item {
     // The cloth, as it looks without OpenGL; where there is OpenGL the platform puts the 3D table over it, in the
     // item named "table".
     Rectangle {
+        objectName: "tableStandIn"
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: "#0b7a43" }

@@ -169,7 +169,7 @@ void main() {
         gl_FragColor = vec4(c, 1.0);
     } else if (mode == 2) {     // the cloth: felt with a fine nap and a light pool in the middle
         vec2 p = worldPosition.xz;
-        float nap = grain(floor(p * 40.0)) * 0.04 + grain(floor(p * 7.0)) * 0.02;
+        float nap = grain(floor(p * 40.0)) * 0.05;
         float pool = 1.0 - 0.28 * smoothstep(6.0, 19.0, length(p * vec2(0.75, 1.3)));
         gl_FragColor = vec4(colour.rgb * (pool + nap), 1.0);
     } else if (mode == 3) {     // wood: rings along the rail with a lacquer shine
@@ -253,7 +253,7 @@ public:
         program.bindAttributeLocation("normal", 1);
         program.bindAttributeLocation("uv", 2);
         program.link();
-        Upload(meshes["sphere"], Sphere(40, 24));
+        Upload(meshes["sphere"], Sphere(28, 18));
         Upload(meshes["box"], Box());
         meshes["cushion"];
         Upload(meshes["cushion"], Box());
@@ -276,7 +276,7 @@ public:
     QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
         QOpenGLFramebufferObjectFormat format;
         format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        format.setSamples(4);
+        format.setSamples(0);
         return new QOpenGLFramebufferObject(size, format);
     }
 
@@ -561,6 +561,9 @@ TableView3D* ViewFor(const QString& name) {
             continue;
         auto* view = new TableView3D(host);
         view->setObjectName(name);
+        // What stood in for the table is covered now: not drawing it saves a whole screen of blending.
+        if (auto* standIn = quick->contentItem()->findChild<QQuickItem*>(name + QStringLiteral("StandIn")))
+            standIn->setVisible(false);
         view->setSize(host->size());
         QObject::connect(host, &QQuickItem::widthChanged, view, [view, host] { view->setWidth(host->width()); });
         QObject::connect(host, &QQuickItem::heightChanged, view, [view, host] { view->setHeight(host->height()); });

@@ -20,7 +20,7 @@ class HolleController;
 class TablePhysics : public Vantoro::Component {
 public:
     // The most a ball may move in one substep, in ball radii.
-    static constexpr float SUBSTEP_TRAVEL = 0.2f;
+    static constexpr float SUBSTEP_TRAVEL = 0.5f;
     static constexpr int MAX_SUBSTEPS = 10;
 
     explicit TablePhysics(std::unique_ptr<Vantoro::PhysicsWorld3D> world);

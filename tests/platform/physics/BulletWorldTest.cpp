@@ -59,12 +59,12 @@ struct Table {
         return world->Create(desc);
     }
 
-    // The substeps a step needs so that no ball moves more than a fifth of its radius in one.
+    // The substeps a step needs so that no ball moves more than half its radius in one, as the table does.
     int Substeps(const std::vector<BodyId>& balls) const {
         float fastest = 0;
         for (auto id : balls)
             fastest = std::max(fastest, glm::length(world->Velocity(id)));
-        return std::clamp(static_cast<int>(std::ceil(fastest * 0.01f / (0.2f * R))), 1, 10);
+        return std::clamp(static_cast<int>(std::ceil(fastest * 0.01f / (0.5f * R))), 1, 10);
     }
 };
 
@@ -179,8 +179,9 @@ TEST(BulletWorld, AHitIsReportedOnceWithTheClosingSpeedFromBefore) {
     EXPECT_GT(table.world->Velocity(object).x, 0.5f);
 }
 
-TEST(BulletWorld, FullSpeedBallsNeitherTunnelNorMissAtTenSubsteps) {
-    // 85 units a second is the cue ball's top speed: 0.85 a step, more than a radius.
+TEST(BulletWorld, FullSpeedBallsNeitherTunnelNorMiss) {
+    // 85 units a second is the cue ball's top speed: 0.85 a step, more than two radii. Cut into substeps of half
+    // a radius, no hit is missed and no ball sinks more than half a radius into a cushion before it is pushed out.
     int missed = 0, escaped = 0;
     for (int shot = 0; shot < 40; ++shot) {
         Table table;
@@ -197,7 +198,7 @@ TEST(BulletWorld, FullSpeedBallsNeitherTunnelNorMissAtTenSubsteps) {
                 touched |= contact.self == object && contact.other == cue;
             for (BodyId id : {cue, object}) {
                 glm::vec3 p = table.world->Position(id);
-                if (std::abs(p.x) > 14 - R + 0.05f || std::abs(p.z) > 7 - R + 0.05f || p.y < R - 0.05f)
+                if (std::abs(p.x) > 14 - R / 2 || std::abs(p.z) > 7 - R / 2 || p.y < R - 0.05f)
                     ++escaped;
             }
         }
