@@ -90,11 +90,13 @@ void BuildPool(Scene& scene) {
     });
     // A new rack from Play again goes straight to the table; otherwise the guest's way in is the sign-in form,
     // and after the first visit the home screen.
-    if (table.shell->lastMode == Pool::GameManager::Mode::None || table.table->ActiveSelf() == false) {
+    bool replay = table.shell->replayMode != Pool::GameManager::Mode::None;
+    if (!replay) {
         bool visited = engine.Prefs().GetInt("IsFirstTimeStarted", 0) == 1;
         engine.Prefs().SetInt("IsFirstTimeStarted", 1);
         views.Send(visited ? "ShowHomeScreen" : "ShowLoginScreen");
     }
+    StartPoolTable(table);
 }
 
 } // namespace Vantoro::Scenes

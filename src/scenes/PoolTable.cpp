@@ -181,7 +181,7 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets) {
         Vec3 hole = corner ? Vec3(spot.centre.x - 0.05f * glm::sign(spot.centre.x), 0.006f,
                                   spot.centre.z - 0.05f * glm::sign(spot.centre.z))
                            : Vec3(0, 0.006f, spot.centre.z + 0.05f * glm::sign(spot.centre.z));
-        Visual(table, "PocketHole", hole, Vec3(corner ? 1.9f : 1.7f), "pocket", Look("pocket", 0x050505));
+        Visual(table, "PocketHole", hole, Vec3(corner ? 1.55f : 1.4f), "pocket", Look("pocket", 0x050505));
         targets.targets.push_back(spot.aim);
     }
 }
@@ -367,8 +367,11 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     messenger.cueController = &cue;
     result.scripted->cueController = &cue;
 
-    shell->Rebind(&table, &cue, result.ui, result.rules, result.relay);
     return result;
+}
+
+void StartPoolTable(PoolTable& table) {
+    table.shell->Rebind(table.table, table.cue, table.ui, table.rules, table.relay);
 }
 
 } // namespace Vantoro::Scenes

@@ -68,5 +68,7 @@ constexpr float ELEVATION_MIN = 5, ELEVATION_MAX = 45;
 
 // Builds the table into the scene. The world comes from the platform's 3D physics.
 PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> world);
+// Hands the shell the table's objects once everything is wired; a new rack asked for by Play again starts here.
+void StartPoolTable(PoolTable& table);
 
 } // namespace Vantoro::Scenes

@@ -28,8 +28,10 @@ struct TableRig {
     explicit TableRig(std::uint64_t seed = 1) {
         SetPhysics3D(&bullet);
         Chance().Seed(seed);
-        engine.Scenes().Register(
-            {"PoolTable", "", [this](Scene& scene) { table = Scenes::BuildPoolTable(scene, bullet.CreateWorld()); }});
+        engine.Scenes().Register({"PoolTable", "", [this](Scene& scene) {
+                                      table = Scenes::BuildPoolTable(scene, bullet.CreateWorld());
+                                      Scenes::StartPoolTable(table);
+                                  }});
         engine.Scenes().Load("PoolTable");
         Step();
     }
