@@ -137,7 +137,7 @@ void BuildRails(Object& table) {
     Visual(table, "Floor", {0, -2.5f, 0}, {140, 0.2f, 90}, "box", Look("lit", 0x2A1712));
 }
 
-void BuildPockets(Object& table, CueController& cue, TargetsAI& targets) {
+void BuildPockets(Object& table, CueController& cue, TargetsAI& targets, TablePhysics& physics) {
     struct Spot {
         Vec3 centre;
         Vec3 half;
@@ -172,6 +172,7 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets) {
         auto& pocket = object.AddComponent<HolleController>();
         pocket.id = id++;
         pocket.cueController = &cue;
+        pocket.physics = &physics;
         pocket.mouthHalfSize = spot.half;
         // Down under the mouth, then along under the rail: room for every ball of the rack.
         Vec3 below = Vec3(spot.centre.x, -1.2f, spot.centre.z);
@@ -186,9 +187,10 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets) {
     }
 }
 
-BallController& BuildBall(Builder& b, Object& parent, int id) {
+BallController& BuildBall(Builder& b, Object& parent, int id, TablePhysics& physics) {
     Object& object = parent.AddChild("Ball_" + std::to_string(id));
     auto& body = object.AddComponent<BodyInitializer>();
+    body.physics = &physics;
     body.bodyMass = BALL_MASS;
     body.description.shape = BodyShape::Sphere;
     body.description.radius = R;
@@ -272,7 +274,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     Object& balls = table.AddChild("Balls");
     std::array<BallController*, 16> rack{};
     for (int id = 0; id < 16; ++id)
-        rack[id] = &BuildBall(b, balls, id);
+        rack[id] = &BuildBall(b, balls, id, *result.physics);
 
     auto& cue = cueObject.AddComponent<CueController>();
     result.cue = &cue;
@@ -281,9 +283,10 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     cue.mainBallPoint = {HEAD_SPOT, R, 0};
     cue.firstBallPoint = {FOOT_SPOT, R, 0};
     cue.startBallControllers = rack;
+    cue.physics = result.physics;
     for (int id = 0; id < 16; ++id)
         cue.deltaPositions[id] = RACK[id];
-    BuildPockets(table, cue, targets);
+    BuildPockets(table, cue, targets, *result.physics);
     Object& centre = table.AddChild("CentrePoint");
     centre.SetPosition({0, R + 0.5f, 0});
     cue.centerPoint = &centre;

@@ -65,12 +65,19 @@ void Profile::RemoveGuiBall(int id) {
     guiBalls.pop_back();
 }
 
+namespace {
+// The stored settings of the match's own engine.
+Settings& Store() {
+    return GameManager::_Inst ? GameManager::_Inst->GetEngine().Prefs() : Engine::Get().Prefs();
+}
+} // namespace
+
 void Profile::SetUserDate(const std::string& key, int value) {
-    Engine::Get().Prefs().SetInt(key, value);
+    Store().SetInt(key, value);
 }
 
 int Profile::GetUserDate(const std::string& key) {
-    return Engine::Get().Prefs().GetInt(key, 0);
+    return Store().GetInt(key, 0);
 }
 
 void Profile::OnDestroy() {

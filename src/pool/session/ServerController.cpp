@@ -238,15 +238,14 @@ void ServerMessenger::Apply(const std::string& name, const std::vector<Arg>& a) 
     } else if (name == "OnShotCue") {
         cue.OnShotCue();
     } else if (name == "SendOnTriggerEnter") {
-        if (auto* pocket = HolleController::FindeHoleById(*ArgAs<int>(a, 3)))
+        if (auto* pocket = HolleController::FindeHoleById(*ArgAs<int>(a, 3), &cue))
             pocket->SendOnTriggerEnter(*ArgAs<int>(a, 0), *ArgAs<float>(a, 1), *ArgAs<float>(a, 2), *ArgAs<int>(a, 3));
     } else if (name == "SetNetworkParameters" || name == "ForceSetNetworkParameters") {
         if (auto* b = ball(*ArgAs<int>(a, 0))) {
-            b->networkSpeed = *ArgAs<float>(a, 1);
-            b->networkPosition = *ArgAs<glm::vec3>(a, 2);
-            b->networkAngularVelocity = *ArgAs<glm::vec3>(a, 3);
-            b->sendTime = 0;
-            b->firsSend = true;
+            if (name == "SetNetworkParameters")
+                b->SetNetworkParameters(*ArgAs<float>(a, 1), *ArgAs<glm::vec3>(a, 2), *ArgAs<glm::vec3>(a, 3));
+            else
+                b->ForceSetNetworkParameters(*ArgAs<float>(a, 1), *ArgAs<glm::vec3>(a, 2), *ArgAs<glm::vec3>(a, 3));
         }
     } else if (name == "SendCueControl") {
         cue.cuePivotLocalRotation = *ArgAs<glm::quat>(a, 0);

@@ -48,8 +48,8 @@ Vec3 ClampLength(Vec3 v, float most) {
 // ---- body manager
 
 PhysicsWorld3D* BodyInitializer::World() const {
-    auto* physics = TablePhysics::Instance();
-    return physics ? &physics->World() : nullptr;
+    auto* table = physics ? physics : TablePhysics::Instance();
+    return table ? &table->World() : nullptr;
 }
 
 void BodyInitializer::PlaceStill() {
@@ -164,13 +164,17 @@ void BodyInitializer::OnDestroy() {
 // ---- the ball
 
 PhysicsWorld3D& BallController::World() const {
-    return TablePhysics::Instance()->World();
+    TablePhysics* table =
+        bodyInitializer && bodyInitializer->physics ? bodyInitializer->physics : TablePhysics::Instance();
+    return table->World();
 }
 
 void BallController::Wake() {
     bodyInitializer = GetObject().GetComponent<BodyInitializer>();
-    if (auto* physics = TablePhysics::Instance())
-        physics->Register(*this);
+    TablePhysics* table =
+        bodyInitializer && bodyInitializer->physics ? bodyInitializer->physics : TablePhysics::Instance();
+    if (table)
+        table->Register(*this);
 }
 
 bool BallController::IsSleeping() const {
@@ -234,6 +238,10 @@ void BallController::OnActivateCueBall(BodyInitializer& initializer) {
     firstHitIsChecked = false;
     cue.cueBallPivotLocalPosition = Vec3(0);
     cue.cueRotationLocalPosition = Vec3(0);
+    // Online, the shooter streams every ball to the watching phone.
+    if (Online() && cue.gameRulesHandler && cue.gameRulesHandler->isMyCue)
+        for (auto* ball : cue.ballControllers)
+            ball->StartRoutine(ball->StartAnimate());
     activation.Reset();
 }
 
@@ -258,8 +266,30 @@ void BallController::PhysicsStep(float dt) {
         return;
     }
     BodyId id = body();
-    if (!id)
+    if (!id) {
+        // The watching phone of an online match moves the ball after the shooter's stream.
+        if (firsSend && animate && RelayPresent() && !LocalShot()) {
+            Vec3 p = GetObject().Position(), q = networkPosition;
+            float s = networkSpeed;
+            float sleep = 0.1f;
+            if (s < sleep)
+                p += (q - p) * std::clamp(3 * dt, 0.0f, 1.0f);
+            else if (glm::length(q - p) > 2 * cueController->ballRadius)
+                p += Normalized(q - p) * 1.1f * dt * s;
+            else
+                p += (q - p) * std::clamp(5 * dt, 0.0f, 1.0f);
+            GetObject().SetPosition(p);
+            Vec3 w = networkAngularVelocity;
+            if (w != oldNetworkAngularVelocity || sendTime < 1.0f / 30) {
+                oldNetworkAngularVelocity = w;
+                if (glm::length(w) > 0)
+                    GetObject().SetRotation(glm::angleAxis(glm::length(w) * dt, Normalized(w)) *
+                                            GetObject().Rotation());
+            }
+            sendTime += dt;
+        }
         return;
+    }
     auto& world = World();
     Vec3 v = world.Velocity(id);
     Vec3 w = world.AngularVelocity(id);
@@ -349,6 +379,58 @@ void BallController::OnCollisionEnter(const Contact& contact) {
             if (shot > 0)
                 world.SetVelocity(self, cue.secondVelocity * (glm::length(checkVelocity) / shot * 0.9f));
         }
+    }
+}
+
+void BallController::OnCollisionExit(const Contact&) {
+    BodyId id = body();
+    if (!id || ballIsOut || !Online() || !cueController || !cueController->gameRulesHandler ||
+        !cueController->gameRulesHandler->isMyCue)
+        return;
+    auto& world = World();
+    ServerController::serverController->Send(
+        "ForceSetNetworkParameters",
+        {this->id, glm::length(world.Velocity(id)), world.Position(id), world.AngularVelocity(id)});
+}
+
+Routine BallController::StartAnimate() {
+    co_await NextFixedStep();
+    while (!body() && !ballIsOut)
+        co_await NextFixedStep();
+    while (body() && !ballIsOut && ServerController::serverController) {
+        auto& world = World();
+        BodyId self = body();
+        ServerController::serverController->Send(
+            "SetNetworkParameters",
+            {id, glm::length(world.Velocity(self)), world.Position(self), world.AngularVelocity(self)});
+        co_await Wait(1.0 / 30);
+    }
+}
+
+void BallController::SetNetworkParameters(float speed, Vec3 position, Vec3 angularVelocity) {
+    networkSpeed = speed;
+    networkPosition = position;
+    networkAngularVelocity = angularVelocity;
+    sendTime = 0;
+    firsSend = true;
+}
+
+void BallController::ForceSetNetworkParameters(float speed, Vec3 position, Vec3 angularVelocity) {
+    SetNetworkParameters(speed, position, angularVelocity);
+    StopRoutine(snapping);
+    snapping = StartRoutine(SnapToSample());
+}
+
+Routine BallController::SnapToSample() {
+    while (true) {
+        if (!cueController || cueController->networkAllIsSleeping || cueController->allIsSleeping || body() ||
+            ballIsOut)
+            co_return;
+        Vec3 p = GetObject().Position();
+        if (glm::distance(p, networkPosition) < 0.1f * cueController->ballRadius)
+            co_return;
+        GetObject().SetPosition(p + (networkPosition - p) * std::clamp(15.0f / 30.0f, 0.0f, 1.0f));
+        co_await Wait(1.0 / 30);
     }
 }
 
@@ -446,7 +528,7 @@ void BallController::RessetPosition(Vec3 position, bool forceResset) {
 }
 
 void BallController::OnSetHoleSpline(float lenght, int holleId) {
-    HolleController* pocket = HolleController::FindeHoleById(holleId);
+    HolleController* pocket = HolleController::FindeHoleById(holleId, cueController);
     if (!pocket)
         return;
     holeSpline = &pocket->ballSpline;

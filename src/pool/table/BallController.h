@@ -40,6 +40,8 @@ public:
     void CreatePending();
 
     Vantoro::BodyDesc description;
+    // The table's physics; the one of the process when none is set.
+    TablePhysics* physics = nullptr;
 
     void OnDestroy() override;
 
@@ -98,12 +100,18 @@ public:
     // From the table's physics, after the world stepped.
     void OnCollisionEnter(const Vantoro::Contact& contact);
     void PhysicsStep(float dt);
+    void OnCollisionExit(const Vantoro::Contact& contact);
+    void SetNetworkParameters(float speed, Vec3 position, Vec3 angularVelocity);
+    void ForceSetNetworkParameters(float speed, Vec3 position, Vec3 angularVelocity);
+    Vantoro::Routine StartAnimate();
 
     void Wake() override;
 
 private:
     void OnActivateCueBall(BodyInitializer& initializer);
     Vantoro::Routine WaitAndUncheck();
+    Vantoro::Routine SnapToSample();
+    Vantoro::RoutineHandle snapping;
     Vantoro::PhysicsWorld3D& World() const;
     Vantoro::Subscription activation;
 };

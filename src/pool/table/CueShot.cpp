@@ -21,7 +21,8 @@ using namespace Vantoro;
 void CueController::Wake() {
     myGameManager = Pool::GameManager::Instance;
     gameRulesHandler = myGameManager ? myGameManager->gameRulesHandler : nullptr;
-    physics = TablePhysics::Instance();
+    if (!physics)
+        physics = TablePhysics::Instance();
     if (Relay() && myGameManager && myGameManager->uiManager)
         myGameManager->uiManager->ShowGameInfo("Waiting for your opponent", 1.2f);
     is3D = GetEngine().Prefs().GetInt("Current Camera", 1) == 1;

@@ -44,7 +44,9 @@ void HolleController::Wake() {
         ballSpline.CreateSpline(nodes, true, false, false, 2 * r);
         splineLungth = ballSpline.splineLength();
     }
-    if (auto* physics = TablePhysics::Instance()) {
+    if (!physics)
+        physics = TablePhysics::Instance();
+    if (physics) {
         BodyDesc desc;
         desc.shape = BodyShape::Box;
         desc.halfExtents = mouthHalfSize;
@@ -60,13 +62,20 @@ void HolleController::Wake() {
 
 void HolleController::OnDestroy() {
     std::erase(All(), this);
-    if (auto* physics = TablePhysics::Instance(); physics && trigger)
+    if (physics && trigger)
         physics->World().Destroy(trigger);
 }
 
 HolleController* HolleController::FindeHoleById(int holeId) {
     for (auto* pocket : All())
         if (pocket->id == holeId)
+            return pocket;
+    return nullptr;
+}
+
+HolleController* HolleController::FindeHoleById(int holeId, const CueController* table) {
+    for (auto* pocket : All())
+        if (pocket->id == holeId && pocket->cueController == table)
             return pocket;
     return nullptr;
 }
@@ -95,7 +104,6 @@ void HolleController::OnTriggerEnter(BallController& ball) {
         return; // rolling down a rail through another mouth
     if (ServerController::serverController && !MyCue() && !LocalModes())
         return; // the shooting phone decides and sends the pot
-    auto* physics = TablePhysics::Instance();
     float speed = ball.body() ? glm::length(physics->World().Velocity(ball.body())) : 0;
     float volume = std::clamp(speed / cueController->ballMaxVelocity, 0.0f, 1.0f);
     Capture(ball, volume, -1);

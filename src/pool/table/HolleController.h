@@ -12,6 +12,7 @@ namespace Cuewright {
 
 class BallController;
 class CueController;
+class TablePhysics;
 
 class HolleController : public Vantoro::Component {
 public:
@@ -26,8 +27,11 @@ public:
     // The trigger's centre and half size.
     Vec3 mouthHalfSize{0.6f};
     int pots = 0;
+    TablePhysics* physics = nullptr;
 
     static HolleController* FindeHoleById(int holeId);
+    // The pocket of that number on the same table.
+    static HolleController* FindeHoleById(int holeId, const CueController* table);
     bool haveNeighbors(const HolleController* pocket) const;
     void DecreaseSplineLength();
     void IncreaseSplineLength();

@@ -21,6 +21,10 @@ TablePhysics* TablePhysics::Instance() {
     return instance;
 }
 
+void TablePhysics::SetInstance(TablePhysics* physics) {
+    instance = physics;
+}
+
 void TablePhysics::Wake() {
     instance = this;
     mainBallLayer = world->Layer("MainBall");
@@ -100,7 +104,7 @@ void TablePhysics::Dispatch(const Contact& contact) {
 }
 
 void TablePhysics::Route(const Contact& contact) {
-    if (contact.phase != ContactPhase::Enter || !IsBallTag(contact.selfTag))
+    if (contact.phase == ContactPhase::Stay || !IsBallTag(contact.selfTag))
         return;
     BallController* self = nullptr;
     for (auto& ball : balls)
@@ -113,14 +117,19 @@ void TablePhysics::Route(const Contact& contact) {
     if (!self)
         return;
     if (contact.trigger) {
-        if (contact.otherTag >= POCKET_TAG && contact.otherTag < POCKET_TAG + 64)
+        if (contact.phase == ContactPhase::Enter && contact.otherTag >= POCKET_TAG &&
+            contact.otherTag < POCKET_TAG + 64)
             for (auto& pocket : pockets)
                 if (pocket && pocket->id == static_cast<int>(contact.otherTag - POCKET_TAG) && pocket->Enabled())
                     pocket->OnTriggerEnter(*self);
         return;
     }
-    if (self->Enabled())
+    if (!self->Enabled())
+        return;
+    if (contact.phase == ContactPhase::Enter)
         self->OnCollisionEnter(contact);
+    else
+        self->OnCollisionExit(contact);
 }
 
 } // namespace Cuewright

@@ -27,6 +27,8 @@ public:
 
     Vantoro::PhysicsWorld3D& World() const { return *world; }
     static TablePhysics* Instance();
+    // Two tables in one process (a test of two players) take turns being the current one.
+    static void SetInstance(TablePhysics* physics);
 
     int mainBallLayer = 0, ballLayer = 0, wallLayer = 0, clothLayer = 0, canvasLayer = 0, guiLayer = 0;
     std::uint32_t Mask(std::initializer_list<int> layers) const {
