@@ -267,7 +267,7 @@ public:
         meshes["rail"];
         Upload(meshes["rail"], Box());
         for (int id = 0; id < 16; ++id)
-            balls[id] = std::make_unique<QOpenGLTexture>(BallPicture(id).mirrored(false, false));
+            balls[id] = std::make_unique<QOpenGLTexture>(BallPicture(id).mirrored(true, false));
         lineBuffer.create();
     }
 

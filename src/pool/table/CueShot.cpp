@@ -12,6 +12,8 @@
 #include "pool/table/CueControls.h"
 #include "pool/table/TablePhysics.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 
 namespace Cuewright {
@@ -104,6 +106,9 @@ void CueController::CreateAndSortBalls() {
             continue;
         Vec3 at = i == 0 ? mainBallPoint : firstBallPoint + Vec3(deltaPositions[i].x * p, 0, deltaPositions[i].y * a);
         ball->GetObject().SetPosition(at);
+        // Racked with their numbers up, as a player sets them.
+        ball->GetObject().SetRotation(glm::angleAxis(glm::radians(180.0f), Vec3(0, 1, 0)) *
+                                      glm::angleAxis(glm::radians(-90.0f), Vec3(1, 0, 0)));
         if (!ball->bodyInitializer)
             ball->bodyInitializer = ball->GetObject().GetComponent<BodyInitializer>();
         if (ball->bodyInitializer)
