@@ -71,7 +71,9 @@ void BuildPool(Scene& scene) {
     hud.homeCoins = label("homeCoins");
     hud.homePlayerName = label("homePlayerName");
     hud.prizeLabel = label("prizeLabel");
-    hud.loginMessage = label("loginMessage");
+    hud.emailField = Widget::Require<InputField>(root, "emailField");
+    hud.passwordField = Widget::Require<InputField>(root, "passwordField");
+    hud.popup = Popup::Find(root, "popup");
     hud.winnerTitle = label("winnerTitle");
     hud.winnerCoins = label("winnerCoins");
     hud.Wire();

@@ -60,15 +60,6 @@ Item {
                     text: "Play as guest"
                     variant: "secondary"
                 }
-                GameLabel {
-                    objectName: "loginMessage"
-                    width: parent.width
-                    text: ""
-                    color: Theme.dangerLight
-                    font.pixelSize: Theme.caption
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                }
             }
         }
     }
@@ -297,6 +288,10 @@ Item {
             x: parent.width - 108 - 120
             y: parent.height - 130
         }
+    }
+
+    PopupView {
+        objectName: "popup"
     }
 
     // ---- the end of a match

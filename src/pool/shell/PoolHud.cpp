@@ -6,6 +6,7 @@
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
+#include "pool/shell/PoolForms.h"
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
@@ -23,7 +24,15 @@ void PoolHud::Wire() {
         // The two-player start sends no navigation event: the menu shows the HUD itself.
         views.Send("ShowHUD");
     });
-    loginButton.AddSceneAction([this] { loginMessage.SetText("Could not sign-in user."); });
+    loginButton.AddSceneAction([this] {
+        if (auto problem = CheckSignIn(emailField.Text(), passwordField.Text())) {
+            popup.Show(problem->title, problem->body);
+            return;
+        }
+        // No pool account service answers yet: the sign-in fails as a refused one does.
+        FormProblem failed = SignInFailed();
+        popup.Show(failed.title, failed.body);
+    });
     playOfflineButton.AddSceneAction([&views] { views.Send("ShowHomeScreen"); });
     playAgainButton.AddSceneAction([this] {
         if (referee)

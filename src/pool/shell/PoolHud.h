@@ -3,6 +3,7 @@
 // HUD's controls (power bar, spin marker, elevation, camera toggle and orbit, leave, chat) and its two player
 // panels, written from the referee's records every frame.
 
+#include "core/Popup.h"
 #include "engine/Object.h"
 #include "engine/Views.h"
 #include "engine/Widgets.h"
@@ -34,7 +35,9 @@ public:
         leaveButton, chatButton, cameraToggle;
     std::vector<Button> chatPhrases;
     Widget powerBar, spinPad, elevationSlider, orbitPad, chatList, myPanel, otherPanel, myBubble, otherBubble;
-    Label homeCoins, homePlayerName, prizeLabel, loginMessage, winnerTitle, winnerCoins;
+    Label homeCoins, homePlayerName, prizeLabel, winnerTitle, winnerCoins;
+    InputField emailField, passwordField;
+    Popup popup;
 
     void Wire();
     void Update() override;
