@@ -248,12 +248,9 @@ void ServerMessenger::Apply(const std::string& name, const std::vector<Arg>& a) 
                 b->ForceSetNetworkParameters(*ArgAs<float>(a, 1), *ArgAs<glm::vec3>(a, 2), *ArgAs<glm::vec3>(a, 3));
         }
     } else if (name == "SendCueControl") {
-        cue.cuePivotLocalRotation = *ArgAs<glm::quat>(a, 0);
-        cue.cueRotationLocalPosition = *ArgAs<glm::vec3>(a, 1);
         glm::vec3 offset = *ArgAs<glm::vec3>(a, 2);
-        float elevation = *ArgAs<float>(a, 3);
-        cue.cuePivotVerticalRotation = glm::angleAxis(glm::radians(elevation), glm::vec3(1, 0, 0));
-        cue.rotationDisplacement = {offset.x, offset.y};
+        cue.SetCueControlFromNetwork(*ArgAs<glm::quat>(a, 0), *ArgAs<glm::vec3>(a, 1), {offset.x, offset.y},
+                                     *ArgAs<float>(a, 3));
     }
 }
 

@@ -56,6 +56,12 @@ void CueController::DrawLinesAndSphere() {
 void CueController::OnDrawLinesAndSphere() {
     if (!Relay() || ((MyCue() || Hotseat()) && networkAllIsSleeping))
         ControleCueThenDraw();
+    if (Networked()) {
+        if (MyCue())
+            SendCueControlToNetwork();
+        else
+            SendCueControl();
+    }
     if (Relay())
         checkMyBall = false;
     currentHitBallController = nullptr;
@@ -133,6 +139,53 @@ void CueController::OnDrawLinesAndSphere() {
         ApplyTint(checkMyBall);
         oldCheckMyBall = checkMyBall;
     }
+}
+
+void CueController::SendCueControlToNetwork() {
+    sendTime += static_cast<float>(GetEngine().Time().Delta());
+    if (sendTime <= 0.1f)
+        return;
+    sendTime = 0;
+    Vec3 tip = cueRotation->LocalPosition();
+    Quat pivot = cuePivot->LocalRotation();
+    auto same = [](Quat a, Quat b) { return std::abs(glm::dot(a, b)) > 0.999999f; };
+    bool unchanged = glm::dot(tip - cueRotationLocalPosition, tip - cueRotationLocalPosition) < 1e-10f &&
+                     same(pivot, cuePivotLocalRotation) &&
+                     same(verticalControl->LocalRotation(), cuePivotVerticalRotation);
+    if (unchanged)
+        return;
+    cueRotationLocalPosition = tip;
+    cuePivotLocalRotation = pivot;
+    float elevation = cueVerticalControll ? cueVerticalControll->cueForceValue : 0;
+    ServerController::serverController->Send(
+        "SendCueControl", {pivot, tip, Vec3(rotationDisplacement.x, rotationDisplacement.y, 0), elevation});
+}
+
+void CueController::SetCueControlFromNetwork(Quat localRotation, Vec3 localPosition, glm::vec2 displacement,
+                                             float verticalRotation) {
+    cuePivotLocalRotation = localRotation;
+    cueRotationLocalPosition = localPosition;
+    cuePivotVerticalRotation = glm::angleAxis(glm::radians(verticalRotation), Vec3(1, 0, 0));
+    float r = cueBallPivot ? cueBallPivot->radius : 1;
+    cueBallPivotLocalPosition =
+        Vec3(displacement.x * r, displacement.y * r, cueBallPivot ? cueBallPivot->localPosition.z : 0);
+    if (cueVerticalControll)
+        cueVerticalControll->cueForceValue = verticalRotation;
+    rotationDisplacement = displacement;
+}
+
+void CueController::SendCueControl() {
+    if (!cuePivot)
+        return;
+    float f = 10 * static_cast<float>(GetEngine().Time().Delta());
+    float share = std::min(f, 1.0f);
+    cuePivot->SetLocalRotation(glm::slerp(cuePivot->LocalRotation(), cuePivotLocalRotation, share));
+    Vec3 tip = cueRotation->LocalPosition();
+    cueRotation->SetLocalPosition(tip + (cueRotationLocalPosition - tip) * std::clamp(f, 0.0f, 1.0f));
+    if (cueBallPivot)
+        cueBallPivot->localPosition +=
+            (cueBallPivotLocalPosition - cueBallPivot->localPosition) * std::clamp(f, 0.0f, 1.0f);
+    verticalControl->SetLocalRotation(glm::slerp(verticalControl->LocalRotation(), cuePivotVerticalRotation, share));
 }
 
 void CueController::ApplyTint(bool legal) {

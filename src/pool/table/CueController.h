@@ -142,6 +142,11 @@ public:
     void OnShowLineAndSphere();
     void OnHideLineAndSphere();
     void SetCamera(bool state);
+    // The cue's pose online: sent by the shooter at most every 0.1 s while it changes, eased to by the watcher.
+    void SendCueControlToNetwork();
+    void SetCueControlFromNetwork(Quat localRotation, Vec3 localPosition, glm::vec2 displacement,
+                                  float verticalRotation);
+    void SendCueControl();
     // Release and stroke.
     void CheckShotCue();
     void ShotCue();
