@@ -1,3 +1,4 @@
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Render3D.h"
 #include "engine/Settings.h"
@@ -35,7 +36,9 @@ void BuildPool(Scene& scene) {
     ui.gameErrorInfoUI.infoText = Widget::Require<Label>(root, "errorText");
     ui.profilesAndChatButtons = Widget::Require<Widget>(root, "profilesAndChatButtons");
 
-    auto& hud = scene.CreateObject("Hud").AddComponent<Pool::PoolHud>();
+    Object& hudObject = scene.CreateObject("Hud");
+    hudObject.AddComponent<AudioSource>();
+    auto& hud = hudObject.AddComponent<Pool::PoolHud>();
     hud.shell = table.shell;
     hud.ui = &ui;
     hud.cue = table.cue;

@@ -1,5 +1,6 @@
 #include "scenes/PoolTable.h"
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Render3D.h"
 #include "pool/session/GameManager.h"
@@ -173,6 +174,7 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets, TablePh
         pocket.id = id++;
         pocket.cueController = &cue;
         pocket.physics = &physics;
+        object.AddComponent<AudioSource>().clip = AudioClip{"sounds/pocket.wav"};
         pocket.mouthHalfSize = spot.half;
         // Down under the mouth, then along under the rail: room for every ball of the rack.
         Vec3 below = Vec3(spot.centre.x, -1.2f, spot.centre.z);
@@ -200,6 +202,8 @@ BallController& BuildBall(Builder& b, Object& parent, int id, TablePhysics& phys
     body.description.tag = BALL_TAG + static_cast<std::uint64_t>(id);
     auto& ball = object.AddComponent<BallController>();
     ball.id = id;
+    // A ball's click, louder the harder the contact.
+    object.AddComponent<AudioSource>().clip = AudioClip{"sounds/coin_hit.wav"};
     auto& look = object.AddComponent<MeshRenderer3D>();
     look.mesh = "sphere";
     look.meshScale = Vec3(2 * R);
@@ -276,6 +280,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     for (int id = 0; id < 16; ++id)
         rack[id] = &BuildBall(b, balls, id, *result.physics);
 
+    cueObject.AddComponent<AudioSource>().clip = AudioClip{"sounds/striker_hit.wav"};
     auto& cue = cueObject.AddComponent<CueController>();
     result.cue = &cue;
     cue.ballRadius = R;

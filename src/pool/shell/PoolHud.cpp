@@ -1,5 +1,6 @@
 #include "pool/shell/PoolHud.h"
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
 #include "pool/session/GameManager.h"
@@ -151,6 +152,10 @@ void PoolHud::Update() {
         if (shell->PlayHotseat && relay)
             title = (referee->isWinner ? relay->myName : relay->otherName) + " wins!";
         winnerTitle.SetText(title);
+        if (auto* source = GetObject().GetComponent<AudioSource>()) {
+            bool cheer = referee->isWinner || shell->PlayHotseat;
+            source->PlayOneShot(AudioClip{cheer ? "sounds/win.wav" : "sounds/lose.wav"});
+        }
         if (relay)
             winnerCoins.SetText((referee->isWinner || shell->PlayHotseat ? "+" : "-") + std::to_string(relay->prize) +
                                 " coins");

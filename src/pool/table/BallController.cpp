@@ -1,5 +1,6 @@
 #include "pool/table/BallController.h"
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "pool/session/GameManager.h"
@@ -191,6 +192,8 @@ bool BallController::IsPlayingAudio() const {
 }
 
 void BallController::OnPlayBallAudio(float volume) {
+    if (auto* source = GetObject().GetComponent<AudioSource>())
+        source->PlayOneShot(source->clip, volume);
     ++audioPlays;
     lastAudioVolume = volume;
     // A contact click lasts about a fifth of a second.

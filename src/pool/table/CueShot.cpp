@@ -1,5 +1,6 @@
 // The release and the stroke, the rest of the balls, and the table's set-up.
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
 #include "pool/session/BallsPositionText.h"
@@ -193,7 +194,9 @@ Routine CueController::ThenInShoting() {
     thenInshoting = true;
 }
 
-void CueController::OnPlayCueSound(float) {
+void CueController::OnPlayCueSound(float volume) {
+    if (auto* source = GetObject().GetComponent<AudioSource>())
+        source->PlayOneShot(source->clip, volume);
     ++cueSounds;
 }
 

@@ -1,5 +1,6 @@
 #include "pool/table/HolleController.h"
 
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
@@ -120,7 +121,9 @@ void HolleController::SendOnTriggerEnter(int ballId, float audioVolume, float cu
     Capture(*ball, audioVolume, currentLungth);
 }
 
-void HolleController::Capture(BallController& ball, float, float stop) {
+void HolleController::Capture(BallController& ball, float volume, float stop) {
+    if (auto* source = GetObject().GetComponent<AudioSource>())
+        source->PlayOneShot(source->clip, volume);
     ++pots;
     ball.step = 0;
     DecreaseSplineLength();
