@@ -43,6 +43,7 @@ void BuildPool(Scene& scene) {
     hud.ui = &ui;
     hud.cue = table.cue;
     hud.referee = table.referee;
+    hud.relay = table.relay;
     for (auto* force : table.table->GetComponentsInChildren<Cuewright::CueForce>(true))
         if (force->disableIfNotTouchScreen)
             hud.power = force;

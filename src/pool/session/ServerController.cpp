@@ -182,6 +182,10 @@ void ServerMessenger::Apply(const std::string& name, const std::vector<Arg>& a) 
         StartRoutine(ReadyToPlay());
         return;
     }
+    if (name == "ShowOtherMessage") {
+        otherMessage.Raise(*ArgAs<std::string>(a, 0));
+        return;
+    }
     if (!cueController)
         return;
     auto& cue = *cueController;

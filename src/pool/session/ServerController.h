@@ -55,6 +55,8 @@ public:
 class ServerMessenger : public Vantoro::Component {
 public:
     CueController* cueController = nullptr;
+    // The opponent's chat phrase, for the bubble over its panel.
+    Vantoro::Event<std::string> otherMessage;
 
     void ShotWithAI();
     Vantoro::Routine WaitAndSendOnClientStartPlay(bool myTurn);

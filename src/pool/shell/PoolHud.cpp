@@ -50,8 +50,13 @@ void PoolHud::Wire() {
     for (auto& phrase : chatPhrases)
         phrase.AddSceneAction([this, phrase] {
             chatList.SetActive(false);
-            ShowBubble(myBubble, AsText(phrase.Get("text")));
+            std::string text = AsText(phrase.Get("text"));
+            ShowBubble(myBubble, text);
+            if (auto* relay = ServerController::serverController; relay && !shell->PlayWithAI && !shell->PlayHotseat)
+                relay->Send("ShowOtherMessage", {text});
         });
+    if (relay && relay->serverMessenger)
+        wiring += relay->serverMessenger->otherMessage.Add([this](std::string text) { ShowBubble(otherBubble, text); });
     cameraToggle.AddSceneAction([this] {
         bool threeD = !AsBool(cameraToggle.Get("checked"));
         cameraToggle.Set("checked", threeD);

@@ -15,6 +15,7 @@ class CueController;
 class CueForce;
 class GameManager;
 class Camera3DController;
+class ServerController;
 } // namespace Cuewright
 
 namespace Vantoro::Pool {
@@ -30,6 +31,7 @@ public:
     Cuewright::CueForce* power = nullptr;
     Cuewright::Camera3DController* orbit = nullptr;
     Cuewright::GameManager* referee = nullptr;
+    Cuewright::ServerController* relay = nullptr;
 
     Button trainingButton, playWithAIButton, hotseatButton, loginButton, playOfflineButton, playAgainButton, menuButton,
         leaveButton, chatButton, cameraToggle;

@@ -133,6 +133,26 @@ TEST(PoolServer, ALeavingPlayersPartnerIsToldAndBothRecordsGo) {
     EXPECT_TRUE(lobby.relay.Server().players().empty());
 }
 
+TEST(PoolServer, AClientTakesOnlyListedMessagesOfTheRightKinds) {
+    struct Case {
+        const char* name;
+        PeerMessage message;
+        bool taken;
+    };
+    Case cases[] = {
+        {"a partner's error text", {"SetErrorTextClient", {std::string("Ann  potted the cue ball")}}, true},
+        {"a position of the wrong kind", {"SetOnMoveBallClient", {1.0f}}, false},
+        {"a sample with no speed", {"SetNetworkParametersClient", {3, glm::vec3(0), glm::vec3(0)}}, false},
+        {"an unknown name", {"ReformatClient", {}}, false},
+        {"a server message", {"StartGame", {}}, true},
+        {"the server's numbering", {"SetMyNetworkPlayerClient", {4}}, true},
+        {"a partner message sent bare", {"SetErrorText", {std::string("x")}}, false},
+        {"an endless float", {"SendShotCurrentTimeClient", {std::numeric_limits<float>::quiet_NaN()}}, false},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(AcceptAtClient(c.message), c.taken) << c.name;
+}
+
 TEST(PoolServer, TurnStartsGiveTheShooterTheClockAndTradeBalances) {
     Lobby lobby;
     Client& a = lobby.Join("Ann", 120);
