@@ -9,6 +9,7 @@
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/UIManager.h"
+#include "pool/table/BallCheckers.h"
 #include "pool/table/BallController.h"
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
@@ -70,18 +71,35 @@ Material3D Look(const char* shader, std::uint32_t colour, const std::string& tex
     return m;
 }
 
-void BuildCushions(Builder& b, Object& table) {
+// A tunnelling guard inside a cushion; forward points from the cushion to the cloth.
+void Guard(Object& cushion, CueController& cue, Vec3 centre, Vec3 size, Vec3 forward) {
+    auto& guard = cushion.AddComponent<BallCheckers>();
+    guard.cueController = &cue;
+    guard.box.position = centre;
+    guard.box.rotation = LookRotation(forward);
+    // Edge lengths along the box's own right, up and forward axes.
+    float across = std::abs(forward.x) > 0.5f ? size.z : size.x;
+    float depth = std::abs(forward.x) > 0.5f ? size.x : size.z;
+    guard.box.lossyScale = guard.box.localScale = {across, size.y, depth};
+}
+
+void BuildCushions(Builder& b, Object& table, CueController& cue) {
     float corner = MOUTH / std::sqrt(2.0f) + 0.0f; // cushion ends back from each corner
     float middle = MOUTH / 2;                      // half the middle mouth
     float longHalf = (HALF_LENGTH - corner - middle) / 2;
     float shortHalf = HALF_WIDTH - corner;
     Material3D cushion = Look("cushion", 0x0E6B3A);
     for (float side : {-1.0f, 1.0f}) {
-        for (float end : {-1.0f, 1.0f})
-            b.Box(table, "Cushion", {end * (middle + longHalf), 0.5f, side * (HALF_WIDTH + 0.5f)},
-                  {longHalf, 0.5f, 0.5f}, "Wall", CUSHION_BOUNCE, CUSHION_FRICTION, "cushion", cushion);
-        b.Box(table, "Cushion", {side * (HALF_LENGTH + 0.5f), 0.5f, 0}, {0.5f, 0.5f, shortHalf}, "Wall", CUSHION_BOUNCE,
-              CUSHION_FRICTION, "cushion", cushion);
+        for (float end : {-1.0f, 1.0f}) {
+            Vec3 centre{end * (middle + longHalf), 0.5f, side * (HALF_WIDTH + 0.5f)};
+            Object& object = b.Box(table, "Cushion", centre, {longHalf, 0.5f, 0.5f}, "Wall", CUSHION_BOUNCE,
+                                   CUSHION_FRICTION, "cushion", cushion);
+            Guard(object, cue, centre, {2 * longHalf, 1, 1}, {0, 0, -side});
+        }
+        Vec3 centre{side * (HALF_LENGTH + 0.5f), 0.5f, 0};
+        Object& object = b.Box(table, "Cushion", centre, {0.5f, 0.5f, shortHalf}, "Wall", CUSHION_BOUNCE,
+                               CUSHION_FRICTION, "cushion", cushion);
+        Guard(object, cue, centre, {1, 1, 2 * shortHalf}, {-side, 0, 0});
     }
     // What keeps balls in whatever happens: tall walls round the frame and a lid, none of them drawn.
     for (float side : {-1.0f, 1.0f}) {
@@ -269,7 +287,6 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     b.Box(table, "Cloth", {0, -0.5f, 0}, {HALF_LENGTH + 3, 0.5f, HALF_WIDTH + 3}, "Graund", CLOTH_BOUNCE,
           CLOTH_FRICTION, "cloth", Look("cloth", 0x0B7A43));
     b.Box(table, "Canvas", {0, -0.05f, 0}, {HALF_LENGTH, 0.05f, HALF_WIDTH}, "Canvas", 0, 0);
-    BuildCushions(b, table);
     BuildRails(table);
 
     Object& cueObject = table.AddChild("Cue");
@@ -282,6 +299,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
 
     cueObject.AddComponent<AudioSource>().clip = AudioClip{"sounds/striker_hit.wav"};
     auto& cue = cueObject.AddComponent<CueController>();
+    BuildCushions(b, table, cue);
     result.cue = &cue;
     cue.ballRadius = R;
     cue.ballsDistance = RACK_GAP;

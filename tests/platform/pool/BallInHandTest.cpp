@@ -54,3 +54,24 @@ TEST(PoolBallInHand, TheCueBallGoesWhereItIsDroppedInsideItsBox) {
 
 } // namespace
 } // namespace Vantoro::Testing
+
+namespace Vantoro::Testing {
+namespace {
+
+TEST(PoolGuard, ABallSunkIntoACushionIsPushedBackOutWithinAThirdOfASecond) {
+    TableRig rig(9);
+    rig.table.shell->PlayTrainingMode();
+    rig.Step(3);
+    auto& ball = *rig.Cue().startBallControllers[5];
+    ball.RessetPosition({14.1f, 0.35f, 1}, true);
+    Vec3 resting{-3, 0.35f, 6.65f}; // touching the long cushion from the cloth
+    rig.Cue().startBallControllers[6]->RessetPosition(resting, true);
+    rig.StepUntil([&] { return false; }, 0.4);
+    EXPECT_LE(ball.GetObject().Position().x, 14 - 0.35f + 0.01f);
+    EXPECT_NEAR(ball.GetObject().Position().z, 1, 1e-4f);
+    EXPECT_LT(glm::distance(rig.Cue().startBallControllers[6]->GetObject().Position(), resting), 1e-3f)
+        << "a ball that only touches a cushion stays";
+}
+
+} // namespace
+} // namespace Vantoro::Testing
