@@ -134,6 +134,9 @@ void PoolHud::WritePanel(const Widget& panel, bool mine) {
 }
 
 void PoolHud::Update() {
+    // The phone's back key leaves the pool game.
+    if (GetEngine().GetInput().KeyDown(Key::Back))
+        GetEngine().Quit();
     // Both views stay dark until the camera toggle sends its state, once the table has woken.
     if (cue && cue->IsActiveAndEnabled() && !cameraSent) {
         cameraSent = true;

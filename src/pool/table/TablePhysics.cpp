@@ -51,8 +51,19 @@ void TablePhysics::Wake() {
     solver.iterations = 10;
     world->SetSolver(solver);
     world->OnContact([this](const Contact& contact) { Dispatch(contact); });
-    GetEngine().Time().SetFixedDelta(0.01);
+    GetEngine().Time().SetFixedDelta(STEP);
     stepping = GetEngine().OnPhysicsStep([this] { Step(); });
+}
+
+void TablePhysics::Update() {
+    double frame = GetEngine().Time().RealDelta();
+    if (frame <= 0)
+        return;
+    fixedDeltaTime = 1.0 / frame < SLOW_FRAME_RATE ? SLOW_STEP : STEP;
+    if (fixedDeltaTime != oldFixedDeltaTime) {
+        oldFixedDeltaTime = fixedDeltaTime;
+        GetEngine().Time().SetFixedDelta(fixedDeltaTime);
+    }
 }
 
 void TablePhysics::OnDestroy() {

@@ -45,8 +45,15 @@ public:
     // What the last step did, for the benchmarks and the soak.
     int lastSubsteps = 0;
     std::uint64_t substepsTaken = 0;
+    double fixedDeltaTime = STEP, oldFixedDeltaTime = STEP;
+
+    // The fixed step follows the frame rate: a machine that draws fewer than 15 frames a second steps the
+    // physics every 0.02 s instead of 0.01 s, so that it does not fall ever further behind.
+    static constexpr double STEP = 0.01, SLOW_STEP = 0.02;
+    static constexpr float SLOW_FRAME_RATE = 15;
 
     void Wake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

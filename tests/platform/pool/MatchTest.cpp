@@ -64,3 +64,19 @@ TEST(PoolMatch, AnOpponentsLeavingPaysOnce) {
 
 } // namespace
 } // namespace Vantoro::Testing
+
+namespace Vantoro::Testing {
+namespace {
+
+TEST(PoolPhysics, TheStepFollowsTheFrameRate) {
+    TableRig rig(12);
+    auto& clock = rig.engine.Time();
+    EXPECT_DOUBLE_EQ(clock.FixedDelta(), 0.01);
+    rig.engine.Frame(1.0 / 14);
+    EXPECT_DOUBLE_EQ(clock.FixedDelta(), 0.02) << "14 frames a second";
+    rig.engine.Frame(1.0 / 15);
+    EXPECT_DOUBLE_EQ(clock.FixedDelta(), 0.01) << "back at 15";
+}
+
+} // namespace
+} // namespace Vantoro::Testing
