@@ -196,7 +196,8 @@ Item {
             Column {
                 objectName: "chatList"
                 visible: false
-                x: parent.width - 250
+                // Left of the cue controls, so it covers none of them.
+                x: parent.width - 330
                 y: parent.height - 80 - height
                 spacing: 6
                 Repeater {
