@@ -38,6 +38,8 @@ void PoolHud::Wire() {
     playAgainButton.AddSceneAction([this] {
         if (referee)
             referee->PlayAgain();
+        else
+            shell->PlayAgain();
     });
     menuButton.AddSceneAction([this] {
         if (referee)
@@ -169,6 +171,17 @@ void PoolHud::Update() {
                                 " coins");
     }
     lastWinningShown = ui && ui->winningShown;
+
+    // Training has no rules and no winner: it ends when the last object ball is down.
+    if (!referee && !tableCleared && shell->lastMode == GameManager::Mode::Training && cue &&
+        cue->IsActiveAndEnabled() && cue->allIsSleeping && !cue->shotInPlay && cue->ballControllers.size() == 1) {
+        tableCleared = true;
+        winnerTitle.SetText("Table cleared!");
+        winnerCoins.SetText(std::to_string(cue->shots) + (cue->shots == 1 ? " shot" : " shots"));
+        if (auto* source = GetObject().GetComponent<AudioSource>())
+            source->PlayOneShot(AudioClip{"sounds/win.wav"});
+        GetEngine().Views().Send("ShowWinningScreen");
+    }
 }
 
 } // namespace Vantoro::Pool

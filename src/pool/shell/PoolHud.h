@@ -30,7 +30,8 @@ public:
     Cuewright::CueController* cue = nullptr;
     Cuewright::CueForce* power = nullptr;
     Cuewright::Camera3DController* orbit = nullptr;
-    Cuewright::GameManager* referee = nullptr;
+    // Gone in training, where the table plays without rules.
+    Weak<Cuewright::GameManager> referee;
     Cuewright::ServerController* relay = nullptr;
 
     Button trainingButton, playWithAIButton, hotseatButton, loginButton, playOfflineButton, playAgainButton, menuButton,
@@ -52,6 +53,7 @@ private:
     Subscriptions wiring;
     bool lastWinningShown = false;
     bool cameraSent = false;
+    bool tableCleared = false;
 };
 
 } // namespace Vantoro::Pool
