@@ -37,11 +37,16 @@ Item {
         }
         opacity: 0.85
     }
-    // The cue, drawn with its tip at the top, following the pull.
+    // The cue, drawn with its tip at the top, following the pull; the groove hides what is pulled past it.
+    Item {
+        anchors.fill: parent
+        anchors.margins: 10
+        clip: true
+
     Rectangle {
         id: stick
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 14 + (parent.height - 28) * bar.value
+        y: 4 + (bar.height - 28) * bar.value
         width: 12
         height: parent.height - 40
         radius: 6
@@ -54,6 +59,7 @@ Item {
         }
         clip: true
         Rectangle { width: parent.width; height: 6; color: "#2f5fa8" }
+    }
     }
     GameLabel {
         anchors.horizontalCenter: parent.horizontalCenter
