@@ -278,7 +278,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     result.scripted = &autoplayObject.AddComponent<ScriptedPlayer>();
     result.scripted->forLocalPlayer = result.autoplay;
     result.scripted->forSecondPlayer = result.secondAutoplay;
-    result.scripted->SetEnabled(false);
+    result.scripted->SetEnabled(ScriptedPlayer::requested);
 
     // The table wakes when a mode starts.
     Object& table = scene.CreateObject("PoolTable");

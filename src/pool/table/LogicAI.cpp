@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "pool/session/GameManager.h"
+#include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
 #include "pool/table/CueController.h"
@@ -41,7 +42,8 @@ void LogicAI::Wake() {
 }
 
 bool LogicAI::MyTurn() const {
-    bool mine = gameRulesHandler && gameRulesHandler->isMyCue;
+    // In training every shot is the local player's.
+    bool mine = !ServerController::serverController || (gameRulesHandler && gameRulesHandler->isMyCue);
     return playsForLocalPlayer ? mine : !mine;
 }
 
@@ -153,8 +155,10 @@ Routine LogicAI::WaitAndShotCue(CueController* cuePointer) {
         for (BallController* B : cue.ballControllers) {
             if (B->isMain || B->ballIsOut)
                 continue;
-            bool onBlack = referee && (playsForLocalPlayer ? referee->afterRemainedBlackBall
-                                                           : referee->afterOtherRemainedBlackBall);
+            // In training, with no rules, the black is played last.
+            bool onBlack =
+                referee ? (playsForLocalPlayer ? referee->afterRemainedBlackBall : referee->afterOtherRemainedBlackBall)
+                        : cue.ballControllers.size() <= 2;
             if (B->isBlack && !onBlack)
                 continue;
             if (referee && !referee->tableIsOpened && !B->isBlack) {

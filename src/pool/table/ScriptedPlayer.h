@@ -16,6 +16,8 @@ public:
     LogicAI* forLocalPlayer = nullptr;
     LogicAI* forSecondPlayer = nullptr;
     int shotsTaken = 0;
+    // Asked for by the driver's autoplay: it stays on for every new rack until switched off.
+    static inline bool requested = false;
 
     void Update() override;
 };
