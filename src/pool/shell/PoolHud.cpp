@@ -49,13 +49,15 @@ void PoolHud::Wire() {
     });
     leaveButton.AddSceneAction([this] { Leave(); });
     chatButton.AddSceneAction([this] { chatList.SetActive(!chatList.IsActive()); });
-    for (auto& phrase : chatPhrases)
-        phrase.AddSceneAction([this, phrase] {
+    // Each phrase's action names it by its place: a copy of the button inside its own action would keep it alive.
+    for (std::size_t i = 0; i < chatPhrases.size(); ++i)
+        chatPhrases[i].AddSceneAction([this, i] {
             chatList.SetActive(false);
-            std::string text = AsText(phrase.Get("text"));
+            std::string text = AsText(chatPhrases[i].Get("text"));
             ShowBubble(myBubble, text);
-            if (auto* relay = ServerController::serverController; relay && !shell->PlayWithAI && !shell->PlayHotseat)
-                relay->Send("ShowOtherMessage", {text});
+            if (auto* current = ServerController::serverController;
+                current && !shell->PlayWithAI && !shell->PlayHotseat)
+                current->Send("ShowOtherMessage", {text});
         });
     if (relay && relay->serverMessenger)
         wiring += relay->serverMessenger->otherMessage.Add([this](std::string text) { ShowBubble(otherBubble, text); });
