@@ -185,6 +185,11 @@ Driver::Driver(Options options) : state(std::make_unique<State>()) {
     platform.dataFolder = options.dataFolder;
     platform.sound = false;
     platform.animateOnGameClock = true;
+    // The pool table is landscape, as the game opens it.
+    if (options.scene == "Pool") {
+        platform.windowWidth = static_cast<int>(Deployment().Number("pool.window.width"));
+        platform.windowHeight = static_cast<int>(Deployment().Number("pool.window.height"));
+    }
     state->desktop = std::make_unique<Platform::Desktop>(platform);
     // Without services the device is offline.
     if (options.services.empty())
