@@ -71,9 +71,12 @@ void CarromMenPlacement::PlaceObjects(int rotation) {
     // The pattern was laid out in the board's frame while the parent kept its last angle: it turns by the change.
     parent->SetLocalAngleZ(static_cast<float>(rotation));
 
+    int viewer = board ? board->Match().MyIndex() : 0;
     for (auto& piece : carromMenList)
-        if (piece)
+        if (piece) {
+            piece->SetPuckGFX(viewer);
             piece->OnAllPucksPlaced();
+        }
     if (!board || board->IsLocalGame())
         onPlaceObjectsDone.Raise();
     else

@@ -101,6 +101,8 @@ void StrikerControls::Press() {
     arrowSize = 0;
     ApplyArrow(arrowDirection, 0);
     ShowArrow(true);
+    // The pull runs back over the slider, which must not take the finger on its way.
+    strikerSliders[0].SetInteractable(false);
     if (auto* handler = strikerHandler.Get())
         handler->RemoveHalo();
     Log::Info("Striker Hit!!");
@@ -121,6 +123,7 @@ void StrikerControls::Drag() {
 
 void StrikerControls::Release() {
     strikerClicked = false;
+    SetSliderInteractable();
     if (board && board->screens)
         board->screens->TogglePlayerSlider(true);
     Vec3 pull = Unit3(strikerReleaseDirection);
@@ -164,6 +167,8 @@ void StrikerControls::Release() {
 }
 
 void StrikerControls::StopStrikerAim() {
+    if (strikerClicked)
+        SetSliderInteractable();
     strikerClicked = false;
     SetArrowDirection(arrowDirection, 0, true);
     ShowArrow(false);

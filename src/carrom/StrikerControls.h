@@ -25,6 +25,7 @@
 
 #include "carrom/StrikerSamples.h"
 #include "engine/Event.h"
+#include "engine/Layers.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
 #include "engine/Widgets.h"

@@ -6,7 +6,9 @@
 #include "engine/Render.h"
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
+#include "scenes/BoardScene.h"
 #include "scenes/Localize.h"
+#include "scenes/PracticeMatch.h"
 #include "scenes/SceneBuilders.h"
 #include "screens/UIFxManager.h"
 #include "screens/UiManager.h"
@@ -19,13 +21,6 @@ namespace Vantoro::Scenes {
 using namespace Carrom;
 
 namespace {
-
-// Board units: the camera shows a little more than the board's ten, so the frame's edge never touches the screen's.
-constexpr float BOARD_VIEW_HALF_HEIGHT = 5.4f;
-// Board units: the board's side, and its shadow's side and drop (the art's own proportions).
-constexpr float BOARD_SIDE = 10;
-constexpr float BOARD_SHADOW_SIDE = 12;
-constexpr float BOARD_SHADOW_DROP = 0.1f;
 
 // The tables, by number. The fees are the stakes of the hub's table; the last table is the tournaments', which
 // costs and pays nothing here.
@@ -96,34 +91,6 @@ PlayerHudInfoUI FindSlot(UiNode slot) {
     box.chatEmoji = Widget::Optional<Label>(slot, "chatEmoji");
     return box;
 }
-
-// Until the match controller is part of the scene, practice opens its screen with the two players seated and the
-// board still: enough to see and try every screen of a match, and nothing of a match's own.
-class PracticeStandIn : public Component, public MatchLink {
-public:
-    UiManager* screens = nullptr;
-    std::vector<SeatInfo> seats;
-
-    std::vector<SeatInfo> Seats() const override { return seats; }
-    bool IsOffline() const override { return true; }
-    bool HasGameStarted() const override { return !seats.empty(); }
-
-    Routine JoinOfflineCoroutine() override {
-        co_await NextFrame();
-        const PlayerData& me = Player::PlayerData();
-        seats = {SeatInfo{me.playerName, me.experience, false, me.playerServerId, me.currentStriker},
-                 SeatInfo{"Computer", 0, true, "computer", 0}};
-        screens->UpdateScoreBoard();
-        screens->ChangeSliderStriker(true);
-        GetEngine().Views().Send(Constants::SHOW_HUD_GE);
-        screens->ToggleLoading(false);
-    }
-
-    void PlayerLeaveGame(bool) override {
-        seats.clear();
-        screens->OnExitGame();
-    }
-};
 
 void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     ViewSystem& views = engine.Views();
@@ -270,26 +237,6 @@ void SetArt(UiManager& ui) {
     ui.AllColourForTimer = {Color::Rgb(0xffc23c), Color::Rgb(0xff7a2e), Color::Rgb(0xe8261e)};
 }
 
-// The board and the camera that looks at it, dressed by the table the match is played on.
-Camera& AddBoard(Scene& scene, UiManager& ui) {
-    Object& board = scene.CreateObject("CarromBoard");
-    auto& shadow = board.AddChild("BoardShadow").AddComponent<SpriteRenderer>();
-    shadow.GetObject().SetLocalPosition({0, -BOARD_SHADOW_DROP, 0});
-    shadow.image = "carrom/boards/board_shadow.svg";
-    shadow.size = {BOARD_SHADOW_SIDE, BOARD_SHADOW_SIDE};
-    shadow.order = -1;
-    auto& picture = board.AddComponent<SpriteRenderer>();
-    picture.image = "carrom/boards/board_0.svg";
-    picture.size = {BOARD_SIDE, BOARD_SIDE};
-    ui.gameplayTheme.carromBoard = &picture;
-    ui.gameplayTheme.carromBoardBorder = &shadow;
-
-    auto& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
-    camera.surface = "boardSurface";
-    camera.orthographicSize = BOARD_VIEW_HALF_HEIGHT;
-    return camera;
-}
-
 UITransformAnimationData StakeTrail(UiNode search, const PlayerHudInfoUI& from) {
     UITransformAnimationData trail;
     trail.animationTime = 1.0f;
@@ -336,10 +283,18 @@ void BuildGame(Scene& scene) {
     tick.loop = true;
     ui.TimerTickingSource = &tick;
 
-    Camera& camera = AddBoard(scene, ui);
-    auto& practice = scene.CreateObject("Match").AddComponent<PracticeStandIn>();
+    auto& practice = scene.CreateObject("Match").AddComponent<PracticeMatch>();
     practice.screens = &ui;
     ui.match = &practice;
+    BoardParts board =
+        BuildBoard(scene, {.match = &practice,
+                           .screens = &ui,
+                           .effects = &effects,
+                           .sliders = {ui.hUDScreenUI.playerStrikerSlider, ui.hUDScreenUI.opponentStrikerSlider}});
+    practice.board = board;
+    ui.gameplayTheme.carromBoard = board.picture;
+    ui.gameplayTheme.carromBoardBorder = board.shadow;
+    Camera& camera = *board.camera;
 
     UiNode hudNode = ui.hUDScreenUI.hudScreenView.Node();
     effects.coins = {Widget::Require<Widget>(hudNode, "hudCoin")};
