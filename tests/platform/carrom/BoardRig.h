@@ -33,6 +33,17 @@ struct TestMatch : Carrom::BoardLink {
     void OnStrikerShooted() override { ++shots; }
 };
 
+// The match screen's board surface: 540 pixels square, its top 210 pixels down a 540 × 960 window.
+struct TestSurface : RenderPort {
+    bool SurfaceRect(const std::string& surface, float& x, float& y, float& width, float& height) override {
+        if (surface != "boardSurface")
+            return false;
+        x = 0, y = 210, width = 540, height = 540;
+        return true;
+    }
+    void Submit(const std::string&, const std::vector<DrawItem>&) override {}
+};
+
 struct BoardRig {
     BoardRig() {
         engine.Scenes().Register({"Board", "", nullptr});
@@ -100,8 +111,22 @@ struct BoardRig {
 
     Object& Striker() const { return *parts.striker->striker.Get(); }
 
+    // A finger on the window, in pixels: pressed, moved in a few frames, let go.
+    void Pull(Vec2 from, Vec2 to) {
+        Input& input = engine.GetInput();
+        input.PushPointer(true, from);
+        engine.Frame(1.0 / 60);
+        for (int step = 1; step <= 6; ++step) {
+            input.PushPointerMove(from + (to - from) * (static_cast<float>(step) / 6));
+            engine.Frame(1.0 / 60);
+        }
+        input.PushPointer(false, to);
+        engine.Frame(1.0 / 60);
+    }
+
     std::unique_ptr<Physics2DPort> port = Platform::CreateBox2DPhysics();
-    Engine engine{Ports{.physics2d = port.get()}};
+    TestSurface surface;
+    Engine engine{Ports{.render = &surface, .physics2d = port.get()}};
     TestMatch match;
     Scenes::BoardParts parts;
     std::vector<std::string> fallen;
