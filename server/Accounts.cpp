@@ -131,11 +131,6 @@ bool IsHost(std::string_view host) {
     });
 }
 
-bool IsId(std::string_view id) {
-    return id.size() == 24 &&
-           std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
 // The client's level rule, in single precision as the client computes it.
 int Level(std::int64_t experience) {
     float points = float(std::max<std::int64_t>(experience, 0));

@@ -8,9 +8,10 @@ namespace Vantoro::Services {
 const char* const USAGE = R"(usage: services [--port N] [--bind ADDRESS] [--data-dir DIR] [--speed N]
        services [--data-dir DIR] COMMAND ARGUMENT...
 
-Serves the game's REST endpoints, push messages and remote configuration on one port
-(7531 unless --port says otherwise, 0 for any free one), on 127.0.0.1 unless --bind names
-another address. State is kept in DIR (by default ~/.local/share/carrom/services).
+Serves the game's REST endpoints, push messages, remote configuration, the room service and
+socket.io on one port (7531 unless --port says otherwise, 0 for any free one), on 127.0.0.1
+unless --bind names another address. State is kept in DIR (by default
+~/.local/share/carrom/services). --speed N runs the services' clocks N times faster.
 
 Commands, for the operator, on the same data folder (the services may be running):
   users                          list the accounts

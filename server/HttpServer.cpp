@@ -46,19 +46,32 @@ public:
     }
     ~WebSocketConnection() override { --shared.connections; }
 
-    void Accept(http::request<http::string_body> message, const Router::SocketOpener& opener, Request request) {
+    // The session is made before the handshake, so that a route can refuse the connection while the client still
+    // speaks HTTP; what it sends at once waits for the handshake to end.
+    void Accept(http::request<http::string_body> message, const Router::SocketOpener& opener, const Request& request) {
         upgrade = std::move(message);
+        session = opener(request, weak_from_this());
+        if (!session) {
+            Refuse();
+            return;
+        }
         auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::server);
         timeouts.keep_alive_pings = true;
         ws.set_option(timeouts);
         ws.read_message_max(SOCKET_MESSAGE_LIMIT);
-        ws.async_accept(upgrade,
-                        [self = shared_from_this(), &opener, request = std::move(request)](beast::error_code error) {
-                            if (error)
-                                return;
-                            self->session = opener(request, self->weak_from_this());
-                            self->Read();
-                        });
+        ws.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
+            if (error) {
+                self->outbox.clear();
+                self->Closed();
+                return;
+            }
+            self->accepted = true;
+            if (!self->outbox.empty())
+                self->Write();
+            else if (self->closing)
+                self->CloseNow();
+            self->Read();
+        });
     }
 
     void Send(std::string text) override {
@@ -71,7 +84,7 @@ public:
             return;
         }
         outbox.push_back(std::move(text));
-        if (outbox.size() == 1)
+        if (outbox.size() == 1 && accepted)
             Write();
     }
 
@@ -79,7 +92,7 @@ public:
         if (closed || closing)
             return;
         closing = true;
-        if (outbox.empty())
+        if (outbox.empty() && accepted)
             CloseNow();
     }
 
@@ -123,6 +136,19 @@ private:
         ws.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
     }
 
+    void Refuse() {
+        closed = true;
+        auto reply = std::make_shared<http::response<http::string_body>>(http::status::bad_request, upgrade.version());
+        reply->set(http::field::content_type, "application/json");
+        reply->body() = R"({"statusCode":400,"message":"this socket can't be opened so","status":false,"type":""})";
+        reply->keep_alive(false);
+        reply->prepare_payload();
+        http::async_write(ws.next_layer(), *reply, [self = shared_from_this(), reply](beast::error_code, std::size_t) {
+            beast::error_code ignored;
+            beast::get_lowest_layer(self->ws).socket().shutdown(tcp::socket::shutdown_send, ignored);
+        });
+    }
+
     void Closed() {
         closed = true;
         if (auto ended = std::exchange(session, nullptr)) {
@@ -141,6 +167,7 @@ private:
     std::shared_ptr<SocketSession> session;
     std::deque<std::string> outbox;
     std::size_t backlog = 0;
+    bool accepted = false;
     bool closing = false;
     bool closed = false;
 };
@@ -216,7 +243,7 @@ private:
             if (const auto* opener = shared.router.Socket(request.path)) {
                 stream.expires_never();
                 auto socket = std::make_shared<WebSocketConnection>(stream.release_socket(), shared);
-                socket->Accept(std::move(message), *opener, std::move(request));
+                socket->Accept(std::move(message), *opener, request);
                 return;
             }
             Answer(Failed(404, "no such socket"), message.version(), true);
@@ -294,8 +321,12 @@ struct HttpServer::Impl {
                 });
                 return;
             }
-            if (shared.connections < MAX_CONNECTIONS)
+            if (shared.connections < MAX_CONNECTIONS) {
+                // Room traffic is many small messages that must not wait for the one before them to be acknowledged.
+                beast::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
                 std::make_shared<HttpConnection>(std::move(socket), shared)->ReadHeader();
+            }
             Accept();
         });
     }

@@ -1,6 +1,7 @@
 #include "server/Reply.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace Vantoro::Services {
 
@@ -50,6 +51,13 @@ Response Failed(int httpStatus, std::string_view message, std::string_view type)
 }
 
 Json ParseObject(std::string_view body) {
+    Json parsed = ParseValue(body);
+    if (!parsed.is_object())
+        throw BadInput("the body is not a JSON object");
+    return parsed;
+}
+
+Json ParseValue(std::string_view body) {
     std::size_t values = 0;
     auto guard = [&values](int depth, Json::parse_event_t, Json&) {
         if (depth > MAX_DEPTH || ++values > MAX_VALUES)
@@ -64,8 +72,6 @@ Json ParseObject(std::string_view body) {
     } catch (const Json::exception&) {
         throw BadInput("the body is not JSON");
     }
-    if (!parsed.is_object())
-        throw BadInput("the body is not a JSON object");
     return parsed;
 }
 
@@ -124,6 +130,27 @@ std::optional<bool> OptionalFlag(const Json& body, const char* key) {
 
 bool IsPlainText(std::string_view text) {
     return std::none_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; });
+}
+
+std::string IsoTime(std::int64_t seconds) {
+    std::time_t time = seconds;
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.000Z", &parts);
+    return text;
+}
+
+bool IsId(std::string_view id) {
+    return id.size() == 24 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string Id(const Json& body, const char* key) {
+    std::string id = Text(body, key, 24);
+    if (!IsId(id))
+        throw BadInput(std::string(key) + " is not an id");
+    return id;
 }
 
 } // namespace Vantoro::Services

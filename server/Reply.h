@@ -56,6 +56,8 @@ Response Failed(int httpStatus, std::string_view message, std::string_view type 
 // The body as one JSON object, or BadInput. Nesting and the number of values are bounded, so that no body costs
 // more than its size suggests.
 Json ParseObject(std::string_view body);
+// Any JSON value, within the same bounds.
+Json ParseValue(std::string_view text);
 
 // Field readers. Texts are bounded in bytes; `required` texts must be present (they may still be empty).
 std::string Text(const Json& body, const char* key, std::size_t maxBytes);
@@ -66,5 +68,13 @@ std::optional<bool> OptionalFlag(const Json& body, const char* key);
 
 // A text without control characters, as names and identifiers must be.
 bool IsPlainText(std::string_view text);
+
+// A moment in seconds since 1970, in the date-time form the client's records carry: 2026-05-01T12:00:00.000Z.
+std::string IsoTime(std::int64_t seconds);
+
+// The shape of the ids the services give their records: 24 lower-case hexadecimal digits.
+bool IsId(std::string_view id);
+// The id of a record, or BadInput.
+std::string Id(const Json& body, const char* key);
 
 } // namespace Vantoro::Services

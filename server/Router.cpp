@@ -8,10 +8,14 @@
 namespace Vantoro::Services {
 
 void Router::Add(std::string method, std::string pattern, Handler handler, std::size_t bodyLimit) {
-    bool takesArgument = pattern.ends_with("/{}");
-    if (takesArgument)
-        pattern.resize(pattern.size() - 2);
-    routes.push_back({std::move(method), std::move(pattern), takesArgument, std::move(handler), bodyLimit});
+    int segments = 0;
+    while (pattern.ends_with("/{}")) {
+        pattern.resize(pattern.size() - 3);
+        ++segments;
+    }
+    if (segments > 0)
+        pattern += '/';
+    routes.push_back({std::move(method), std::move(pattern), segments, std::move(handler), bodyLimit});
 }
 
 void Router::AddSocket(std::string path, SocketOpener opener) {
@@ -23,11 +27,13 @@ const Router::Route* Router::Find(std::string_view method, std::string_view path
     pathKnown = false;
     for (const Route& route : routes) {
         bool matches = false;
-        if (!route.takesArgument) {
+        if (route.segments == 0) {
             matches = path == route.prefix;
-        } else if (path.starts_with(route.prefix) && path.size() > route.prefix.size()) {
+        } else if (path.starts_with(route.prefix)) {
             std::string_view rest = path.substr(route.prefix.size());
-            matches = rest.find('/') == std::string_view::npos;
+            auto segments = Segments(rest);
+            matches = int(segments.size()) == route.segments &&
+                      std::none_of(segments.begin(), segments.end(), [](std::string_view s) { return s.empty(); });
             if (matches)
                 argument = rest;
         }
@@ -73,6 +79,17 @@ Response Router::Handle(const Request& request) const {
 const Router::SocketOpener* Router::Socket(std::string_view path) const {
     auto found = sockets.find(path);
     return found == sockets.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string_view> Segments(std::string_view argument) {
+    std::vector<std::string_view> segments;
+    for (;;) {
+        auto slash = argument.find('/');
+        segments.push_back(argument.substr(0, slash));
+        if (slash == std::string_view::npos)
+            return segments;
+        argument.remove_prefix(slash + 1);
+    }
 }
 
 } // namespace Vantoro::Services

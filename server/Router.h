@@ -1,10 +1,12 @@
 #pragma once
 
 // The table of what the services answer. A route is a method and a path pattern: an exact path, or one whose last
-// segment is "{}", which matches any one non-empty segment and hands it to the handler (an account id, say). Each
-// route bounds its request body; the server reads no more than that before it gives up with a 413.
+// segments are "{}", each of which matches one non-empty segment; the handler gets them as they stand in the path,
+// "/"-separated (an account id, say, or a game mode and a table). Each route bounds its request body; the server
+// reads no more than that before it gives up with a 413.
 //
-// WebSocket routes are exact paths; the opener makes the session that hears the connection.
+// WebSocket routes are exact paths; the opener makes the session that hears the connection, or refuses it with
+// nullptr, which the client hears as a 400 instead of the upgrade.
 
 #include "server/Http.h"
 
@@ -39,7 +41,7 @@ private:
     struct Route {
         std::string method;
         std::string prefix; // the whole path, or the part before "{}"
-        bool takesArgument;
+        int segments;       // how many "{}" end the pattern
         Handler handler;
         std::size_t bodyLimit;
     };
@@ -50,5 +52,8 @@ private:
     std::vector<Route> routes;
     std::map<std::string, SocketOpener, std::less<>> sockets;
 };
+
+// The "/"-separated segments of a handler's argument.
+std::vector<std::string_view> Segments(std::string_view argument);
 
 } // namespace Vantoro::Services

@@ -1,6 +1,7 @@
 #include "server/Services.h"
 
 #include "server/Crypto.h"
+#include "server/Support.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -16,6 +17,8 @@ namespace {
 
 // How often the services look for messages that an operator's command queued in the database.
 constexpr auto QUEUE_LOOK = std::chrono::milliseconds(250);
+// How often the clocks of the realtime parts are looked at: a room player gone silent is noticed this much late.
+constexpr auto TICK = std::chrono::milliseconds(50);
 
 std::filesystem::path Prepared(Options& options) {
     if (options.dataDir.empty())
@@ -48,16 +51,22 @@ std::unique_ptr<Database> OpenData(const std::filesystem::path& dataDir) {
         Sessions::CreateTables(*database);
         Push::CreateTables(*database);
         Config::CreateTables(*database);
+        Matches::CreateTables(*database);
+        Support::CreateTables(*database);
     });
     return database;
 }
 
 Services::Services(Options chosen)
-    : options(std::move(chosen)), lock(Prepared(options)), database(OpenData(options.dataDir)), sessions(*database),
-      push(*database, sessions), accounts(*database, sessions, push), config(*database, sessions), server(router) {
+    : options(std::move(chosen)), lock(Prepared(options)), clock(options.speed), database(OpenData(options.dataDir)),
+      sessions(*database), push(*database, sessions), accounts(*database, sessions, push), config(*database, sessions),
+      matches(*database, sessions, clock), rooms(clock), messaging(*database, sessions, clock), server(router) {
     accounts.Register(router);
     config.Register(router);
     push.Register(router);
+    matches.Register(router);
+    rooms.Register(router);
+    messaging.Register(router);
 }
 
 Services::~Services() = default;
@@ -82,7 +91,14 @@ std::uint16_t Services::Listen() {
     port = server.Listen(options.address, options.port);
     bool six = options.address.find(':') != std::string::npos;
     accounts.SetFallbackHost((six ? "[" + options.address + "]" : options.address) + ":" + std::to_string(port));
-    server.Every(QUEUE_LOOK, [this] { push.DeliverQueued(); });
+    server.Every(QUEUE_LOOK, [this] {
+        push.DeliverQueued();
+        messaging.DeliverQueued();
+    });
+    server.Every(TICK, [this] {
+        rooms.Tick();
+        messaging.Tick();
+    });
     return port;
 }
 

@@ -9,12 +9,21 @@
 //                forgot_password}, PUT /v1/auth/update_user, GET /v1/game/get_user_data/<id>, GET /v1/avatar/<id>
 //     Config     GET /v1/config, GET /v1/billboardMessage
 //     Push       WebSocket /push, GET /v1/admin/getTopic
+//     Matches    GET /v2/game/find_match/<mode>/<table>, POST /v1/game/enter, DELETE /v1/game/deleteUser/<id>,
+//                PUT /v2/game/endGame, DELETE /v1/game/deleteProcess/, POST /v1/game/{rematch,rematch_status}/,
+//                GET /v1/tournament/hardAI
+//     Rooms      WebSocket /rooms
+//     Messaging  socket.io on /socket.io/ (Engine.IO 4 over WebSocket only)
 
 #include "server/Accounts.h"
+#include "server/Clock.h"
 #include "server/Config.h"
 #include "server/Database.h"
 #include "server/HttpServer.h"
+#include "server/Matches.h"
+#include "server/Messaging.h"
 #include "server/Push.h"
+#include "server/Rooms.h"
 #include "server/Router.h"
 #include "server/Sessions.h"
 
@@ -32,8 +41,7 @@ struct Options {
     std::string address = "127.0.0.1";
     std::uint16_t port = DEFAULT_PORT;
     std::filesystem::path dataDir; // empty: DefaultDataDir()
-    // How much faster than real time the services' clocks run, for tests that play whole matches. Nothing the
-    // services do yet waits on a clock.
+    // How much faster than real time the services' clocks run (Clock.h), for tests that play whole matches.
     double speed = 1;
 };
 
@@ -71,11 +79,15 @@ private:
     Options options;
     std::uint16_t port = 0;
     FolderLock lock;
+    Clock clock;
     std::unique_ptr<Database> database;
     Sessions sessions;
     Push push;
     Accounts accounts;
     Config config;
+    Matches matches;
+    Rooms rooms;
+    Messaging messaging;
     Router router;
     // Last, so that it goes first: its connections still reach the parts above while they close.
     HttpServer server;

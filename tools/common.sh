@@ -65,6 +65,11 @@ install_packages() {
     PACKAGES_ADDED=1
 }
 
+# The npm packages that some tests talk to (tools/node-packages.sh).
+install_test_packages() {
+    bash tools/node-packages.sh
+}
+
 # Configures the preset ($1) into its folder ($2) when there is none yet, or when the presets or the packages have
 # changed since; otherwise the build itself notices a changed CMakeLists.txt.
 build_preset() {

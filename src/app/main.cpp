@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
     options.windowWidth = static_cast<int>(config.Number("window.width"));
     options.windowHeight = static_cast<int>(config.Number("window.height"));
     Platform::Desktop desktop(options);
+    // Without services the game plays as a device without a network.
+    if (config.Text("services").empty())
+        desktop.SetNetworkReachable(false);
     Engine& engine = desktop.GetEngine();
     Scenes::Register(engine);
     if (!engine.Scenes().Has(arguments.scene)) {

@@ -5,6 +5,8 @@
 // Ids: 0 is the queen, 1 upward the coins in the order the start pattern lays them out. A coin whose colour equals
 // a seat's index belongs to that seat: BLACK coins to seat 0, WHITE coins to seat 1. RED is the queen.
 
+#include "engine/Record.h"
+
 namespace Vantoro::Carrom {
 
 enum class CarromMenColor { BLACK = 0, WHITE = 1, RED = 2 };
@@ -28,6 +30,8 @@ struct PocketedCarromMenData {
     int id = 0;
     int turnIndex = 0;
     bool operator==(const PocketedCarromMenData&) const = default;
+
+    VANTORO_RECORD(PocketedCarromMenData, id, turnIndex)
 };
 
 } // namespace Vantoro::Carrom

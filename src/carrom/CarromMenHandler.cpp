@@ -3,6 +3,7 @@
 #include "carrom/CarromBoard.h"
 #include "carrom/CoinCollisionAudio.h"
 #include "carrom/CoinTumble.h"
+#include "carrom/GamePlayHandler.h"
 #include "carrom/PocketDetector.h"
 #include "core/Constants.h"
 #include "engine/Log.h"
@@ -51,6 +52,7 @@ void CarromMenHandler::OnEnable() {
     whileEnabled.Clear();
     if (auto* tumble = coinTumble.Get())
         whileEnabled += tumble->onTumbleFinish.Add([this] { OnTumbleFinish(); });
+    whileEnabled += GamePlayHandler::onTurnEnd.Add([this] { OnTurnEnd(); });
     Show(puckOnPot, false);
     Show(sprite, true);
 }

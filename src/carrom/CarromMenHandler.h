@@ -15,6 +15,7 @@
 #include "carrom/CarromMen.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Physics2D.h"
 #include "engine/Render.h"
 
 #include <string>
@@ -56,6 +57,7 @@ public:
     float wallPush = 0.4f;
 
     CarromMen carromMen;
+    Weak<Rigidbody2D> carromBody;
     // Fell into a pocket and is not back on the board.
     bool pocketed = false;
     // Off the board: face hidden, collider off.
@@ -102,7 +104,7 @@ public:
     // The start pattern is complete: the piece shows its face and turns with the pattern.
     void OnAllPucksPlaced();
     // The puck design of the piece's owner, as the viewing seat sees it; the queen keeps its face.
-    void SetPuckGFX(int myIndex);
+    virtual void SetPuckGFX(int myIndex);
     void GiveDistinctGFX(int playerIndex);
     // Back on the board: any tumble and delayed disabling are cancelled, the collider is on, the face shown.
     void ResetCarromMen();
@@ -120,12 +122,12 @@ public:
     void OnTumbleFinish();
 
     // Queues one sample of this piece from the other phone.
-    void CoinPositionFromNetwork(std::string objName, Vec3 coinPosition, float timeStamp, bool hasCollided,
-                                 std::string collObj);
+    virtual void CoinPositionFromNetwork(std::string objName, Vec3 coinPosition, float timeStamp, bool hasCollided,
+                                         std::string collObj);
     // Plays the queue out; for now the piece goes to the last received place.
-    Routine StartPositionSimulation(bool reduceDuration);
+    virtual Routine StartPositionSimulation(bool reduceDuration);
     // Ends the replay and empties the queue.
-    void StopCoinMovement();
+    virtual void StopCoinMovement();
 
 private:
     Routine PlacementDone();
@@ -135,7 +137,6 @@ private:
 
     Weak<CoinTumble> coinTumble;
     Weak<CoinCollisionAudio> coinCollisionAudio;
-    Weak<Rigidbody2D> carromBody;
     Weak<CircleCollider2D> carromMenCollider;
     bool isOfflineGame = true;
     RoutineHandle tumbleRoutine;

@@ -45,16 +45,16 @@ public:
     std::vector<Weak<CarromMenHandler>> carromMenResetList;
 
     // Lays out the start pattern at once, turned by a whole number of degrees.
-    void PlaceObjects(int rotation);
+    virtual void PlaceObjects(int rotation);
     // Appends the piece unless it is listed already.
-    void AddCarromMenToResetList(CarromMenHandler& piece);
+    virtual void AddCarromMenToResetList(CarromMenHandler& piece);
     void RemoveCarromMenFromResetList(CarromMenHandler& piece);
     // Puts the listed pieces back on free spots of the board, one a frame; nothing when none is listed.
-    void ResetCarromMen();
+    virtual void ResetCarromMen();
     // count free spots in the pieces' parent's frame, the centre first, then ring after ring.
     std::vector<Vec3> GetEmptyArea(int count) const;
     // Two seconds after a match is reset, removes every piece, unless a newer board has been laid out since.
-    Routine StopGame();
+    virtual Routine StopGame();
     void RemoveObjects();
     // The match's turn end reaches every piece here.
     void OnTurnEnd();

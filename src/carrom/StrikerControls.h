@@ -27,6 +27,7 @@
 #include "engine/Event.h"
 #include "engine/Layers.h"
 #include "engine/Object.h"
+#include "engine/Physics2D.h"
 #include "engine/Render.h"
 #include "engine/Widgets.h"
 
@@ -118,12 +119,12 @@ public:
 
     // Set-up and the turn (StrikerPlacement.cpp).
     // Makes the striker of a new match, destroying any earlier one.
-    void SetUpStriker();
+    virtual void SetUpStriker();
     // The turn reset: the striker goes to the middle of the baseline of the seat to play; 2 s later with addDelay
     // the seat may play.
-    void OnStrikerReset(bool addDelay, bool hasGameStarted);
+    virtual void OnStrikerReset(bool addDelay, bool hasGameStarted);
     // Two seconds after a match is reset, stops the striker, unless a newer match has made its own since.
-    Routine StopGame(bool hasGameStarted);
+    virtual Routine StopGame(bool hasGameStarted);
     void ResetSliders();
     void SetSliderInteractable();
     void SetStrikerGFX();
@@ -133,7 +134,7 @@ public:
     void OnSliderMouseUp();
     void OnStrikerSliderValueChanged();
     // Only the seat to play moves the striker, except offline.
-    void MoveStriker(float val, int index, bool isInstant, float lerpRate);
+    virtual void MoveStriker(float val, int index, bool isInstant, float lerpRate);
     void ChangeStrikerPosition(float val, bool isInstant, float lerpRate);
     void SetStrikerPosition(float val, bool isInstant, float lerpTime, std::function<void()> onMoveComplete);
     // The striker's disc at the point overlaps a collider of the mask; the coin found is kept for FindEmpty.
@@ -146,14 +147,14 @@ public:
     void StrikerOverLappingChanged(bool newOverlap);
 
     // Aiming and the shot (StrikerAim.cpp).
-    void StopStrikerAim();
+    virtual void StopStrikerAim();
     // Eases the arrow toward a direction and size; isImmediate sets them at once.
     void SetArrowDirection(Vec3 dir, float size, bool isImmediate);
     void ShowArrow(bool shown);
     // Sends an aim sample to the other phone when it changed; state 1 while aiming, 2 at the release.
-    void MoveDirection(Vec3 dir, float size, int state);
+    virtual void MoveDirection(Vec3 dir, float size, int state);
     // The shot: one force on the striker through the next physics step.
-    void Shoot(Vec3 pos, glm::vec2 force, int index, bool isRpcCall);
+    virtual void Shoot(Vec3 pos, glm::vec2 force, int index, bool isRpcCall);
     void RpcShoot(glm::vec2 force, Vec3 pos);
     // The pull's power for a pull of that length: 0 in the dead zone, up to 1.
     float PowerOf(float pull) const;
@@ -163,8 +164,8 @@ public:
     bool StrikerReady() const { return strikerReady; }
 
     // The other phone's samples.
-    void StrikerPositionFromNetwork(Vec3 position, float time, int state, bool contact, std::string name);
-    void StrikerDirectionFromNetwork(Vec3 direction, float size, float time, int state);
+    virtual void StrikerPositionFromNetwork(Vec3 position, float time, int state, bool contact, std::string name);
+    virtual void StrikerDirectionFromNetwork(Vec3 direction, float size, float time, int state);
 
 private:
     Routine StrikerReset(bool addDelay);

@@ -68,7 +68,7 @@ public:
     void SendPositionDetails(Vec3 position, int state, bool hasCollided, std::string collObj);
     // The flight sampling: with state 3 a sample every 0.1 s while the striker moves and the shot runs; with
     // state 4 the one sample at rest.
-    Routine SendStrikerPosition(int state);
+    virtual Routine SendStrikerPosition(int state);
     // Exactly one of the two halos.
     void SetStrikerPositionValid(bool valid);
     void RemoveHalo();

@@ -11,9 +11,9 @@
 //   7. LateUpdate, views and what is drawn
 //   8. deferred destruction, a pending scene replacement, stored settings written when changed
 //
-// The ports are what the platform layer provides (a window with its widget tree, sound, HTTP, the device, the 2D
-// simulation); a port left empty means the engine runs without it (a test without a window, a machine without
-// sound, bodies that stay where they are put).
+// The ports are what the platform layer provides (a window with its widget tree, sound, HTTP, message sockets, the
+// device, the 2D simulation, the vendors' kits); a port left empty means the engine runs without it (a test without
+// a window, a machine without sound, bodies that stay where they are put).
 
 #include "engine/Clock.h"
 #include "engine/Event.h"
@@ -35,6 +35,8 @@ class HttpPort;
 class DevicePort;
 class Physics2DPort;
 class PhysicsWorld2D;
+class SocketPort;
+struct VendorPorts;
 class Settings;
 class Mixer;
 class ViewSystem;
@@ -48,6 +50,8 @@ struct Ports {
     HttpPort* http = nullptr;
     DevicePort* device = nullptr;
     Physics2DPort* physics2d = nullptr;
+    SocketPort* sockets = nullptr;
+    const VendorPorts* vendors = nullptr;
 };
 
 class Engine {

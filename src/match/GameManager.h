@@ -1,29 +1,58 @@
 #pragma once
-// The hub: the one component through which every manager of the game scene is reached, and which holds the
-// match flags read across the app. A second copy destroys its own object.
+// The hub: the one component of the game scene through which every manager is reached, and which holds the match
+// flags read across the app. A second copy destroys its own object.
 //
-// This header grows with the match flow; for now it carries what the profile and the screens need of it: the
-// server's user record of the signed-in account, the copy of its strikers and puck designs into the profile, and
-// the match flags and values the screens read.
+// Its operations are spread over one file per concern: GameManager.cpp (start-up, the registry's events, the
+// derived queries and the small steps of a match), MatchRoad.cpp (into and out of a match on this phone, the
+// stake and the win) and MatchService.cpp (the match service's requests).
+//
+// Start-up: when it wakes the hub makes the "Network" object with the realtime engine (its first use), becomes the
+// instance, sets the frame rate and the first listed language, and takes the socket client, which the screens read
+// as soon as they are enabled; so the label service, the connectivity watcher and the socket client wake before it.
+// While enabled it follows the sign-in, the remote values, the room connection and the rooms' state, and it asks
+// the room service to connect.
 
+#include "carrom/PlayerInfo.h"
+#include "carrom/StrikerAccuracyInfo.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Widgets.h"
+#include "match/GameModes.h"
 #include "services/accounts/User.h"
+#include "services/ads/AdsConditions.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vantoro {
+class SignInManager;
+class RemoteValuesManager;
+class SocketManager;
+class FirebaseHandler;
+class MessageHandler;
+class AppleSignInHandler;
+class TournamentManager;
+class InGameStoreHandler;
+class StoreUIManager;
+struct SignInCallBack;
+} // namespace Vantoro
+
+namespace Vantoro::NetworkManagement {
+class NetworkView;
+class PunNetwork;
+} // namespace Vantoro::NetworkManagement
 
 namespace Vantoro::Carrom {
 
 class UiManager;
 class UIFxManager;
-
-// The mode sent to the match service.
-enum class GAME_MODE { NONE = 0, ONE_V_ONE = 1, TOURNAMENT = 2, PLAY_WITH_FRIENDS = 3 };
-// The kind of match being played.
-enum class GameMode { NONE = -1, ONE_VS_ONE = 0, TOURNAMENT = 1, CHALLENGER_GAME = 2, REMATCH = 3 };
-enum class UserType { PLAYER = 0, SPECTATOR = 1 };
-enum class TournamentMode { NONE = 0, TOURNAMENT_ONE_VS_ONE = 1, TOURNAMENT_PRO = 2, MATCH_WITH_FRIEND = 3 };
+class AudioManager;
+class MultiplayerManager;
+class GamePlayHandler;
+class PlayerCommands;
 
 class GameManager : public Component {
 public:
@@ -31,26 +60,85 @@ public:
 
     // Coins, by table: the stake each player puts in. The tournament table has none.
     static constexpr std::array<std::int64_t, 5> bets = {1000, 2000, 10000, 30000, 100000};
+    // Turns the match camera by this much for each seat, so seat 1 sees the board from its side.
+    static constexpr float SEAT_VIEW_DEGREES = 180;
+    static constexpr int FRAME_RATE = 60;
+    // Tables a room-started match may be played on.
+    static constexpr int ROOM_TABLES = 5;
 
+    // The registry, set with the scene.
     UiManager* uiManager = nullptr;
     UIFxManager* uiFxManager = nullptr;
-    // The server's user record of the last sign-in.
-    User TempUser;
+    AudioManager* audioManager = nullptr;
+    SignInManager* signInManager = nullptr;
+    MultiplayerManager* multiplayerManager = nullptr;
+    GamePlayHandler* gamePlayHandler = nullptr;
+    InGameStoreHandler* inGameStoreHandler = nullptr;
+    StoreUIManager* storeUiManager = nullptr;
+    TournamentManager* tournamentManager = nullptr;
+    RemoteValuesManager* remoteValuesManager = nullptr;
+    FirebaseHandler* firebaseHandler = nullptr;
+    // The socket client's single instance, taken when the hub wakes.
+    SocketManager* socketManager = nullptr;
+    MessageHandler* messageHandler = nullptr;
+    AppleSignInHandler* appleSignInHandler = nullptr;
+    // Set by the realtime engine two seconds after it is enabled.
+    NetworkManagement::NetworkView* photonView = nullptr;
+    NetworkManagement::PunNetwork* PunNetworkHandler = nullptr;
+    PlayerCommands* localPlayer = nullptr;
+    std::vector<Weak<Object>> carromPockets;
+    std::vector<Weak<Object>> carromStrikerPockets;
+    std::vector<Weak<Object>> aiPockets;
+    Weak<Object> playerCamera;
+    // The puck design of each seat, filled by the match controller.
+    std::array<int, 2> playersPuckIndices{};
+    // Shows the match's address; only when showServerRegionPort is set.
+    Widget printServerIpPort_text;
 
-    // The match flags the screens read and set.
+    // Match flags and values.
+    // A practice match against the computer started from the menu.
     bool isLocal = false;
     bool isTournamentGame = false;
     GAME_MODE curGameMode = GAME_MODE::NONE;
-    GameMode currentGameMode = GameMode::NONE;
+    GameMode currentGameMode = GameMode::ONE_VS_ONE;
     TournamentMode TournamentCurrentMode = TournamentMode::NONE;
     bool OpponentFound = false;
+    // Ready calls received since the room was joined.
+    int readyPlayers = 0;
+    // The local player is in a running online match.
+    bool isPlayerInGame = false;
+    UserType userType = UserType::PLAYER;
+    bool isSpectating = false;
+    std::string roomId;
+    std::string gameHistoryId;
+    bool needsUpdatedLeaderboard = false;
+    bool returnedAfterPlayingAMultiplayerMatch = false;
     bool isFindingGameOpponent = false;
     bool isFindingTournamentOpponent = false;
-    bool isPlayerInGame = false;
-    bool returnedAfterPlayingAMultiplayerMatch = false;
-    UserType userType = UserType::PLAYER;
-    // The coin design of each seat.
-    std::array<int, 2> playersPuckIndices{};
+    bool isConnectedToPhoton = false;
+    bool isConnectedToPhotonMasterServer = false;
+    bool showHUD = false;
+    bool showMainScreen = false;
+    bool isTryingToRejoin = false;
+    bool waitForRematchReply = false;
+    std::string opponentName;
+    std::string SERVER_IP = "blank";
+    int serverBet = 0;
+    // Absent until remote configuration has brought them.
+    std::optional<AdsConditions> AdsConditionsData;
+    int AdFrequency = 0;
+    std::optional<StrikerAccuracyInfo> strikerAccuracyInfo;
+    // The server's user record of the last sign-in.
+    User TempUser;
+
+    // Settings of the scene.
+    // The REST base address of the match service.
+    std::string MATCH_SERVER_URL;
+    // How often remote configuration is fetched after a sign-in, minutes.
+    float fetchRemoteValuesTime = 30;
+    // How long the screens wait for the room service before a match join gives up, seconds.
+    float connectedToPhotonWaitTime = 10;
+    bool showServerRegionPort = false;
 
     Event<bool> onIsTournamentSet;
 
@@ -60,10 +148,70 @@ public:
     }
 
     void Wake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
     void OnDestroy() override;
 
+    // Derived queries over the match controller.
+    // A match on this phone alone: practice, or the computer opponent. Every online-only step tests it first.
+    bool IsLocalGame() const;
+    bool IsMyTurn() const;
+    int GetCurrentIndex() const;
+    bool HasGameStarted() const;
+    bool IsGameInSimulation() const;
+    PlayerInfo CurrentPlayer() const;
+    bool IsConnectedAndReady() const { return isConnectedToPhoton && isConnectedToPhotonMasterServer; }
+    bool IsTournamentGame() const { return isTournamentGame; }
+
+    void SetIsTournamentGame(bool value);
+    // -1 keeps the screen awake, -2 gives it back to the system's setting.
+    void SetSleepTime(int timeout);
+    // Turns the match camera so that seat 1 sees the board from its own side.
+    void SetPlayerCamera(int index);
+    // The other phone's turn clock, and whether its tick is playing.
+    void SetTime(float time01, bool timerSoundCanPlay);
     // Copies the record's striker, puck design and owned lists into the local profile.
     void UpdateUserStrikersAndPucks(const User& user);
+    void StopGame();
+    void AskMicrophonePermission();
+    void SetCurrentGamePortPref(int defaultPort);
+    // The screens call it once the local profile is built after a sign-in.
+    void OnSignInUser();
+
+    // Into and out of a match (MatchRoad.cpp).
+    // A search for a match on a table. A search that finds nobody ends with the computer opponent.
+    void JoinGame(int theme, bool IsRematch);
+    // The search screen's exit: the search stops and its flags are cleared.
+    void ExitSearchScreen();
+    // The practice start: offline from the first step, then the match against the computer without a stake.
+    Routine JoinOfflineCoroutine();
+    // The match controller's start hook: the stake and the board of an online match.
+    void StartGameOnServer();
+    // Adds coins (or, negative, takes them) and uploads the profile.
+    void AddGoldToPlayer(std::int64_t gold);
+    // The match controller's win hook.
+    void PlayerGameWon(const std::vector<PlayerInfo>& playerList, int winIndex, int pucksCount);
+    void OnLeaveGame();
+    void OnLeaveGameByClickExitBtn(bool isPlayerLeft);
+    void ExitGame();
+
+    // The match service (MatchService.cpp).
+    void AddPlayerToServer(const std::string& playerID);
+    // The result report, three seconds after the end of an online or tournament match.
+    void GameCompleted(const std::vector<PlayerInfo>& players, int winIndex, int playTime, bool isPlayerLeft);
+
+private:
+    void Connect();
+    void OnSignInComplete(bool ok, const std::string& responseType);
+    void OnVerifySession(bool verified);
+    void OnTempPlayerFilled(const SignInCallBack& reply);
+    void LoginSocket(const std::string& userId, const std::string& accessToken);
+    void OnPhotonMasterConnectionStateChanged(bool connected);
+    void PublishPlayerProperties();
+    void LeaveMatch(bool isPlayerLeft);
+
+    Subscriptions whileEnabled;
 };
 
 } // namespace Vantoro::Carrom

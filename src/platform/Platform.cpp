@@ -5,6 +5,8 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/physics/Box2DPhysics.h"
+#include "platform/socket/QtSocket.h"
+#include "platform/vendors/StandIns.h"
 #include "platform/window/Art.h"
 #include "platform/window/QuickUi.h"
 #include "platform/window/SpriteSurface.h"
@@ -115,6 +117,8 @@ struct Desktop::State {
     std::unique_ptr<HttpPort> http;
     std::unique_ptr<DesktopDevice> device;
     std::unique_ptr<Physics2DPort> physics2d;
+    std::unique_ptr<SocketPort> sockets;
+    std::unique_ptr<DesktopVendors> vendors;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<KeyWatch> keys;
     std::unique_ptr<GameClockAnimations> animations;
@@ -158,6 +162,10 @@ Desktop::Desktop(Options options) : state(std::make_unique<State>()) {
     state->http = CreateCurlHttp();
     state->device = std::make_unique<DesktopDevice>(options.dataFolder, XdgFolder("XDG_CACHE_HOME", ".cache"));
     state->physics2d = CreateBox2DPhysics();
+    state->sockets = CreateQtSockets();
+    DesktopDevice* device = state->device.get();
+    state->vendors =
+        std::make_unique<DesktopVendors>(*view.engine(), *host, ui, [device] { return device->NetworkReachable(); });
 
     Ports ports;
     ports.ui = state->ui.get();
@@ -166,6 +174,8 @@ Desktop::Desktop(Options options) : state(std::make_unique<State>()) {
     ports.http = state->http.get();
     ports.device = state->device.get();
     ports.physics2d = state->physics2d.get();
+    ports.sockets = state->sockets.get();
+    ports.vendors = &state->vendors->Ports();
     state->engine = std::make_unique<Engine>(ports);
 
     Engine& engine = *state->engine;

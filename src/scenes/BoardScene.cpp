@@ -6,6 +6,8 @@
 #include "carrom/CoinCollisionAudio.h"
 #include "carrom/CoinTumble.h"
 #include "carrom/Friction2D.h"
+#include "carrom/GameBoardLink.h"
+#include "carrom/GamePlayHandler.h"
 #include "carrom/PocketDetector.h"
 #include "carrom/StrikerControls.h"
 #include "carrom/StrikerHandler.h"
@@ -14,6 +16,7 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
+#include "match/GameManager.h"
 #include "screens/UiManager.h"
 
 #include <string>
@@ -391,6 +394,20 @@ BoardParts BuildBoard(Scene& scene, const BoardSetup& setup) {
     AddArrow(root, controls);
     parts.striker = &controls;
     return parts;
+}
+
+void ConnectBoard(GameManager& hub, const BoardParts& parts) {
+    auto& link = parts.board->GetObject().AddComponent<GameBoardLink>();
+    link.hub = &hub;
+    parts.board->match = &link;
+    hub.carromPockets = parts.board->carromPockets;
+    hub.carromStrikerPockets = parts.board->carromStrikerPockets;
+    hub.aiPockets = parts.board->aiPockets;
+    if (GamePlayHandler* controller = hub.gamePlayHandler) {
+        controller->strikerControls = parts.striker;
+        controller->carromMenPlacement = parts.placement;
+        controller->carromMenParent = parts.placement->carromMenParent;
+    }
 }
 
 } // namespace Vantoro::Scenes

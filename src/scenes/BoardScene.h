@@ -12,6 +12,7 @@
 
 namespace Vantoro::Carrom {
 class BoardLink;
+class GameManager;
 class CarromBoard;
 class CarromMenPlacement;
 class StrikerControls;
@@ -44,5 +45,9 @@ struct BoardParts {
 void SetBoardPhysics(Engine& engine);
 
 BoardParts BuildBoard(Scene& scene, const BoardSetup& setup);
+
+// Makes the board part of the scene's match: the match controller gets the board's striker controls, placement
+// and pieces' parent, the hub its pocket lists, and the board the match (through a GameBoardLink on its root).
+void ConnectBoard(Carrom::GameManager& hub, const BoardParts& parts);
 
 } // namespace Vantoro::Scenes

@@ -1,14 +1,15 @@
 #include "core/Constants.h"
-#include "core/Player.h"
 #include "core/Popup.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
+#include "match/ScreensMatchLink.h"
+#include "scenes/AccountsScene.h"
 #include "scenes/BoardScene.h"
 #include "scenes/Localize.h"
-#include "scenes/PracticeMatch.h"
+#include "scenes/Match.h"
 #include "scenes/SceneBuilders.h"
 #include "screens/UIFxManager.h"
 #include "screens/UiManager.h"
@@ -263,10 +264,16 @@ void BuildGame(Scene& scene) {
     Engine& engine = scene.GetEngine();
     UiNode root = scene.ViewRoot();
     LocalizationManager& localization = AddLocalization(scene);
-    scene.CreateObject("Language").AddComponent<StartLanguage>();
+    // The account and app services, the connectivity watcher first among them, wake before the hub.
+    AccountServices services = AddAccountServices(scene);
+    MatchObjects match = AddMatch(scene);
+    GameManager& hub = match.hub;
+    hub.signInManager = &services.signInManager;
+    hub.remoteValuesManager = &services.remoteValuesManager;
+    hub.firebaseHandler = &services.firebaseHandler;
+    hub.appleSignInHandler = &services.appleSignInHandler;
     LocalizeLabels(scene, localization);
 
-    auto& hub = scene.CreateObject("GameManager").AddComponent<GameManager>();
     Object& screens = scene.CreateObject("UiManager");
     auto& ui = screens.AddComponent<UiManager>();
     auto& effects = screens.AddComponent<UIFxManager>();
@@ -283,18 +290,16 @@ void BuildGame(Scene& scene) {
     tick.loop = true;
     ui.TimerTickingSource = &tick;
 
-    auto& practice = scene.CreateObject("Match").AddComponent<PracticeMatch>();
-    practice.screens = &ui;
-    ui.match = &practice;
+    ui.match = &match.screensLink;
     BoardParts board =
-        BuildBoard(scene, {.match = &practice,
-                           .screens = &ui,
+        BuildBoard(scene, {.screens = &ui,
                            .effects = &effects,
                            .sliders = {ui.hUDScreenUI.playerStrikerSlider, ui.hUDScreenUI.opponentStrikerSlider}});
-    practice.board = board;
+    ConnectBoard(hub, board);
     ui.gameplayTheme.carromBoard = board.picture;
     ui.gameplayTheme.carromBoardBorder = board.shadow;
     Camera& camera = *board.camera;
+    hub.playerCamera = camera.GetObject();
 
     UiNode hudNode = ui.hUDScreenUI.hudScreenView.Node();
     effects.coins = {Widget::Require<Widget>(hudNode, "hudCoin")};
@@ -303,7 +308,7 @@ void BuildGame(Scene& scene) {
     effects.hudPanel = Widget::Require<Widget>(hudNode, "hudFxLayer");
     effects.masterCanvas = Widget(root, "game");
     effects.mainCamera = &camera;
-    effects.match = &practice;
+    effects.match = &match.screensLink;
     UiNode searchNode = ui.searchingOpponentUI.searchingOpponentView.Node();
     for (const PlayerHudInfoUI& slot : ui.searchingOpponentUI.playerHudInfoUIs)
         ui.searchingOpponentUI.coinAnimationData.push_back(

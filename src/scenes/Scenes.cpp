@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/AccountsScene.h"
 #include "scenes/SceneBuilders.h"
 
 namespace Vantoro::Scenes {
@@ -16,6 +17,7 @@ void DeclareSettings(Config& config) {
     // Hindi is shown in the Chanakya encoding, with a font of that encoding that cannot be shipped with the game:
     // the path of a TrueType or OpenType file of your own. Without one, Hindi cannot be chosen.
     config.Declare("localization.chanakyaFont", Kind::Text, "");
+    DeclareAccountSettings(config);
 }
 
 void Register(Engine& engine) {

@@ -326,6 +326,9 @@ public:
     // The way home (Result.cpp).
     void OnExitGame();
     void GoToMainMenu();
+    // The end of a match that is not practice: the result screen, which pays the winner's own phone.
+    void ShowGameWin(const std::vector<SeatInfo>& playerList, int winIndex, int pucksCount);
+    void SetRematchButtonInteractablity(const std::vector<SeatInfo>& playerList);
 
     // The quit step of the exit question.
     void QuitGame();
@@ -339,6 +342,7 @@ private:
     Routine ReturnToSearchingPanel(float hideStartTime);
     Routine FadeStrikerSlider(float target);
     Routine HideChatbox(int index, ChatBoxLocation chatLocation);
+    Routine AfterGameWin();
     void UpdateTimerColour(const Image& bar, float fill, bool whiteOnEdge);
     void BackKey();
     MatchLink& Match();
@@ -356,6 +360,7 @@ private:
     RoutineHandle myChatCoroutine;
     RoutineHandle opponentChatCoroutine;
     RoutineHandle SliderDisableCour;
+    RoutineHandle gameWinCoroutine;
 };
 
 } // namespace Vantoro::Carrom

@@ -183,6 +183,9 @@ Driver::Driver(Options options) : state(std::make_unique<State>()) {
     platform.sound = false;
     platform.animateOnGameClock = true;
     state->desktop = std::make_unique<Platform::Desktop>(platform);
+    // Without services the device is offline.
+    if (options.services.empty())
+        state->desktop->SetNetworkReachable(false);
     Engine& engine = state->desktop->GetEngine();
     Scenes::Register(engine);
     engine.Scenes().Load(options.scene);

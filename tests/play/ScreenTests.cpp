@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "carrom/GamePlayHandler.h"
 #include "core/Player.h"
 #include "engine/Engine.h"
 #include "match/GameManager.h"
@@ -27,9 +28,21 @@ protected:
                     return true;
         return false;
     }
+    // A "#AARRGGBB" tint within a few steps of each channel of the colour.
+    static bool NearColour(const std::string& tint, std::uint32_t rgb) {
+        if (tint.size() != 9)
+            return false;
+        auto shown = static_cast<std::uint32_t>(std::stoul(tint.substr(3), nullptr, 16));
+        for (int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((shown >> shift) & 0xff) - static_cast<int>((rgb >> shift) & 0xff)) > 4)
+                return false;
+        return true;
+    }
+
+    // The computer is seated at once and the board starts once the versus panel has played: about four seconds.
     void StartPractice() {
         Do("tap Practice");
-        Do("until 2 hudScreenView");
+        Do("until 8 hudScreenView");
     }
 };
 
@@ -40,10 +53,12 @@ TEST_F(ScreensPlay, HomeShowsThePlayerTheirCoinsAndLevelAndOffersPractice) {
     EXPECT_EQ(coins.Text(), "0");
     EXPECT_EQ(Widget::Require<Label>(Root(), "levelText").Text(), "1");
     EXPECT_EQ(Run("tap 1 vs 1").Text("error"), "1 vs 1 is hidden") << "offline, only practice is offered";
-    Do("tap Practice");
-    Do("until 2 hudScreenView");
+    StartPractice();
     EXPECT_TRUE(TextShown(player.playerName));
-    EXPECT_TRUE(TextShown("Computer"));
+    const auto& computer = GameManager::Instance->gamePlayHandler->playerInfo.at(1).playerData;
+    EXPECT_TRUE(computer.isAI);
+    // The versus panel showed the name list's userName; once the board is laid out the boxes show the seats.
+    EXPECT_TRUE(TextShown(computer.localName)) << "the opponent's box shows the seat's name";
 }
 
 TEST_F(ScreensPlay, TheBackKeyOnHomeAsksBeforeQuittingAndOnlyOnce) {
@@ -84,23 +99,18 @@ TEST_F(ScreensPlay, LeavingPracticeByTheBackKeyReturnsHome) {
 TEST_F(ScreensPlay, TheTurnRingRunsDownAndWarmsAsTimeRunsOut) {
     StartPractice();
     auto ring = Screens().hUDScreenUI.playerHudInfoUIs[0].playerTimer;
-    Screens().UpdatePlayerTimer(0, 1);
-    EXPECT_EQ(AsText(ring.Get("tint")), "#ffffffff");
-    // The colour moves towards the band's a little each frame, from where it is.
-    for (int frame = 0; frame < 400; ++frame) {
-        Screens().UpdatePlayerTimer(0, 0.2f);
-        Do("wait 0.016");
-        if (frame == 10) {
-            EXPECT_NE(AsText(ring.Get("tint")), "#ffe8261e") << "not there at once";
-        }
-    }
-    EXPECT_FLOAT_EQ(ring.Fill(), 0.2f);
-    EXPECT_EQ(AsText(ring.Get("tint")), "#ffe8261e") << "the last seconds are red";
+    EXPECT_GT(ring.Fill(), 0.9f) << "the player's turn has just begun";
+    // The colour moves towards the band's a little each frame, from where it is: the last seconds are red.
+    Do("wait 17");
+    EXPECT_GT(ring.Fill(), 0.05f);
+    EXPECT_LT(ring.Fill(), 0.3f);
+    EXPECT_TRUE(NearColour(AsText(ring.Get("tint")), 0xe8261e)) << AsText(ring.Get("tint"));
     EXPECT_TRUE(AsBool(ring.Get("playing")));
     Do("picture /tmp/carrom-hud-timer.png");
-    Screens().OnTurnEnd();
-    EXPECT_FLOAT_EQ(ring.Fill(), 0);
+    Do("wait 3");
+    EXPECT_FLOAT_EQ(ring.Fill(), 0) << "the turn ran out and passed to the computer";
     EXPECT_FALSE(AsBool(ring.Get("playing")));
+    EXPECT_EQ(GameManager::Instance->gamePlayHandler->currentTurnIndex, 1);
 }
 
 TEST_F(ScreensPlay, QuickChatByTapsShowsTheBubbleAndPutsItAway) {

@@ -76,35 +76,55 @@ std::string SendRaw(std::uint16_t port, std::string_view bytes) {
     }
 }
 
-struct PushClient::Impl {
+struct SocketClient::Impl {
     net::io_context io;
     websocket::stream<tcp::socket> ws{io};
     beast::flat_buffer buffer;
 };
 
-PushClient::PushClient(std::uint16_t port) : impl(std::make_unique<Impl>()) {
+SocketClient::SocketClient(std::uint16_t port, std::string_view target) : impl(std::make_unique<Impl>()) {
     impl->ws.next_layer() = Connect(impl->io, port);
-    impl->ws.handshake("127.0.0.1:" + std::to_string(port), "/push");
+    impl->ws.handshake("127.0.0.1:" + std::to_string(port), target);
 }
 
-PushClient::~PushClient() {
+SocketClient::~SocketClient() {
     beast::error_code ignored;
     impl->ws.close(websocket::close_code::normal, ignored);
 }
 
-void PushClient::Send(const Json& message) {
-    impl->ws.write(net::buffer(message.dump()));
+void SocketClient::SendText(std::string_view text) {
+    beast::error_code ignored;
+    impl->ws.write(net::buffer(text), ignored);
 }
 
-Json PushClient::Next() {
+std::string SocketClient::NextText() {
     beast::error_code error;
     impl->buffer.clear();
     impl->ws.read(impl->buffer, error);
     if (error) {
-        ADD_FAILURE() << "no push message came: " << error.message();
-        return nullptr;
+        ADD_FAILURE() << "no message came: " << error.message();
+        return "";
     }
-    return Json::parse(beast::buffers_to_string(impl->buffer.data()));
+    return beast::buffers_to_string(impl->buffer.data());
+}
+
+Json SocketClient::Next() {
+    std::string text = NextText();
+    Json message = Json::parse(text, nullptr, false);
+    return message.is_discarded() ? Json() : message;
+}
+
+bool SocketClient::Closed() {
+    for (int texts = 0; texts < 1000; ++texts) {
+        beast::error_code error;
+        impl->buffer.clear();
+        impl->ws.read(impl->buffer, error);
+        if (error == websocket::error::closed || error == net::error::eof || error == net::error::connection_reset)
+            return true;
+        if (error)
+            return false;
+    }
+    return false;
 }
 
 std::string PushClient::Register(std::string_view token) {

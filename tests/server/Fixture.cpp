@@ -19,8 +19,8 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-Running::Running(const std::filesystem::path& dataDir)
-    : dataDir(dataDir), services(Options{.address = "127.0.0.1", .port = 0, .dataDir = dataDir}) {
+Running::Running(const std::filesystem::path& dataDir, double speed)
+    : dataDir(dataDir), services(Options{.address = "127.0.0.1", .port = 0, .dataDir = dataDir, .speed = speed}) {
     port = services.Listen();
     thread = std::thread([this] { services.Run(); });
 }
@@ -40,6 +40,10 @@ Reply Running::Put(std::string_view path, const Json& body, std::string_view tok
 
 Reply Running::Get(std::string_view path, std::string_view token) const {
     return Send(port, "GET", path, "", token);
+}
+
+Reply Running::Delete(std::string_view path, std::string_view token) const {
+    return Send(port, "DELETE", path, "", token);
 }
 
 int Running::Command(const std::vector<std::string>& words) const {

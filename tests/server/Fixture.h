@@ -27,7 +27,8 @@ private:
 
 class Running {
 public:
-    explicit Running(const std::filesystem::path& dataDir);
+    // At `speed` times real time, for what waits on the services' clock.
+    explicit Running(const std::filesystem::path& dataDir, double speed = 1);
     ~Running();
 
     std::uint16_t port = 0;
@@ -36,6 +37,7 @@ public:
     Reply Post(std::string_view path, const Json& body, std::string_view token = "") const;
     Reply Put(std::string_view path, const Json& body, std::string_view token = "") const;
     Reply Get(std::string_view path, std::string_view token = "") const;
+    Reply Delete(std::string_view path, std::string_view token = "") const;
 
     // An operator's command on this data folder, as the program runs it.
     int Command(const std::vector<std::string>& words) const;

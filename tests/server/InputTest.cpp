@@ -1,6 +1,7 @@
 #include "server/Accounts.h"
 #include "server/Database.h"
 #include "server/Fixture.h"
+#include "server/Matches.h"
 
 namespace Vantoro::Services::Testing {
 namespace {
@@ -57,7 +58,9 @@ TEST_F(ServicesTest, BadOrOversizedInputIsRefusedAndChangesNothing) {
     }
 
     Database database(folder.Path() / "services.sqlite");
+    // Every data folder also holds the computer opponent's account.
     auto accounts = Accounts::List(database);
+    std::erase_if(accounts, [](const auto& account) { return account.id == Matches::COMPUTER_ID; });
     ASSERT_EQ(accounts.size(), 1u);
     EXPECT_EQ(accounts[0].name, "Asha");
     auto identities = database.Select("SELECT count(*) FROM identities");

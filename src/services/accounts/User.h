@@ -1,8 +1,10 @@
 #pragma once
-// The server's user record, as every sign-in reply carries it; the hub keeps the last one.
+// The server's user record, as every sign-in reply carries it; the hub keeps the last one. Coins are 64-bit, like
+// the profile's, so a balance beyond 32 bits reads as what it is instead of keeping the default.
 
 #include "engine/Record.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,8 @@ struct User {
     int gamesPlayed = 0;
     int gamesWon = 0;
     int winStreak = 0;
-    int currentGold = 0;
-    int totalGold = 0;
+    std::int64_t currentGold = 0;
+    std::int64_t totalGold = 0;
     int bestWinStreak = 0;
     std::string country;
     std::string gameServerIp;

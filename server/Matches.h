@@ -1,0 +1,75 @@
+#pragma once
+
+// One-against-one matches outside the realtime room: finding an opponent, the reports a match sends as it starts
+// and ends, its result, the rematch, and the win streak from which the computer opponent plays its hardest.
+//
+// Finding a match answers at once. The first player to look for a game mode and table gets a new room name and
+// waits for WAIT_SECONDS; the next other player to look for the same mode and table gets the same room, which ends
+// the wait. Both then join that room in the room service (Rooms.h), and whoever arrives first creates it. A player
+// waits in one search at a time: a new search replaces the older one. A wait that runs out leaves the first player
+// alone in the room, where the client starts a match against the computer.
+//
+// No game servers stand behind the services, so the reports that would go to one (a player entering, a player
+// removed, the release of the match) are checked and acknowledged, and change nothing.
+//
+// Both players report the result of a match, and it counts once. A report names its room; a rematch, which is
+// played in the room of the first match after the client has forgotten its name, names none, and then two reports
+// from the two players of a match within REPORT_PAIRING seconds of each other are one match. The result is where
+// experience, games, wins, streaks and tournament points grow (ResultRules.h); it pays no coins, because each
+// client pays its own player. The computer opponent's record is the same for everyone and never changes.
+//
+// A rematch request and its answer are kept; the answer goes to the newest open request between the two players.
+
+#include "server/Clock.h"
+#include "server/Database.h"
+#include "server/Router.h"
+#include "server/Sessions.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Vantoro::Services {
+
+class Matches {
+public:
+    // Long enough for two players who choose a table within moments of each other to meet; short enough that a
+    // player whose search was abandoned is not handed to a newcomer for long.
+    static constexpr double WAIT_SECONDS = 6;
+    // Both phones report a few seconds after their own end of the match, and a match lasts longer than this.
+    static constexpr double REPORT_PAIRING = 60;
+    // The asking client gives up after 12 s; an answer a little later still finds its request.
+    static constexpr double REMATCH_OPEN = 30;
+    // The computer opponent's account, whose record the client borrows to present it.
+    static constexpr std::string_view COMPUTER_ID = "5db2874df7f9420ad8612baf";
+    // The win streak from which the computer opponent plays its hardest.
+    static constexpr int HARD_COMPUTER_STREAK = 3;
+
+    Matches(Database& database, Sessions& sessions, const Clock& clock);
+    static void CreateTables(Database& database);
+    void Register(Router& router);
+
+private:
+    struct Waiter {
+        std::string userId;
+        std::string roomId;
+        double since;
+    };
+
+    Response FindMatch(const Request& request, std::string_view modeAndTable);
+    Response Acknowledge(const Request& request, std::string_view message);
+    Response EndGame(const Request& request);
+    Response Rematch(const Request& request);
+    Response RematchAnswer(const Request& request);
+    Response HardComputer();
+
+    Database& database;
+    Sessions& sessions;
+    const Clock& clock;
+    // By game mode and table. Only the services' memory: a search that a restart forgets is one the client
+    // starts again.
+    std::map<std::pair<int, int>, Waiter> waiting;
+};
+
+} // namespace Vantoro::Services

@@ -1,0 +1,180 @@
+#include "server/Crypto.h"
+#include "server/Matches.h"
+#include "server/Reply.h"
+
+#include <charconv>
+#include <chrono>
+
+namespace Vantoro::Services {
+
+namespace {
+
+// Game modes and tables as the client numbers them, with room to spare.
+constexpr int MAX_MODE = 99;
+constexpr int MAX_TABLE = 99;
+// The room service has one region: its own.
+constexpr int CLOUD_REGION = 0;
+// How the computer opponent looks when a client presents it: a player a few levels up.
+constexpr int COMPUTER_EXPERIENCE = 750;
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+int Number(std::string_view text, int max, const char* what) {
+    int value = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > max)
+        throw BadInput(std::string(what) + " is not a number from 0 to " + std::to_string(max));
+    return value;
+}
+
+} // namespace
+
+Matches::Matches(Database& database, Sessions& sessions, const Clock& clock)
+    : database(database), sessions(sessions), clock(clock) {}
+
+void Matches::CreateTables(Database& database) {
+    database.Script(R"(
+        CREATE TABLE IF NOT EXISTS match_reports (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            room_id TEXT NOT NULL,
+            reporter TEXT NOT NULL,
+            winner TEXT NOT NULL,
+            loser TEXT NOT NULL,
+            mode INTEGER NOT NULL,
+            theme INTEGER NOT NULL,
+            spent_time INTEGER NOT NULL,
+            by_leaving INTEGER NOT NULL,
+            report TEXT NOT NULL,
+            counted INTEGER NOT NULL,
+            paired INTEGER NOT NULL DEFAULT 0,
+            reported_at INTEGER NOT NULL
+        );
+        CREATE INDEX IF NOT EXISTS match_reports_by_room ON match_reports (room_id);
+        CREATE INDEX IF NOT EXISTS match_reports_by_players ON match_reports (winner, loser, reported_at);
+        CREATE TABLE IF NOT EXISTS tournament_points (
+            user_id TEXT PRIMARY KEY REFERENCES users (id) ON DELETE CASCADE,
+            points INTEGER NOT NULL,
+            games INTEGER NOT NULL,
+            updated_at INTEGER NOT NULL
+        );
+        CREATE TABLE IF NOT EXISTS rematches (
+            id TEXT PRIMARY KEY,
+            asker TEXT NOT NULL,
+            asked TEXT NOT NULL,
+            bet INTEGER NOT NULL,
+            asked_at INTEGER NOT NULL,
+            answered_at INTEGER,
+            accepted INTEGER,
+            version TEXT
+        );
+        CREATE INDEX IF NOT EXISTS rematches_by_players ON rematches (asker, asked, asked_at);
+        CREATE TABLE IF NOT EXISTS hard_computer (
+            id TEXT PRIMARY KEY,
+            win_streak INTEGER NOT NULL
+        );
+    )");
+    database.Run("INSERT OR IGNORE INTO users (id, user_name, name, login_type, experience, current_gold, total_gold, "
+                 "created_at) VALUES (?, 'computer', 'Computer', 0, ?, 0, 0, ?)",
+                 COMPUTER_ID, COMPUTER_EXPERIENCE, Now());
+    auto rules = database.Select("SELECT count(*) FROM hard_computer");
+    if (rules.Next() && rules.Int(0) == 0)
+        database.Run("INSERT INTO hard_computer (id, win_streak) VALUES (?, ?)", Crypto::NewId(), HARD_COMPUTER_STREAK);
+}
+
+void Matches::Register(Router& router) {
+    router.Add(
+        "GET", "/v2/game/find_match/{}/{}",
+        [this](const Request& request, std::string_view argument) { return FindMatch(request, argument); }, SMALL_BODY);
+    router.Add(
+        "POST", "/v1/game/enter",
+        [this](const Request& request, std::string_view) {
+            Id(ParseObject(request.body), "userId");
+            return Acknowledge(request, "entered");
+        },
+        SMALL_BODY);
+    router.Add(
+        "DELETE", "/v1/game/deleteUser/{}",
+        [this](const Request& request, std::string_view id) {
+            if (!IsId(id))
+                throw BadInput("not a player's id");
+            return Acknowledge(request, "removed");
+        },
+        SMALL_BODY);
+    // The client names no match when it releases one; a game server's release would name its port.
+    for (const char* release : {"/v1/game/deleteProcess/", "/v1/game/deleteProcess/{}"})
+        router.Add(
+            "DELETE", release,
+            [this](const Request& request, std::string_view) { return Acknowledge(request, "released"); }, SMALL_BODY);
+    router.Add(
+        "PUT", "/v2/game/endGame", [this](const Request& request, std::string_view) { return EndGame(request); },
+        SMALL_BODY);
+    router.Add(
+        "POST", "/v1/game/rematch/", [this](const Request& request, std::string_view) { return Rematch(request); },
+        SMALL_BODY);
+    router.Add(
+        "POST", "/v1/game/rematch_status/",
+        [this](const Request& request, std::string_view) { return RematchAnswer(request); }, SMALL_BODY);
+    // Asked before sign-in, so it takes no session.
+    router.Add(
+        "GET", "/v1/tournament/hardAI", [this](const Request&, std::string_view) { return HardComputer(); },
+        SMALL_BODY);
+}
+
+Response Matches::FindMatch(const Request& request, std::string_view modeAndTable) {
+    auto segments = Segments(modeAndTable);
+    int mode = Number(segments.at(0), MAX_MODE, "the game mode");
+    int table = Number(segments.at(1), MAX_TABLE, "the table");
+    auto caller = sessions.Authenticate(request);
+    if (auto* refusal = std::get_if<Response>(&caller))
+        return std::move(*refusal);
+    const std::string& me = std::get<Caller>(caller).userId;
+
+    double now = clock.Now();
+    for (auto search = waiting.begin(); search != waiting.end();) {
+        bool over = now - search->second.since >= WAIT_SECONDS || search->second.userId == me;
+        search = over ? waiting.erase(search) : std::next(search);
+    }
+
+    Json users = Json::array();
+    std::string roomId;
+    auto found = waiting.find({mode, table});
+    if (found != waiting.end()) {
+        roomId = found->second.roomId;
+        users.push_back(found->second.userId);
+        waiting.erase(found);
+    } else {
+        roomId = Crypto::NewId();
+        waiting[{mode, table}] = {me, roomId, now};
+    }
+    users.push_back(me);
+
+    Json room;
+    room["roomId"] = roomId;
+    room["mode"] = mode;
+    room["themeIndex"] = table;
+    room["cloudRegion"] = CLOUD_REGION;
+    room["users"] = std::move(users);
+    return Accepted("match found", std::move(room));
+}
+
+Response Matches::Acknowledge(const Request& request, std::string_view message) {
+    auto caller = sessions.Authenticate(request);
+    if (auto* refusal = std::get_if<Response>(&caller))
+        return std::move(*refusal);
+    return Accepted(message);
+}
+
+Response Matches::HardComputer() {
+    auto row = database.Select("SELECT win_streak, id FROM hard_computer LIMIT 1");
+    if (!row.Next())
+        throw DatabaseError("the hard computer's rule is missing");
+    Json data;
+    data["winStreakForHardAI"] = row.Int(0);
+    data["_id"] = row.Text(1);
+    return Accepted("hard computer", std::move(data));
+}
+
+} // namespace Vantoro::Services

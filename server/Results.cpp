@@ -1,0 +1,142 @@
+#include "server/Config.h"
+#include "server/Matches.h"
+#include "server/Reply.h"
+#include "server/ResultRules.h"
+
+#include <chrono>
+
+namespace Vantoro::Services {
+
+namespace {
+
+constexpr std::size_t MAX_ROOM_NAME = 128;
+// Nine coins of each colour and the queen, with room for a client that counts a coin twice.
+constexpr std::int64_t MAX_COINS = 99;
+constexpr std::int64_t MAX_SPENT = 2'147'483'647;
+constexpr std::int64_t MAX_EXPERIENCE = 2'147'483'647;
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool OfTheMatch(const MatchResult& result, std::string_view player) {
+    return player == result.winner || player == result.loser;
+}
+
+MatchResult ReadResult(const Json& body) {
+    MatchResult result;
+    result.mode = int(Integer(body, "mode", 0, 99));
+    result.table = int(Integer(body, "themeIndex", 0, 99));
+    result.winner = Id(body, "playerWon");
+    result.loser = Id(body, "playerLose");
+    if (result.winner == result.loser)
+        throw BadInput("a player can't win against itself");
+    result.endedByLeaving = OptionalFlag(body, "gameEndByLeaving").value_or(false);
+    result.spentSeconds = int(OptionalInteger(body, "spentTime", 0, MAX_SPENT).value_or(0));
+    result.roomId = OptionalText(body, "roomId", MAX_ROOM_NAME).value_or("");
+    if (!IsPlainText(result.roomId))
+        throw BadInput("roomId holds control characters");
+    result.cover = OptionalText(body, "cover", 24).value_or("");
+    if (!result.cover.empty() && !OfTheMatch(result, result.cover))
+        throw BadInput("cover is not a player of the match");
+
+    auto gameScore = body.find("gameScore");
+    if (gameScore == body.end() || gameScore->is_null())
+        return result;
+    if (!gameScore->is_object())
+        throw BadInput("gameScore is not an object");
+    auto scores = gameScore->find("playerScores");
+    if (scores == gameScore->end() || scores->is_null())
+        return result;
+    if (!scores->is_array() || scores->size() > 2)
+        throw BadInput("playerScores is not a list of two scores");
+    for (const Json& entry : *scores) {
+        if (!entry.is_object())
+            throw BadInput("a player's score is not an object");
+        PlayerScore score;
+        score.playerId = Id(entry, "playerId");
+        if (!OfTheMatch(result, score.playerId))
+            throw BadInput("a score names a player who wasn't in the match");
+        score.hasQueen = OptionalFlag(entry, "hasQueen").value_or(false);
+        score.totalPotted = int(OptionalInteger(entry, "myTotalPucksPotted", 0, MAX_COINS).value_or(0));
+        score.ownPotted = int(OptionalInteger(entry, "myPucks", 0, MAX_COINS).value_or(0));
+        score.otherPotted = int(OptionalInteger(entry, "otherPucks", 0, MAX_COINS).value_or(0));
+        result.scores.push_back(std::move(score));
+    }
+    return result;
+}
+
+TournamentRules RulesOf(Database& database) {
+    TournamentRules rules;
+    Json conditions = Json::parse(Config::Values(database)["tournamentRuleConditions"], nullptr, false);
+    if (conditions.is_object()) {
+        rules.queenOnWin = conditions.value("considerQueenPointsOnWinWithQueen", rules.queenOnWin);
+        rules.queenOnLoss = conditions.value("considerLosePointsOnLoseWithQueen", rules.queenOnLoss);
+    }
+    return rules;
+}
+
+} // namespace
+
+Response Matches::EndGame(const Request& request) {
+    Json body = ParseObject(request.body);
+    MatchResult result = ReadResult(body);
+    auto caller = sessions.Authenticate(request);
+    if (auto* refusal = std::get_if<Response>(&caller))
+        return std::move(*refusal);
+    const std::string& reporter = std::get<Caller>(caller).userId;
+    if (!OfTheMatch(result, reporter))
+        return Failed(403, "only a player of the match reports its result");
+
+    TournamentRules rules = RulesOf(database);
+    std::int64_t now = Now();
+    bool counted = database.Transaction([&] {
+        // The other player's report of the same match, when it came first.
+        bool already = false;
+        if (!result.roomId.empty()) {
+            auto earlier =
+                database.Select("SELECT 1 FROM match_reports WHERE room_id = ? AND counted = 1 LIMIT 1", result.roomId);
+            already = earlier.Next();
+        } else {
+            auto earlier = database.Select(
+                "SELECT id FROM match_reports WHERE room_id = '' AND counted = 1 AND paired = 0 AND reporter <> ? "
+                "AND ((winner = ? AND loser = ?) OR (winner = ? AND loser = ?)) AND reported_at >= ? "
+                "ORDER BY id DESC LIMIT 1",
+                reporter, result.winner, result.loser, result.loser, result.winner, now - std::int64_t(REPORT_PAIRING));
+            if (earlier.Next()) {
+                already = true;
+                database.Run("UPDATE match_reports SET paired = 1 WHERE id = ?", earlier.Int(0));
+            }
+        }
+        database.Run(
+            "INSERT INTO match_reports (room_id, reporter, winner, loser, mode, theme, spent_time, by_leaving, "
+            "report, counted, reported_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            result.roomId, reporter, result.winner, result.loser, result.mode, result.table, result.spentSeconds,
+            result.endedByLeaving, body.dump(), !already, now);
+        if (already)
+            return false;
+
+        for (const std::string& player : {result.winner, result.loser}) {
+            if (player == COMPUTER_ID)
+                continue;
+            Growth growth = GrowthOf(result, player, rules);
+            database.Run("UPDATE users SET experience = min(experience + ?, ?), games_played = games_played + 1, "
+                         "games_won = games_won + ?, win_streak = CASE WHEN ? THEN win_streak + 1 ELSE 0 END, "
+                         "best_win_streak = max(best_win_streak, CASE WHEN ? THEN win_streak + 1 ELSE 0 END) "
+                         "WHERE id = ? AND state <> ?",
+                         growth.experience, MAX_EXPERIENCE, growth.won, growth.won, growth.won, player,
+                         int(AccountState::Deleted));
+            if (result.mode == ResultRules::TOURNAMENT_MODE)
+                database.Run("INSERT INTO tournament_points (user_id, points, games, updated_at) "
+                             "SELECT id, max(0, ?), 1, ? FROM users WHERE id = ? AND state <> ? "
+                             "ON CONFLICT (user_id) DO UPDATE SET points = max(0, points + ?), games = games + 1, "
+                             "updated_at = excluded.updated_at",
+                             growth.tournamentPoints, now, player, int(AccountState::Deleted), growth.tournamentPoints);
+        }
+        return true;
+    });
+    return Accepted(counted ? "result recorded" : "the other player's report counted", Json{{"counted", counted}});
+}
+
+} // namespace Vantoro::Services

@@ -1,0 +1,131 @@
+// The hub's side of a match on this phone and of the end of every match: the practice start, the stake, the win
+// and the way home.
+
+#include "carrom/GamePlayHandler.h"
+#include "core/Constants.h"
+#include "core/Player.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Markup.h"
+#include "engine/Text.h"
+#include "engine/Views.h"
+#include "match/GameManager.h"
+#include "match/MultiplayerManager.h"
+#include "screens/UiManager.h"
+#include "services/accounts/SignInManager.h"
+
+namespace Vantoro::Carrom {
+
+Routine GameManager::JoinOfflineCoroutine() {
+    if (uiManager)
+        uiManager->ToggleLoading(true);
+    MultiplayerManager::isOffline = true;
+    TournamentCurrentMode = TournamentMode::NONE;
+    co_await Until([this] { return gamePlayHandler != nullptr; });
+    gamePlayHandler->LaunchBotGame();
+}
+
+void GameManager::JoinGame(int theme, bool) {
+    if (uiManager)
+        uiManager->ResetOpponentUI();
+    showHUD = false;
+    showMainScreen = false;
+    if (uiManager) {
+        uiManager->currentSelectedTheme = theme;
+        uiManager->ShowSearchOpponentScreen();
+    }
+}
+
+void GameManager::ExitSearchScreen() {
+    if (gamePlayHandler)
+        gamePlayHandler->StopFindingBot();
+    bool tournament = isTournamentGame;
+    isFindingTournamentOpponent = false;
+    isFindingGameOpponent = false;
+    if (tournament) {
+        std::string_view event =
+            TournamentCurrentMode == TournamentMode::TOURNAMENT_ONE_VS_ONE ? Constants::SHOW_THEMES_GE
+            : TournamentCurrentMode == TournamentMode::MATCH_WITH_FRIEND   ? Constants::SHOW_HOME_SCREEN_GE
+                                                                           : std::string_view("ShowTournamentScreen");
+        GetEngine().Views().Send(event);
+    }
+    StopGame();
+    SetIsTournamentGame(false);
+}
+
+void GameManager::StartGameOnServer() {
+    if (IsLocalGame())
+        return;
+    if (isTournamentGame) {
+        if (uiManager)
+            uiManager->LoadGamePlayTheme(uiManager->currentTournamentTheme, userType);
+        return;
+    }
+    AddGoldToPlayer(-Player::PlayerData().currentBet);
+    if (uiManager)
+        uiManager->LoadGamePlayTheme(uiManager->currentSelectedTheme, userType);
+}
+
+void GameManager::AddGoldToPlayer(std::int64_t gold) {
+    auto& profile = Player::PlayerData();
+    profile.SetCurrentGold(profile.CurrentGold() + gold);
+    if (signInManager)
+        signInManager->UpdateUser(ToText(UpdateUserDetails(profile)), {});
+    if (uiManager)
+        uiManager->UpdateUserCoins();
+}
+
+void GameManager::PlayerGameWon(const std::vector<PlayerInfo>& playerList, int winIndex, int pucksCount) {
+    isPlayerInGame = false;
+    showHUD = false;
+    auto& profile = Player::PlayerData();
+    profile.port = 0;
+    profile.gameServerIp.clear();
+    if (uiManager) {
+        if (isLocal) {
+            std::string winner = winIndex >= 0 && winIndex < static_cast<int>(playerList.size())
+                                     ? playerList[static_cast<std::size_t>(winIndex)].playerData.localName
+                                     : std::string();
+            uiManager->popup.Show(Constants::LOCAL_CONGRATS_STRING,
+                                  Format(Constants::POPUP_PLAYER_WON_OFFLINE_MESSAGE, MarkupLiteral(winner)),
+                                  PopUpType::Ok, [this] { OnLeaveGame(); });
+        } else {
+            uiManager->ShowGameWin(GamePlayHandler::SeatInfos(playerList), winIndex, pucksCount);
+        }
+    }
+    SetSleepTime(-2);
+}
+
+void GameManager::OnLeaveGame() {
+    LeaveMatch(false);
+}
+
+void GameManager::OnLeaveGameByClickExitBtn(bool isPlayerLeft) {
+    LeaveMatch(isPlayerLeft);
+}
+
+// Leaving a running online match hands it to the opponent; anything else goes home at once.
+void GameManager::LeaveMatch(bool isPlayerLeft) {
+    isPlayerInGame = false;
+    auto& profile = Player::PlayerData();
+    profile.port = 0;
+    profile.gameServerIp.clear();
+    if (!isLocal && gamePlayHandler && gamePlayHandler->hasGameStarted)
+        gamePlayHandler->DisplayGameOverScreen(1 - gamePlayHandler->MyIndex(), isPlayerLeft);
+    else
+        ExitGame();
+    StopGame();
+}
+
+void GameManager::ExitGame() {
+    showHUD = false;
+    StopGame();
+    if (gamePlayHandler)
+        gamePlayHandler->StopFindingBot();
+    returnedAfterPlayingAMultiplayerMatch = !isTournamentGame && !IsLocalGame();
+    if (uiManager)
+        uiManager->OnExitGame();
+    MultiplayerManager::isOffline = false;
+}
+
+} // namespace Vantoro::Carrom

@@ -1,0 +1,14 @@
+#pragma once
+// The one way to the realtime engine. The first use makes the "Network" object in the persistent scene, where it
+// lives until the app ends, with the engine on it; the hub's waking is that first use.
+
+namespace Vantoro::NetworkManagement {
+
+class NetworkEngine;
+
+class NetworkManager {
+public:
+    static NetworkEngine& network();
+};
+
+} // namespace Vantoro::NetworkManagement

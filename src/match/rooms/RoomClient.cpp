@@ -1,0 +1,20 @@
+#include "match/rooms/RoomClient.h"
+
+namespace Vantoro::NetworkManagement {
+
+namespace {
+
+RoomClient* installed = nullptr;
+
+} // namespace
+
+RoomClient& RoomClient::Get() {
+    static RoomClient neverConnected;
+    return installed ? *installed : neverConnected;
+}
+
+void RoomClient::Install(RoomClient* client) {
+    installed = client;
+}
+
+} // namespace Vantoro::NetworkManagement

@@ -1,0 +1,100 @@
+#include "platform/vendors/StandInDialogs.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace Vantoro::Platform {
+
+namespace {
+
+// Hears the dialog's one choice and hands it, with the fields, to the game.
+class ChoiceRelay : public QObject {
+    Q_OBJECT
+public:
+    ChoiceRelay(QQuickItem* dialog, std::function<void(VendorOutcome, QStringList)> answer)
+        : QObject(dialog), dialog(dialog), answer(std::move(answer)) {}
+
+public Q_SLOTS:
+    void Chosen(const QString& outcome) {
+        VendorOutcome result = outcome == QStringLiteral("success")  ? VendorOutcome::Success
+                               : outcome == QStringLiteral("cancel") ? VendorOutcome::Cancelled
+                                                                     : VendorOutcome::Failed;
+        QStringList texts = {dialog->property("firstText").toString().trimmed(),
+                             dialog->property("secondText").toString().trimmed()};
+        auto call = std::exchange(answer, {});
+        if (call)
+            DeliverToGame([call, result, texts] { call(result, texts); });
+    }
+
+private:
+    QQuickItem* dialog;
+    std::function<void(VendorOutcome, QStringList)> answer;
+};
+
+} // namespace
+
+void DeliverToGame(std::function<void()> action) {
+    if (Engine::Exists())
+        Engine::Get().Post(std::move(action));
+}
+
+StandInDialogs::StandInDialogs(QQmlEngine& qml, QQuickItem& host, QString uiFolder) : qml(qml), host(&host) {
+    QDir folder(QDir(uiFolder).filePath(QStringLiteral("vendors")));
+    dialog = std::make_unique<QQmlComponent>(&qml, QUrl::fromLocalFile(folder.filePath("StandInDialog.qml")));
+    bannerComponent = std::make_unique<QQmlComponent>(&qml, QUrl::fromLocalFile(folder.filePath("StandInBanner.qml")));
+}
+
+StandInDialogs::~StandInDialogs() = default;
+
+QQuickItem* StandInDialogs::Create(QQmlComponent& component) {
+    if (!host)
+        return nullptr;
+    auto* item = qobject_cast<QQuickItem*>(component.beginCreate(qml.rootContext()));
+    if (!item) {
+        Log::Error("A stand-in dialog could not be made: {0}", component.errorString().toStdString());
+        return nullptr;
+    }
+    item->setParent(host.data());
+    item->setParentItem(host.data());
+    return item;
+}
+
+void StandInDialogs::Ask(const StandInQuestion& question, std::function<void(VendorOutcome, QStringList)> answer) {
+    QQuickItem* item = Create(*dialog);
+    if (!item) {
+        DeliverToGame([answer] { answer(VendorOutcome::Failed, {}); });
+        return;
+    }
+    dialog->completeCreate();
+    item->setProperty("heading", question.heading);
+    item->setProperty("message", question.message);
+    item->setProperty("firstLabel", question.labels.value(0));
+    item->setProperty("firstText", question.texts.value(0));
+    item->setProperty("secondLabel", question.labels.value(1));
+    item->setProperty("secondText", question.texts.value(1));
+    item->setProperty("successText", question.success);
+    item->setProperty("cancelText", question.cancel);
+    item->setProperty("failureText", question.failure);
+    auto* relay = new ChoiceRelay(item, std::move(answer));
+    QObject::connect(item, SIGNAL(chosen(QString)), relay, SLOT(Chosen(QString)));
+}
+
+void StandInDialogs::ShowBanner(bool shown) {
+    if (!banner && shown) {
+        banner = Create(*bannerComponent);
+        if (banner)
+            bannerComponent->completeCreate();
+    }
+    if (banner)
+        banner->setVisible(shown);
+}
+
+} // namespace Vantoro::Platform
+
+#include "StandInDialogs.moc"

@@ -1,0 +1,67 @@
+#include "scenes/Match.h"
+
+#include "carrom/AudioManager.h"
+#include "carrom/GamePlayHandler.h"
+#include "carrom/PlayerCommands.h"
+#include "engine/Config.h"
+#include "engine/Files.h"
+#include "match/GameManager.h"
+#include "match/MultiplayerManager.h"
+#include "match/ScreensMatchLink.h"
+
+namespace Vantoro::Scenes {
+
+using namespace Carrom;
+
+namespace {
+
+// Seconds a player has for one turn: long enough to slide, aim and think, short enough that a match against
+// someone who has walked away ends in minutes (four empty turns in a row).
+constexpr int TURN_SECONDS = 20;
+
+// The effects by SfxClips and the music by MusicClips. No effect of its own marks a foul; the cushion's knock does.
+const std::vector<AudioClip> SFX_CLIPS = {
+    {"sounds/coin_hit.wav"}, {"sounds/pocket.wav"},   {"sounds/coin_wall.wav"},      {"sounds/win.wav"},
+    {"sounds/lose.wav"},     {"sounds/chat_pop.wav"}, {"sounds/searching_loop.wav"}, {"sounds/opponent_found.wav"},
+};
+const std::vector<AudioClip> MUSIC_CLIPS = {
+    {"sounds/music_loop.wav"}, {"sounds/music_loop.wav"}, {"sounds/music_loop.wav"}};
+
+AudioManager& AddSounds(Object& match) {
+    auto& sounds = match.AddComponent<AudioManager>();
+    auto& effects = match.AddChild("SfxSource").AddComponent<AudioSource>();
+    effects.group = AudioManager::SFX_GROUP;
+    auto& music = match.AddChild("MusicSource").AddComponent<AudioSource>();
+    music.group = AudioManager::MUSIC_GROUP;
+    music.loop = true;
+    sounds.sfxAudioSource = effects;
+    sounds.musicAudioSource = music;
+    sounds.sfxClips = SFX_CLIPS;
+    sounds.musicClips = MUSIC_CLIPS;
+    return sounds;
+}
+
+} // namespace
+
+MatchObjects AddMatch(Scene& scene) {
+    Object& match = scene.CreateObject("GameManager");
+    auto& hub = match.AddComponent<GameManager>();
+    hub.MATCH_SERVER_URL = Deployment().Text("services");
+    while (!hub.MATCH_SERVER_URL.empty() && hub.MATCH_SERVER_URL.back() == '/')
+        hub.MATCH_SERVER_URL.pop_back();
+    hub.multiplayerManager = &match.AddComponent<MultiplayerManager>();
+    hub.audioManager = &AddSounds(match);
+
+    auto& controller = match.AddComponent<GamePlayHandler>();
+    controller.playerTimer = TURN_SECONDS;
+    controller.botInfoTextAsset = Files::ReadAsset("carrom/bots.json").value_or("");
+    controller.keepLogDuringMatch = Deployment().Flag("log.duringMatch");
+    hub.gamePlayHandler = &controller;
+
+    hub.localPlayer = &match.AddComponent<PlayerCommands>();
+    auto& link = match.AddComponent<ScreensMatchLink>();
+    link.hub = &hub;
+    return {hub, link};
+}
+
+} // namespace Vantoro::Scenes

@@ -1,0 +1,264 @@
+#include "server/Database.h"
+#include "server/Fixture.h"
+#include "server/Matches.h"
+
+#include <thread>
+
+namespace Vantoro::Services::Testing {
+namespace {
+
+const std::string COMPUTER(Matches::COMPUTER_ID);
+
+struct Player {
+    std::string id, token;
+};
+
+class MatchTest : public ServicesTest {
+protected:
+    Player Guest(const std::string& device) {
+        Json data = services.Guest(device);
+        return {IdOf(data), TokenOf(data)};
+    }
+
+    Json FindMatch(const Player& player, std::string_view modeAndTable) {
+        Reply reply = services.Get("/v2/game/find_match/" + std::string(modeAndTable), player.token);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        EXPECT_TRUE(reply.json.value("status", false)) << reply.body;
+        return reply.json.value("data", Json());
+    }
+
+    Json Record(const Player& asking, const std::string& id) {
+        return services.Get("/v1/game/get_user_data/" + id, asking.token).json;
+    }
+
+    std::int64_t TournamentPoints(const std::string& id) {
+        Database database(folder.Path() / "services.sqlite");
+        auto row = database.Select("SELECT points FROM tournament_points WHERE user_id = ?", id);
+        return row.Next() ? row.Int(0) : -1;
+    }
+};
+
+Json Result(const std::string& winner, const std::string& loser, const std::string& roomId, int mode = 1) {
+    return {
+        {"themeIndex", 1},
+        {"mode", mode},
+        {"playerWon", winner},
+        {"playerLose", loser},
+        {"gameEndByLeaving", false},
+        {"spentTime", 240},
+        {"gameScore",
+         {{"playerScores",
+           {{{"playerId", winner}, {"hasQueen", true}, {"myTotalPucksPotted", 9}, {"myPucks", 8}, {"otherPucks", 0}},
+            {{"playerId", loser},
+             {"hasQueen", false},
+             {"myTotalPucksPotted", 4},
+             {"myPucks", 3},
+             {"otherPucks", 1}}}}}},
+        {"cover", winner},
+        {"roomId", roomId}};
+}
+
+TEST_F(MatchTest, TheNextOtherPlayerForTheSameModeAndTableGetsTheSameRoom) {
+    Player a = Guest("device-a"), b = Guest("device-b"), c = Guest("device-c"), d = Guest("device-d");
+
+    Json first = FindMatch(a, "1/2");
+    EXPECT_EQ(first["users"], Json::array({a.id}));
+    EXPECT_EQ(first["mode"], 1);
+    EXPECT_EQ(first["themeIndex"], 2);
+    EXPECT_EQ(first["roomId"].get<std::string>().size(), 24u);
+
+    Json otherTable = FindMatch(b, "1/3");
+    EXPECT_NE(otherTable["roomId"], first["roomId"]);
+    Json paired = FindMatch(c, "1/2");
+    EXPECT_EQ(paired["roomId"], first["roomId"]);
+    EXPECT_EQ(paired["users"], Json::array({a.id, c.id}));
+
+    // The pair is made: the next player waits in a room of its own, and a player who searches again starts over.
+    Json next = FindMatch(d, "1/2");
+    EXPECT_NE(next["roomId"], first["roomId"]);
+    Json again = FindMatch(d, "1/2");
+    EXPECT_NE(again["roomId"], next["roomId"]);
+    EXPECT_EQ(again["users"], Json::array({d.id}));
+    EXPECT_EQ(FindMatch(a, "1/2")["roomId"], again["roomId"]);
+}
+
+TEST(MatchWaitTest, AWaitingPlayerIsForgottenAfterAboutSixSeconds) {
+    TempFolder folder;
+    constexpr double SPEED = 20;
+    Running services(folder.Path(), SPEED);
+    std::string a = TokenOf(services.Guest("device-a")), b = TokenOf(services.Guest("device-b"));
+    std::string waiting = services.Get("/v2/game/find_match/1/0", a).json["data"]["roomId"];
+    std::this_thread::sleep_for(std::chrono::duration<double>(Matches::WAIT_SECONDS / SPEED * 1.5));
+    Json late = services.Get("/v2/game/find_match/1/0", b).json["data"];
+    EXPECT_NE(late["roomId"], waiting);
+    EXPECT_EQ(late["users"].size(), 1u);
+}
+
+TEST_F(MatchTest, TheReportsThatNeedNoGameServerAreCheckedAndAcknowledged) {
+    Player a = Guest("device-a");
+    struct Case {
+        const char* name;
+        const char* method;
+        std::string path;
+        std::string body;
+        bool withSession;
+        int status;
+    };
+    const Case CASES[] = {
+        {"a player enters", "POST", "/v1/game/enter", Json{{"userId", a.id}}.dump(), true, 200},
+        {"a player is removed", "DELETE", "/v1/game/deleteUser/" + a.id, "", true, 200},
+        {"the match is released", "DELETE", "/v1/game/deleteProcess/", "", true, 200},
+        {"a game server's match is released", "DELETE", "/v1/game/deleteProcess/4001", "", true, 200},
+        {"an enter without a session", "POST", "/v1/game/enter", Json{{"userId", a.id}}.dump(), false, 401},
+        {"an enter that names nobody", "POST", "/v1/game/enter", Json{{"userId", "me"}}.dump(), true, 400},
+        {"a release without a session", "DELETE", "/v1/game/deleteProcess/", "", false, 401},
+        {"a search without a session", "GET", "/v2/game/find_match/1/2", "", false, 401},
+        {"a search for a mode that isn't a number", "GET", "/v2/game/find_match/one/2", "", true, 400},
+        {"a search for a negative table", "GET", "/v2/game/find_match/1/-2", "", true, 400},
+        {"a search for a table out of range", "GET", "/v2/game/find_match/1/100", "", true, 400},
+        {"a search without a table", "GET", "/v2/game/find_match/1", "", true, 404},
+        {"a search with a segment too many", "GET", "/v2/game/find_match/1/2/3", "", true, 404},
+    };
+    for (const auto& c : CASES) {
+        Reply reply = Send(services.port, c.method, c.path, c.body, c.withSession ? a.token : "");
+        EXPECT_EQ(reply.status, c.status) << c.name << ": " << reply.body;
+        EXPECT_EQ(reply.json.value("status", false), c.status == 200) << c.name;
+    }
+
+    Reply hard = services.Get("/v1/tournament/hardAI");
+    EXPECT_EQ(hard.json["data"]["winStreakForHardAI"], Matches::HARD_COMPUTER_STREAK);
+    EXPECT_EQ(hard.json["data"]["_id"].get<std::string>().size(), 24u);
+    Json computer = Record(a, COMPUTER);
+    EXPECT_TRUE(computer["status"]);
+    EXPECT_EQ(computer["name"], "Computer");
+}
+
+TEST_F(MatchTest, BothReportsOfAMatchCountOnceAndPayNoCoins) {
+    Player a = Guest("device-a"), b = Guest("device-b");
+    std::string room = FindMatch(a, "1/1")["roomId"];
+    ASSERT_EQ(FindMatch(b, "1/1")["roomId"], room);
+
+    auto report = [&](const Player& reporter, const Json& result) {
+        Reply reply = services.Put("/v2/game/endGame", result, reporter.token);
+        EXPECT_TRUE(reply.json.value("status", false)) << reply.body;
+        return reply.json["data"]["counted"].get<bool>();
+    };
+    EXPECT_TRUE(report(a, Result(a.id, b.id, room)));
+    EXPECT_FALSE(report(b, Result(a.id, b.id, room)));
+    // A rematch in the same room names none; the two reports of one still count once, and disagreeing ones by the
+    // first that came.
+    EXPECT_TRUE(report(b, Result(b.id, a.id, "")));
+    EXPECT_FALSE(report(a, Result(a.id, b.id, "")));
+    EXPECT_TRUE(report(a, Result(b.id, a.id, "")));
+    EXPECT_FALSE(report(b, Result(b.id, a.id, "")));
+
+    struct Expected {
+        const Player& player;
+        int experience, played, won, streak, best;
+    };
+    // The queen and eight coins for a win: 5 + 15 + 8 + 5; three coins for a loss: 5 + 3.
+    constexpr int WIN = 33, LOSS = 8;
+    const Expected AFTER[] = {
+        {a, WIN + LOSS + LOSS, 3, 1, 0, 1},
+        {b, LOSS + WIN + WIN, 3, 2, 2, 2},
+    };
+    for (const auto& expected : AFTER) {
+        Json record = Record(a, expected.player.id);
+        EXPECT_EQ(record["experience"], expected.experience) << expected.player.id;
+        EXPECT_EQ(record["gamesPlayed"], expected.played);
+        EXPECT_EQ(record["gamesWon"], expected.won);
+        EXPECT_EQ(record["winStreak"], expected.streak);
+        EXPECT_EQ(record["bestWinStreak"], expected.best);
+        EXPECT_EQ(record["currentGold"], 5000);
+    }
+    EXPECT_EQ(TournamentPoints(a.id), -1) << "a match outside a tournament moves no points";
+}
+
+TEST_F(MatchTest, ATournamentMatchAgainstTheComputerMovesOnlyThePlayer) {
+    Player a = Guest("device-a");
+    Json computerBefore = Record(a, COMPUTER);
+
+    Json won = Result(a.id, COMPUTER, "", 2);
+    ASSERT_TRUE(services.Put("/v2/game/endGame", won, a.token).json["data"]["counted"]);
+    EXPECT_EQ(TournamentPoints(a.id), 10 + 5) << "a win and the queen";
+    Json left = Result(COMPUTER, a.id, "", 2);
+    left["gameEndByLeaving"] = true;
+    left["cover"] = "";
+    ASSERT_TRUE(services.Put("/v2/game/endGame", left, a.token).json["data"]["counted"]);
+    EXPECT_EQ(TournamentPoints(a.id), 15 - 5);
+
+    Json record = Record(a, a.id);
+    EXPECT_EQ(record["experience"], 33) << "who leaves gains nothing";
+    EXPECT_EQ(record["gamesPlayed"], 2);
+    EXPECT_EQ(record["winStreak"], 0);
+    EXPECT_EQ(Record(a, COMPUTER), computerBefore);
+}
+
+TEST_F(MatchTest, AResultThatCantBeTrueIsRefusedAndCountsNothing) {
+    Player a = Guest("device-a"), b = Guest("device-b"), c = Guest("device-c");
+    struct Case {
+        const char* name;
+        Json body;
+        const Player& reporter;
+        int status;
+    };
+    Json selfWin = Result(a.id, a.id, "r");
+    Json strangerScore = Result(a.id, b.id, "r");
+    strangerScore["gameScore"]["playerScores"][1]["playerId"] = c.id;
+    Json strangerCover = Result(a.id, b.id, "r");
+    strangerCover["cover"] = c.id;
+    Json tooManyCoins = Result(a.id, b.id, "r");
+    tooManyCoins["gameScore"]["playerScores"][0]["myPucks"] = 1000;
+    Json badMode = Result(a.id, b.id, "r");
+    badMode["mode"] = "one";
+    const Case CASES[] = {
+        {"a report by someone who didn't play", Result(a.id, b.id, "r"), c, 403},
+        {"a player winning against itself", selfWin, a, 400},
+        {"a score of someone who didn't play", strangerScore, a, 400},
+        {"a queen covered by someone who didn't play", strangerCover, a, 400},
+        {"a thousand coins", tooManyCoins, a, 400},
+        {"a mode that is text", badMode, a, 400},
+        {"a winner that is no id", Result("someone", b.id, "r"), a, 400},
+    };
+    for (const auto& c : CASES) {
+        Reply reply = services.Put("/v2/game/endGame", c.body, c.reporter.token);
+        EXPECT_EQ(reply.status, c.status) << c.name << ": " << reply.body;
+    }
+    EXPECT_EQ(services.Put("/v2/game/endGame", Result(a.id, b.id, "r"), "").status, 401);
+    for (const Player* player : {&a, &b})
+        EXPECT_EQ(Record(a, player->id)["gamesPlayed"], 0);
+    // Nothing was kept of them either: the first real report of that room still counts.
+    EXPECT_TRUE(services.Put("/v2/game/endGame", Result(a.id, b.id, "r"), b.token).json["data"]["counted"]);
+}
+
+TEST_F(MatchTest, ARematchAnswerFindsTheRequestOnce) {
+    Player a = Guest("device-a"), b = Guest("device-b"), c = Guest("device-c");
+    Json asked = services.Post("/v1/game/rematch/", {{"player1", a.id}, {"player2", b.id}, {"bet", 0}}, a.token).json;
+    ASSERT_TRUE(asked["status"]) << asked;
+    Json answer = {{"player1", b.id}, {"player2", a.id}, {"bet", 0}, {"accepted", true}, {"version", "1.0.0"}};
+
+    EXPECT_EQ(services.Post("/v1/game/rematch/", {{"player1", b.id}, {"player2", c.id}}, a.token).status, 403)
+        << "asking in another's name";
+    EXPECT_EQ(services.Post("/v1/game/rematch_status/", answer, a.token).status, 403) << "answering in another's name";
+    Json stranger = answer;
+    stranger["player1"] = c.id;
+    EXPECT_EQ(services.Post("/v1/game/rematch_status/", stranger, c.token).json["statusCode"], 404);
+
+    Json accepted = services.Post("/v1/game/rematch_status/", answer, b.token).json;
+    ASSERT_TRUE(accepted["status"]) << accepted;
+    EXPECT_EQ(accepted["data"]["_id"], asked["data"]["_id"]);
+    EXPECT_EQ(accepted["data"]["users"], Json::array({a.id, b.id}));
+    EXPECT_TRUE(accepted["data"]["active"]);
+    Json twice = services.Post("/v1/game/rematch_status/", answer, b.token).json;
+    EXPECT_FALSE(twice["status"]);
+    EXPECT_EQ(twice["statusCode"], 404);
+
+    services.Post("/v1/game/rematch/", {{"player1", a.id}, {"player2", b.id}, {"bet", 0}}, a.token);
+    answer["accepted"] = false;
+    Json declined = services.Post("/v1/game/rematch_status/", answer, b.token).json;
+    EXPECT_TRUE(declined["status"]);
+    EXPECT_FALSE(declined.contains("data"));
+}
+
+} // namespace
+} // namespace Vantoro::Services::Testing
