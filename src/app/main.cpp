@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
     options.dataFolder = arguments.dataFolder;
     options.windowWidth = static_cast<int>(config.Number("window.width"));
     options.windowHeight = static_cast<int>(config.Number("window.height"));
+    if (arguments.scene == Scenes::POOL) {
+        options.windowWidth = static_cast<int>(config.Number("pool.window.width"));
+        options.windowHeight = static_cast<int>(config.Number("pool.window.height"));
+    }
     Platform::Desktop desktop(options);
     // Without services the game plays as a device without a network.
     if (config.Text("services").empty())

@@ -44,7 +44,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {
-    handle.Stop();
+    // Through this component's own engine: a process may run more than one (two tables of a test).
+    if (handle)
+        GetEngine().Routines().Stop(handle.Id());
 }
 
 void Component::StopAllRoutines() {

@@ -3,8 +3,10 @@
 #include "engine/Files.h"
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/gl/TableView3D.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/physics/Box2DPhysics.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/socket/QtSocket.h"
 #include "platform/vendors/StandIns.h"
 #include "platform/window/Art.h"
@@ -113,6 +115,8 @@ struct Desktop::State {
     std::unique_ptr<ArtCache> art;
     std::unique_ptr<QuickUi> ui;
     QuickRender render;
+    GlRender3D render3d;
+    BulletPhysics physics3d;
     std::unique_ptr<AudioPort> audio;
     std::unique_ptr<HttpPort> http;
     std::unique_ptr<DesktopDevice> device;
@@ -136,6 +140,9 @@ Desktop::Desktop(Options options) : state(std::make_unique<State>()) {
 
     Files::SetAssetsFolder(assets.toStdString());
     qmlRegisterType<SpriteSurface>("Vantoro", 1, 0, "SpriteSurface");
+    RegisterTableView3D();
+    SetRender3D(&state->render3d);
+    SetPhysics3D(&state->physics3d);
     if (options.animateOnGameClock) {
         state->animations = std::make_unique<GameClockAnimations>();
         state->animations->install();
@@ -197,6 +204,8 @@ Desktop::~Desktop() {
     state->view.removeEventFilter(state->keys.get());
     // The engine's scenes let go of their views before the window goes.
     state->engine.reset();
+    SetRender3D(nullptr);
+    SetPhysics3D(nullptr);
     if (state->animations)
         state->animations->uninstall();
 }

@@ -7,5 +7,6 @@ namespace Vantoro::Scenes {
 
 void BuildSplash(Scene& scene);
 void BuildGame(Scene& scene);
+void BuildPool(Scene& scene);
 
 } // namespace Vantoro::Scenes

@@ -12,6 +12,9 @@ void DeclareSettings(Config& config) {
     // The window of the carrom app, in window pixels (the design size is 540 x 960).
     config.Declare("window.width", Kind::Number, "540");
     config.Declare("window.height", Kind::Number, "960");
+    // The pool table's window: landscape, at its design size of 960 x 640.
+    config.Declare("pool.window.width", Kind::Number, "960");
+    config.Declare("pool.window.height", Kind::Number, "640");
     // Developer diagnostics stay on during a match when true.
     config.Declare("log.duringMatch", Kind::Flag, "false");
     // Hindi is shown in the Chanakya encoding, with a font of that encoding that cannot be shipped with the game:
@@ -23,6 +26,7 @@ void DeclareSettings(Config& config) {
 void Register(Engine& engine) {
     engine.Scenes().Register({SPLASH, "Splash.qml", BuildSplash});
     engine.Scenes().Register({GAME, "Game.qml", BuildGame});
+    engine.Scenes().Register({POOL, "pool/Pool.qml", BuildPool});
 }
 
 } // namespace Vantoro::Scenes

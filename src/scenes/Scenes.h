@@ -10,6 +10,7 @@ namespace Vantoro::Scenes {
 // The first scene of the carrom app; "Pool" opens the pool table instead.
 inline constexpr const char* SPLASH = "Splash";
 inline constexpr const char* GAME = "Game";
+inline constexpr const char* POOL = "Pool";
 
 void DeclareSettings(Config& config);
 void Register(Engine& engine);

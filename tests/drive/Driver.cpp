@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "PoolDrive.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -176,6 +177,8 @@ struct Driver::State {
 };
 
 Driver::Driver(Options options) : state(std::make_unique<State>()) {
+    static const bool poolReported = (AddProbe(ReportPoolMatch), true);
+    (void)poolReported;
     state->options = options;
     Chance().Seed(options.seed);
     Platform::Options platform;
@@ -318,6 +321,11 @@ Json Driver::Execute(const std::string& line) {
             QImage picture = state->Window().grabWindow();
             if (picture.isNull() || !picture.save(QString::fromStdString(Rest(line, 1))))
                 return Fail("the picture could not be saved");
+            return Ok();
+        }
+        if (command == "autoplay" && words.size() >= 2 && (words[1] == "on" || words[1] == "off")) {
+            if (!SetPoolAutoplay(state->GetEngine().Scenes().Active(), words[1] == "on"))
+                return Fail("this scene has no scripted player");
             return Ok();
         }
         if (command == "state") {

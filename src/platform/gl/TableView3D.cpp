@@ -1,0 +1,593 @@
+#include "platform/gl/TableView3D.h"
+
+#include "engine/Engine.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QOpenGLBuffer>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLTexture>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtQml/qqml.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace Vantoro::Platform {
+
+namespace {
+
+std::vector<TableView3D*> views;
+std::atomic<std::uint64_t> framesDrawn{0};
+
+// The balls' colours by number: the solids and, on white, the stripes.
+const QColor BALL_COLOURS[8] = {QColor("#F4C20D"), QColor("#1F4FC4"), QColor("#D62828"), QColor("#6A2C91"),
+                                QColor("#F26B1D"), QColor("#1B8A3A"), QColor("#7A1E1E"), QColor("#151515")};
+
+struct Vertex {
+    float x, y, z, nx, ny, nz, u, v;
+};
+
+struct Mesh {
+    QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
+    int count = 0;
+};
+
+std::vector<Vertex> Sphere(int slices, int stacks) {
+    std::vector<Vertex> out;
+    auto at = [&](int i, int j) {
+        float u = static_cast<float>(i) / slices, v = static_cast<float>(j) / stacks;
+        float theta = u * 6.2831853f, phi = v * 3.1415927f;
+        float x = std::sin(phi) * std::cos(theta), y = std::cos(phi), z = std::sin(phi) * std::sin(theta);
+        return Vertex{0.5f * x, 0.5f * y, 0.5f * z, x, y, z, u, v};
+    };
+    for (int j = 0; j < stacks; ++j)
+        for (int i = 0; i < slices; ++i) {
+            Vertex a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
+            out.insert(out.end(), {a, b, c, a, c, d});
+        }
+    return out;
+}
+
+std::vector<Vertex> Box() {
+    std::vector<Vertex> out;
+    const float n[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (auto& f : n) {
+        glm::vec3 normal(f[0], f[1], f[2]);
+        glm::vec3 t = std::abs(normal.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+        glm::vec3 s = glm::cross(normal, t);
+        glm::vec3 c = normal * 0.5f;
+        glm::vec3 p[4] = {c - 0.5f * s - 0.5f * t, c + 0.5f * s - 0.5f * t, c + 0.5f * s + 0.5f * t,
+                          c - 0.5f * s + 0.5f * t};
+        float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        int order[6] = {0, 1, 2, 0, 2, 3};
+        for (int k : order)
+            out.push_back({p[k].x, p[k].y, p[k].z, normal.x, normal.y, normal.z, uv[k][0], uv[k][1]});
+    }
+    return out;
+}
+
+// A flat square in the XZ plane facing up, and one in the XY plane facing -z (text).
+std::vector<Vertex> Quad(bool upright) {
+    std::vector<Vertex> out;
+    glm::vec3 p[4];
+    glm::vec3 normal = upright ? glm::vec3(0, 0, -1) : glm::vec3(0, 1, 0);
+    if (upright) {
+        p[0] = {-0.5f, -0.5f, 0};
+        p[1] = {0.5f, -0.5f, 0};
+        p[2] = {0.5f, 0.5f, 0};
+        p[3] = {-0.5f, 0.5f, 0};
+    } else {
+        p[0] = {-0.5f, 0, -0.5f};
+        p[1] = {0.5f, 0, -0.5f};
+        p[2] = {0.5f, 0, 0.5f};
+        p[3] = {-0.5f, 0, 0.5f};
+    }
+    float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int k : {0, 1, 2, 0, 2, 3})
+        out.push_back({p[k].x, p[k].y, p[k].z, normal.x, normal.y, normal.z, uv[k][0], uv[k][1]});
+    return out;
+}
+
+// The cue: a tapered round stick from its tip at the origin back along -z.
+std::vector<Vertex> Cue() {
+    std::vector<Vertex> out;
+    const int sides = 20;
+    const float length = 13, tip = 0.07f, butt = 0.17f;
+    for (int i = 0; i < sides; ++i) {
+        float a0 = 6.2831853f * i / sides, a1 = 6.2831853f * (i + 1) / sides;
+        auto at = [&](float a, float z, float r) {
+            float x = std::cos(a), y = std::sin(a);
+            return Vertex{x * r, y * r, z, x, y, 0.0f, a / 6.2831853f, -z / length};
+        };
+        Vertex a = at(a0, 0, tip), b = at(a1, 0, tip), c = at(a1, -length, butt), d = at(a0, -length, butt);
+        out.insert(out.end(), {a, b, c, a, c, d});
+    }
+    return out;
+}
+
+const char* VERTEX = R"(#version 120
+attribute vec3 position;
+attribute vec3 normal;
+attribute vec2 uv;
+uniform mat4 model;
+uniform mat4 viewProjection;
+varying vec3 worldPosition;
+varying vec3 worldNormal;
+varying vec3 localPosition;
+varying vec2 surfaceUv;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    worldPosition = world.xyz;
+    worldNormal = normalize(mat3(model) * normal);
+    localPosition = position;
+    surfaceUv = uv;
+    gl_Position = viewProjection * world;
+}
+)";
+
+const char* FRAGMENT = R"(#version 120
+uniform int mode;
+uniform vec4 colour;
+uniform sampler2D picture;
+uniform vec3 eye;
+uniform float gloss;
+varying vec3 worldPosition;
+varying vec3 worldNormal;
+varying vec3 localPosition;
+varying vec2 surfaceUv;
+
+float grain(vec2 p) {
+    return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453);
+}
+
+vec3 shade(vec3 base, float shine, float power) {
+    vec3 n = normalize(worldNormal);
+    vec3 light = normalize(vec3(-0.35, 1.0, -0.45));
+    vec3 view = normalize(eye - worldPosition);
+    float diffuse = max(dot(n, light), 0.0);
+    float specular = pow(max(dot(n, normalize(light + view)), 0.0), power) * shine;
+    return base * (0.38 + 0.7 * diffuse) + vec3(specular);
+}
+
+void main() {
+    if (mode == 1) {            // a ball: its picture, glossy, with a second soft highlight
+        vec3 base = texture2D(picture, surfaceUv).rgb;
+        vec3 c = shade(base, gloss, 60.0);
+        vec3 n = normalize(worldNormal);
+        c += vec3(0.12) * pow(1.0 - max(dot(n, normalize(eye - worldPosition)), 0.0), 3.0);
+        gl_FragColor = vec4(c, 1.0);
+    } else if (mode == 2) {     // the cloth: felt with a fine nap and a light pool in the middle
+        vec2 p = worldPosition.xz;
+        float nap = grain(floor(p * 40.0)) * 0.05;
+        float pool = 1.0 - 0.28 * smoothstep(6.0, 19.0, length(p * vec2(0.75, 1.3)));
+        gl_FragColor = vec4(colour.rgb * (pool + nap), 1.0);
+    } else if (mode == 3) {     // wood: rings along the rail with a lacquer shine
+        vec2 p = worldPosition.xz + worldPosition.y;
+        float rings = sin((p.x * 0.9 + p.y * 3.1) * 3.0 + sin(p.y * 2.0 + p.x * 0.3) * 2.0) * 0.5 + 0.5;
+        vec3 base = mix(colour.rgb * 0.62, colour.rgb, rings * 0.55 + 0.25 + grain(floor(p * 30.0)) * 0.05);
+        gl_FragColor = vec4(shade(base, 0.35, 40.0), 1.0);
+    } else if (mode == 5) {     // a contact shadow
+        float d = length(surfaceUv - vec2(0.5)) * 2.0;
+        gl_FragColor = vec4(0.0, 0.0, 0.0, colour.a * (1.0 - smoothstep(0.2, 1.0, d)));
+    } else if (mode == 6) {     // a pocket: dark, deeper towards its middle
+        float d = length(surfaceUv - vec2(0.5)) * 2.0;
+        if (d > 1.0) discard;
+        vec3 c = mix(vec3(0.0), vec3(0.09, 0.07, 0.05), smoothstep(0.55, 1.0, d));
+        gl_FragColor = vec4(c, 1.0);
+    } else if (mode == 7) {     // the ghost ball
+        vec3 n = normalize(worldNormal);
+        float rim = pow(1.0 - abs(dot(n, normalize(eye - worldPosition))), 1.5);
+        gl_FragColor = vec4(colour.rgb, colour.a * (0.15 + 0.85 * rim));
+    } else if (mode == 8) {     // text on a quad
+        vec4 t = texture2D(picture, surfaceUv);
+        gl_FragColor = vec4(colour.rgb * t.rgb, t.a * colour.a);
+    } else if (mode == 9) {     // the cue: a pale tip, maple shaft, dark butt
+        float along = surfaceUv.y;
+        vec3 base = along < 0.012 ? vec3(0.25, 0.45, 0.8) : (along < 0.03 ? vec3(0.95, 0.93, 0.88)
+                    : (along < 0.62 ? mix(vec3(0.93, 0.8, 0.6), vec3(0.82, 0.62, 0.38), along)
+                    : mix(vec3(0.22, 0.08, 0.05), vec3(0.08, 0.03, 0.02), grain(vec2(floor(along * 60.0), 1.0)) * 0.3 + along * 0.5)));
+        gl_FragColor = vec4(shade(base, 0.5, 50.0), 1.0);
+    } else if (mode == 4) {     // unlit
+        gl_FragColor = colour;
+    } else {
+        gl_FragColor = vec4(shade(colour.rgb, 0.2, 20.0), colour.a);
+    }
+}
+)";
+
+QImage BallPicture(int id) {
+    QImage image(512, 256, QImage::Format_RGBA8888);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor white("#F7F3E8");
+    if (id == 0) {
+        image.fill(white);
+        // A faint mark, so that a spinning cue ball is seen to spin.
+        painter.setBrush(QColor("#D94040"));
+        painter.setPen(Qt::NoPen);
+        for (float u : {0.25f, 0.75f})
+            painter.drawEllipse(QPointF(u * 512, 128), 7, 7);
+        return image;
+    }
+    QColor colour = BALL_COLOURS[(id - 1) % 8];
+    if (id >= 9) {
+        image.fill(white);
+        painter.fillRect(QRectF(0, 72, 512, 112), colour);
+    } else {
+        image.fill(colour);
+    }
+    QFont font("Noto Sans");
+    font.setBold(true);
+    font.setPixelSize(44);
+    painter.setFont(font);
+    for (float u : {0.25f, 0.75f}) {
+        QPointF centre(u * 512, 128);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white);
+        // Wider than tall: the picture is stretched round the ball twice as much across as down.
+        painter.drawEllipse(centre, 36, 34);
+        painter.setPen(QColor("#141414"));
+        painter.drawText(QRectF(centre.x() - 36, centre.y() - 34, 72, 68), Qt::AlignCenter, QString::number(id));
+    }
+    return image;
+}
+
+class GlRenderer : public QQuickFramebufferObject::Renderer, protected QOpenGLFunctions {
+public:
+    GlRenderer() {
+        initializeOpenGLFunctions();
+        program.addShaderFromSourceCode(QOpenGLShader::Vertex, VERTEX);
+        program.addShaderFromSourceCode(QOpenGLShader::Fragment, FRAGMENT);
+        program.bindAttributeLocation("position", 0);
+        program.bindAttributeLocation("normal", 1);
+        program.bindAttributeLocation("uv", 2);
+        program.link();
+        Upload(meshes["sphere"], Sphere(28, 18));
+        Upload(meshes["box"], Box());
+        meshes["cushion"];
+        Upload(meshes["cushion"], Box());
+        meshes["cloth"];
+        Upload(meshes["cloth"], Box());
+        Upload(meshes["quad"], Quad(false));
+        Upload(meshes["text"], Quad(true));
+        Upload(meshes["pocket"], Quad(false));
+        Upload(meshes["disc"], Quad(false));
+        Upload(meshes["cue"], Cue());
+        meshes["rail"];
+        Upload(meshes["rail"], Box());
+        for (int id = 0; id < 16; ++id)
+            balls[id] = std::make_unique<QOpenGLTexture>(BallPicture(id).mirrored(true, false));
+        lineBuffer.create();
+    }
+
+    ~GlRenderer() override = default;
+
+    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        format.setSamples(0);
+        return new QOpenGLFramebufferObject(size, format);
+    }
+
+    void synchronize(QQuickFramebufferObject* item) override {
+        auto* view = static_cast<TableView3D*>(item);
+        frame = view->CurrentFrame();
+        surface = view->objectName().toStdString();
+    }
+
+    void render() override {
+        // Where no camera draws, what lies under the view shows through.
+        glClearColor(0, 0, 0, 0);
+        glClearDepthf(1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (!frame)
+            return;
+        program.bind();
+        for (const DrawCamera& camera : frame->cameras) {
+            if (camera.surface != surface)
+                continue;
+            if (camera.clearColor) {
+                glClearColor(camera.clear.r, camera.clear.g, camera.clear.b, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            } else {
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            DrawCameraView(camera);
+        }
+        program.release();
+        ++framesDrawn;
+        // The scene graph draws on after us with its own state: leave nothing bound.
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+
+private:
+    void Upload(Mesh& mesh, const std::vector<Vertex>& vertices) {
+        mesh.vertices.create();
+        mesh.vertices.bind();
+        mesh.vertices.allocate(vertices.data(), static_cast<int>(vertices.size() * sizeof(Vertex)));
+        mesh.vertices.release();
+        mesh.count = static_cast<int>(vertices.size());
+    }
+
+    void Bind(QOpenGLBuffer& buffer) {
+        buffer.bind();
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(6 * sizeof(float)));
+    }
+
+    void Draw(const std::string& name, const glm::mat4& model, int mode, const Color& colour, float gloss = 0.3f) {
+        auto found = meshes.find(name);
+        Mesh& mesh = found != meshes.end() ? found->second : meshes["box"];
+        Bind(mesh.vertices);
+        program.setUniformValue("model", QMatrix4x4(glm::value_ptr(glm::transpose(model))));
+        program.setUniformValue("mode", mode);
+        program.setUniformValue("colour", QVector4D(colour.r, colour.g, colour.b, colour.a));
+        program.setUniformValue("gloss", gloss);
+        glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+        mesh.vertices.release();
+    }
+
+    static int ModeOf(const Material3D& material) {
+        static const std::map<std::string, int> modes = {{"ball", 1},   {"cloth", 2},  {"wood", 3},  {"unlit", 4},
+                                                         {"shadow", 5}, {"pocket", 6}, {"ghost", 7}, {"cue", 9}};
+        auto found = modes.find(material.shader);
+        return found == modes.end() ? 0 : found->second;
+    }
+
+    QOpenGLTexture* TextTexture(const DrawText& text) {
+        std::string key = text.text + (text.bold ? "|b" : "|");
+        auto& texture = texts[key];
+        if (!texture) {
+            QFont font("Noto Sans");
+            font.setBold(text.bold);
+            font.setPixelSize(64);
+            QFontMetrics metrics(font);
+            QString words = QString::fromStdString(text.text);
+            QRect box = metrics.boundingRect(QRect(0, 0, 2048, 512), Qt::AlignCenter | Qt::TextWordWrap, words);
+            QImage image(std::max(box.width() + 16, 16), std::max(box.height() + 8, 16), QImage::Format_RGBA8888);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap, words);
+            painter.end();
+            texture = std::make_unique<QOpenGLTexture>(image);
+            texture->setMinificationFilter(QOpenGLTexture::LinearMipMapLinear);
+            texture->setMagnificationFilter(QOpenGLTexture::Linear);
+            textAspect[key] = static_cast<float>(image.width()) / static_cast<float>(image.height());
+            if (texts.size() > 100) {
+                auto keep = std::move(texture);
+                texts.clear();
+                textAspect.clear();
+                texts[key] = std::move(keep);
+                textAspect[key] = static_cast<float>(image.width()) / static_cast<float>(image.height());
+            }
+        }
+        return texts[key].get();
+    }
+
+    void DrawCameraView(const DrawCamera& camera) {
+        glm::mat4 viewProjection = camera.projection * camera.view;
+        program.setUniformValue("viewProjection", QMatrix4x4(glm::value_ptr(glm::transpose(viewProjection))));
+        program.setUniformValue("eye", QVector3D(camera.position.x, camera.position.y, camera.position.z));
+        program.setUniformValue("picture", 0);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        auto visible = [&](int layer) { return (camera.cullingMask >> layer) & 1u; };
+        // Opaque things first.
+        for (const DrawMesh& mesh : frame->meshes) {
+            int mode = ModeOf(mesh.material);
+            if (!visible(mesh.layer) || mode == 7 || mesh.material.color.a < 1)
+                continue;
+            if (mode == 1) {
+                int id = 0;
+                if (mesh.material.texture.rfind("ball:", 0) == 0)
+                    id = std::atoi(mesh.material.texture.c_str() + 5);
+                balls[std::clamp(id, 0, 15)]->bind(0);
+            }
+            Draw(mesh.mesh, mesh.model, mode, mesh.material.color, mesh.material.gloss);
+        }
+        // Then what blends over them: the balls' contact shadows, the ghost ball, the lines, the texts.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const DrawMesh& mesh : frame->meshes) {
+            if (!visible(mesh.layer) || ModeOf(mesh.material) != 1)
+                continue;
+            glm::vec3 centre(mesh.model[3]);
+            float size = glm::length(glm::vec3(mesh.model[0]));
+            if (centre.y < 0 || centre.y > size * 2)
+                continue; // lifted or under the table: no shadow on the cloth
+            glm::mat4 shadow =
+                glm::translate(glm::mat4(1), glm::vec3(centre.x + 0.12f * size, 0.004f, centre.z + 0.16f * size));
+            shadow = glm::scale(shadow, glm::vec3(size * 1.9f, 1, size * 1.9f));
+            Draw("quad", shadow, 5, Color{0, 0, 0, 0.55f});
+        }
+        for (const DrawMesh& mesh : frame->meshes) {
+            int mode = ModeOf(mesh.material);
+            if (!visible(mesh.layer) || (mode != 7 && mesh.material.color.a >= 1))
+                continue;
+            Draw(mesh.mesh, mesh.model, mode, mesh.material.color, mesh.material.gloss);
+        }
+        for (const DrawLine& line : frame->lines) {
+            if (!visible(line.layer))
+                continue;
+            std::vector<Vertex> ribbon;
+            for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+                glm::vec3 a = line.points[i], b = line.points[i + 1];
+                glm::vec3 along = b - a;
+                along.y = 0;
+                if (glm::length(along) < 1e-5f)
+                    continue;
+                glm::vec3 side = glm::normalize(glm::cross(along, glm::vec3(0, 1, 0))) * (line.width * 0.5f);
+                float y = 0.02f;
+                Vertex v[4] = {{a.x - side.x, y, a.z - side.z, 0, 1, 0, 0, 0},
+                               {a.x + side.x, y, a.z + side.z, 0, 1, 0, 1, 0},
+                               {b.x + side.x, y, b.z + side.z, 0, 1, 0, 1, 1},
+                               {b.x - side.x, y, b.z - side.z, 0, 1, 0, 0, 1}};
+                for (int k : {0, 1, 2, 0, 2, 3})
+                    ribbon.push_back(v[k]);
+            }
+            if (ribbon.empty())
+                continue;
+            lineBuffer.bind();
+            lineBuffer.allocate(ribbon.data(), static_cast<int>(ribbon.size() * sizeof(Vertex)));
+            Bind(lineBuffer);
+            program.setUniformValue("model", QMatrix4x4());
+            program.setUniformValue("mode", 4);
+            program.setUniformValue("colour", QVector4D(line.color.r, line.color.g, line.color.b, line.color.a));
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(ribbon.size()));
+            lineBuffer.release();
+        }
+        glDisable(GL_DEPTH_TEST);
+        for (const DrawText& text : frame->texts) {
+            if (!visible(text.layer))
+                continue;
+            QOpenGLTexture* texture = TextTexture(text);
+            texture->bind(0);
+            std::string key = text.text + (text.bold ? "|b" : "|");
+            float aspect = textAspect[key];
+            float height = text.size;
+            glm::mat4 model = glm::scale(text.model, glm::vec3(height * aspect, height, 1));
+            if (text.align != 0)
+                model = glm::translate(model, glm::vec3(text.align * 0.5f, 0, 0));
+            Draw("text", model, 8, text.color);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    QOpenGLShaderProgram program;
+    std::map<std::string, Mesh> meshes;
+    std::unique_ptr<QOpenGLTexture> balls[16];
+    std::map<std::string, std::unique_ptr<QOpenGLTexture>> texts;
+    std::map<std::string, float> textAspect;
+    QOpenGLBuffer lineBuffer{QOpenGLBuffer::VertexBuffer};
+    std::shared_ptr<const Frame3D> frame;
+    std::string surface;
+};
+
+} // namespace
+
+TableView3D::TableView3D(QQuickItem* parent) : QQuickFramebufferObject(parent) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setMirrorVertically(true);
+    views.push_back(this);
+}
+
+TableView3D::~TableView3D() {
+    std::erase(views, this);
+}
+
+QQuickFramebufferObject::Renderer* TableView3D::createRenderer() const {
+    return new GlRenderer;
+}
+
+void TableView3D::SetFrame(std::shared_ptr<const Frame3D> value) {
+    frame = std::move(value);
+    update();
+}
+
+TableView3D* TableView3D::Named(const QString& name) {
+    for (auto* view : views)
+        if (view->objectName() == name && qobject_cast<TableView3D*>(view))
+            return view;
+    return nullptr;
+}
+
+std::uint64_t TableView3D::FramesDrawn() {
+    return framesDrawn.load();
+}
+
+void TableView3D::mousePressEvent(QMouseEvent* event) {
+    if (Engine::Exists())
+        Engine::Get().GetInput().PushPointer(true, {event->scenePosition().x(), event->scenePosition().y()});
+    event->accept();
+}
+
+void TableView3D::mouseMoveEvent(QMouseEvent* event) {
+    if (Engine::Exists())
+        Engine::Get().GetInput().PushPointerMove({event->scenePosition().x(), event->scenePosition().y()});
+}
+
+void TableView3D::mouseReleaseEvent(QMouseEvent* event) {
+    if (Engine::Exists())
+        Engine::Get().GetInput().PushPointer(false, {event->scenePosition().x(), event->scenePosition().y()});
+}
+
+void GlRender3D::Submit(const Frame3D& frame) {
+    auto shared = std::make_shared<const Frame3D>(frame);
+    for (auto* view : views)
+        view->SetFrame(shared);
+}
+
+namespace {
+
+// The view of a surface: the one already made, or a new one filling the item of that name, when the window draws
+// with OpenGL (the software renderer has nothing to draw it with).
+TableView3D* ViewFor(const QString& name) {
+    if (TableView3D* view = TableView3D::Named(name))
+        return view;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (!quick || !quick->rendererInterface() ||
+            quick->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+            continue;
+        auto* host = quick->contentItem()->findChild<QQuickItem*>(name);
+        if (!host || qobject_cast<TableView3D*>(host))
+            continue;
+        auto* view = new TableView3D(host);
+        view->setObjectName(name);
+        // What stood in for the table is covered now: not drawing it saves a whole screen of blending.
+        if (auto* standIn = quick->contentItem()->findChild<QQuickItem*>(name + QStringLiteral("StandIn")))
+            standIn->setVisible(false);
+        view->setSize(host->size());
+        QObject::connect(host, &QQuickItem::widthChanged, view, [view, host] { view->setWidth(host->width()); });
+        QObject::connect(host, &QQuickItem::heightChanged, view, [view, host] { view->setHeight(host->height()); });
+        return view;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool GlRender3D::SurfaceRect(const std::string& surface, float& x, float& y, float& width, float& height) {
+    TableView3D* view = ViewFor(QString::fromStdString(surface));
+    if (!view || !view->isVisible())
+        return false;
+    QRectF rect = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    x = static_cast<float>(rect.x());
+    y = static_cast<float>(rect.y());
+    width = static_cast<float>(rect.width());
+    height = static_cast<float>(rect.height());
+    return true;
+}
+
+void RegisterTableView3D() {
+    qmlRegisterType<TableView3D>("Vantoro", 1, 0, "TableView3D");
+}
+
+} // namespace Vantoro::Platform

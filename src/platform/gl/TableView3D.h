@@ -1,0 +1,46 @@
+#pragma once
+// The 3D drawing port on OpenGL: a QML item, TableView3D, that draws into a framebuffer object what the engine's
+// cameras for its surface see (meshes, lines, text on quads, ball shadows). It exists only where the scene graph
+// runs on OpenGL; the QML creates it behind a check, since the software renderer has no GL to offer. Presses on
+// it are the player's finger on the table.
+
+#include "engine/Render3D.h"
+
+#include <QQuickFramebufferObject>
+
+#include <memory>
+
+namespace Vantoro::Platform {
+
+class TableView3D : public QQuickFramebufferObject {
+    Q_OBJECT
+public:
+    explicit TableView3D(QQuickItem* parent = nullptr);
+    ~TableView3D() override;
+    Renderer* createRenderer() const override;
+
+    void SetFrame(std::shared_ptr<const Frame3D> frame);
+    std::shared_ptr<const Frame3D> CurrentFrame() const { return frame; }
+    static TableView3D* Named(const QString& name);
+    // Frames drawn so far, for the benchmark.
+    static std::uint64_t FramesDrawn();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::shared_ptr<const Frame3D> frame;
+};
+
+class GlRender3D : public Render3DPort {
+public:
+    void Submit(const Frame3D& frame) override;
+    bool SurfaceRect(const std::string& surface, float& x, float& y, float& width, float& height) override;
+};
+
+// Registers the QML type (import Vantoro 1.0: TableView3D).
+void RegisterTableView3D();
+
+} // namespace Vantoro::Platform

@@ -1,0 +1,87 @@
+#include "pool/session/Profile.h"
+
+#include "engine/Engine.h"
+#include "engine/Settings.h"
+#include "pool/session/GameManager.h"
+#include "pool/session/ServerController.h"
+#include "pool/shell/GameManager.h"
+#include "pool/shell/GameRulesHandler.h"
+
+#include <algorithm>
+
+namespace Cuewright {
+
+using namespace Vantoro;
+
+GameManager* Profile::gameManager() const {
+    return GameManager::_Inst;
+}
+
+void Profile::OnAwakeGameManager() {
+    winner = false;
+    timeSlider = 0;
+    wantToPlayAgain = false;
+    guiBalls.clear();
+    auto* shell = Pool::GameManager::Instance;
+    bool myTurn = shell && shell->gameRulesHandler && shell->gameRulesHandler->isMyCue;
+    SetActive(isMain == myTurn);
+    if (auto* relay = ServerController::serverController)
+        turns = relay->OnChangeQueueEvent.Add([this](bool turn) { SetActive(isMain == turn); });
+}
+
+void Profile::SetActive(bool value) {
+    active = value;
+}
+
+void Profile::AddGuiBall(int id) {
+    guiBalls.push_back(id);
+}
+
+int Profile::FaindGuiBallById(int id) const {
+    auto found = std::find(guiBalls.begin(), guiBalls.end(), id);
+    return found == guiBalls.end() ? -1 : static_cast<int>(found - guiBalls.begin());
+}
+
+void Profile::RemoveGuiBall(int id) {
+    auto* referee = gameManager();
+    bool* remained = referee ? (isMain ? &referee->remainedBlackBall : &referee->otherRemainedBlackBall) : nullptr;
+    // The last ball of a group leaves the black behind. Each panel decides by its own icons, so the world panel
+    // and the screen panel both show the black, whichever of them hears of the pot first.
+    if (guiBalls.size() == 1 && guiBalls[0] == id && id != 8) {
+        guiBalls[0] = 8;
+        if (remained)
+            *remained = true;
+        return;
+    }
+    if (guiBalls.empty())
+        return;
+    int last = guiBalls.back();
+    if (id != last) {
+        int index = FaindGuiBallById(id);
+        if (index < 0)
+            return;
+        guiBalls[static_cast<std::size_t>(index)] = last;
+    }
+    guiBalls.pop_back();
+}
+
+namespace {
+// The stored settings of the match's own engine.
+Settings& Store() {
+    return GameManager::_Inst ? GameManager::_Inst->GetEngine().Prefs() : Engine::Get().Prefs();
+}
+} // namespace
+
+void Profile::SetUserDate(const std::string& key, int value) {
+    Store().SetInt(key, value);
+}
+
+int Profile::GetUserDate(const std::string& key) {
+    return Store().GetInt(key, 0);
+}
+
+void Profile::OnDestroy() {
+    turns.Reset();
+}
+
+} // namespace Cuewright

@@ -1,0 +1,43 @@
+#pragma once
+// A player's panel: name, coins, high score, the shot-clock bar, a background lit on the player's turn, the
+// winner and play-again marks, and the icons of the balls the player still has to pot. The world panel and the
+// screen panel are the same record; the screen draws one through the view's labels and images.
+
+#include "engine/Object.h"
+#include "engine/Widgets.h"
+
+#include <string>
+#include <vector>
+
+namespace Cuewright {
+
+class GameManager;
+
+class Profile : public Vantoro::Component {
+public:
+    bool isMain = false;
+    std::string playerName, coins, highScore;
+    bool active = false, winner = false, wantToPlayAgain = false;
+    float timeSlider = 0;
+    // The icons in slot order: ball numbers (8 for the black).
+    std::vector<int> guiBalls;
+
+    void OnAwakeGameManager();
+    void SetActive(bool value);
+    void AddGuiBall(int id);
+    void RemoveGuiBall(int id);
+    int FaindGuiBallById(int id) const;
+
+    // The stored integer under key (0 when absent).
+    static void SetUserDate(const std::string& key, int value);
+    static int GetUserDate(const std::string& key);
+
+    GameManager* gameManager() const;
+
+    void OnDestroy() override;
+
+private:
+    Vantoro::Subscription turns;
+};
+
+} // namespace Cuewright

@@ -1,0 +1,67 @@
+#pragma once
+// The pool game's app shell: the mode flags every table part reads (training, against the computer, two players
+// on one device), the scene's main pool objects, the physics settings, and the start of each mode.
+
+#include "engine/Event.h"
+#include "engine/Object.h"
+
+namespace Cuewright {
+class CueController;
+class LogicAI;
+class ServerController;
+} // namespace Cuewright
+
+namespace Vantoro::Pool {
+
+class GameRulesHandler;
+class UIManager;
+
+class GameManager : public Component {
+public:
+    static GameManager* Instance;
+
+    bool IsTouchScreen = true;
+    bool PlayWithAI = false;
+    bool PlayHotseat = false;
+    std::string SERVER_IP = "blank";
+
+    Object* poolTable = nullptr;
+    Cuewright::CueController* cueController = nullptr;
+    UIManager* uiManager = nullptr;
+    GameRulesHandler* gameRulesHandler = nullptr;
+    Cuewright::ServerController* serverController = nullptr;
+    Event<> onGameValuesSet;
+
+    Cuewright::CueController* CueController() const { return cueController; }
+    GameRulesHandler* GetGameRulesHandler() const { return gameRulesHandler; }
+    UIManager* GetUIManager() const { return uiManager; }
+    Cuewright::ServerController* ServerController() const { return serverController; }
+
+    void PlayTrainingMode();
+    void PlayGameWithAI();
+    void PlayGameHotseat();
+    void ResetGameMode() { PlayWithAI = PlayHotseat = false; }
+    void ActivatePoolTable(bool isTraining);
+
+    // A fresh copy of the scene hands the shell its new objects; the mode flags are cleared, and the mode asked
+    // for by Play again starts at once.
+    void Rebind(Object* table, Cuewright::CueController* cue, UIManager* ui, GameRulesHandler* rules,
+                Cuewright::ServerController* relay);
+    // A new rack of the same mode, through a fresh copy of the scene.
+    void PlayAgain();
+    // Back to the pool home screen.
+    void GoHome();
+
+    // The names a start gives the two sides; each name's stored coins and high score follow it.
+    void NamePlayers(const std::string& mine, const std::string& other);
+    std::string LobbyName() const;
+
+    enum class Mode { None, Training, AgainstComputer, Hotseat };
+    Mode lastMode = Mode::None;
+    Mode replayMode = Mode::None;
+
+    void Wake() override;
+    void OnDestroy() override;
+};
+
+} // namespace Vantoro::Pool

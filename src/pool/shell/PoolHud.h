@@ -1,0 +1,59 @@
+#pragma once
+// The pool screens' wiring: the home screen's mode buttons, the sign-in form's way on, and, during a match, the
+// HUD's controls (power bar, spin marker, elevation, camera toggle and orbit, leave, chat) and its two player
+// panels, written from the referee's records every frame.
+
+#include "core/Popup.h"
+#include "engine/Object.h"
+#include "engine/Views.h"
+#include "engine/Widgets.h"
+
+#include <vector>
+
+namespace Cuewright {
+class CueController;
+class CueForce;
+class GameManager;
+class Camera3DController;
+class ServerController;
+} // namespace Cuewright
+
+namespace Vantoro::Pool {
+
+class GameManager;
+class UIManager;
+
+class PoolHud : public Component {
+public:
+    GameManager* shell = nullptr;
+    UIManager* ui = nullptr;
+    Cuewright::CueController* cue = nullptr;
+    Cuewright::CueForce* power = nullptr;
+    Cuewright::Camera3DController* orbit = nullptr;
+    // Gone in training, where the table plays without rules.
+    Weak<Cuewright::GameManager> referee;
+    Cuewright::ServerController* relay = nullptr;
+
+    Button trainingButton, playWithAIButton, hotseatButton, loginButton, playOfflineButton, playAgainButton, menuButton,
+        leaveButton, chatButton, cameraToggle;
+    std::vector<Button> chatPhrases;
+    Widget powerBar, spinPad, elevationSlider, orbitPad, chatList, myPanel, otherPanel, myBubble, otherBubble;
+    Label homeCoins, homePlayerName, prizeLabel, winnerTitle, winnerCoins;
+    InputField emailField, passwordField;
+    Popup popup;
+
+    void Wire();
+    void Update() override;
+
+private:
+    void WritePanel(const Widget& panel, bool mine);
+    void ShowBubble(const Widget& bubble, const std::string& text);
+    void Leave();
+    Routine HideBubble(Widget bubble, std::string text);
+    Subscriptions wiring;
+    bool lastWinningShown = false;
+    bool cameraSent = false;
+    bool tableCleared = false;
+};
+
+} // namespace Vantoro::Pool

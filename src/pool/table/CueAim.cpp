@@ -1,0 +1,324 @@
+// Aiming: the pointer turns the cue and pulls it back, the shot's vectors follow from the cue's pose, and a cast
+// along the shot foretells the first contact with the ghost ball and its three lines.
+
+#include "engine/Engine.h"
+#include "engine/Settings.h"
+#include "pool/session/GameManager.h"
+#include "pool/session/ServerController.h"
+#include "pool/shell/GameManager.h"
+#include "pool/shell/GameRulesHandler.h"
+#include "pool/table/CueController.h"
+#include "pool/table/CueControls.h"
+#include "pool/table/TablePhysics.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+
+namespace Cuewright {
+
+using namespace Vantoro;
+
+bool CueController::Relay() const {
+    return ServerController::serverController != nullptr;
+}
+bool CueController::AI() const {
+    return myGameManager && myGameManager->PlayWithAI;
+}
+bool CueController::Hotseat() const {
+    return myGameManager && myGameManager->PlayHotseat;
+}
+bool CueController::LocalMode() const {
+    return AI() || Hotseat();
+}
+bool CueController::Networked() const {
+    return Relay() && !LocalMode();
+}
+bool CueController::MyCue() const {
+    return gameRulesHandler && gameRulesHandler->isMyCue;
+}
+bool CueController::canRotateCue() const {
+    return !gameRulesHandler || gameRulesHandler->canRotateCue;
+}
+void CueController::SetCanControlCue(bool value) {
+    if (gameRulesHandler)
+        gameRulesHandler->canControlCue = value;
+}
+
+void CueController::DrawLinesAndSphere() {
+    if (ballController && ballController->ballIsSelected)
+        return;
+    if (!allIsSleeping || (Networked() && !networkAllIsSleeping))
+        return;
+    OnDrawLinesAndSphere();
+}
+
+void CueController::OnDrawLinesAndSphere() {
+    if (!Relay() || ((MyCue() || Hotseat()) && networkAllIsSleeping))
+        ControleCueThenDraw();
+    if (Networked()) {
+        if (MyCue())
+            SendCueControlToNetwork();
+        else
+            SendCueControl();
+    }
+    if (Relay())
+        checkMyBall = false;
+    currentHitBallController = nullptr;
+    if (allIsSleeping && ballController)
+        GetObject().SetPosition(ballController->GetObject().Position());
+
+    Vec3 f = VectorOperator::getProjectXZ(cuePivot->Forward(), true);
+    ballVelocityOrient = Normalized(f - (0.075f * rotationDisplacement.x) * cuePivot->Right());
+    ballShotVelocity = ballVelocityOrient * ballMaxVelocity * cueForceValue *
+                       std::clamp(1 - glm::length(rotationDisplacement), 0.75f, 1.0f);
+    float e = ballAngularVelocityCurve.Evaluate(cueForceValue) * cueForceValue * cueForceValue * 350;
+    float y = std::clamp(rotationDisplacement.y, -1.0f, 1.0f);
+    ballShotAngularVelocity = e * (y * cuePivot->Right() - rotationDisplacement.x * cuePivot->Up());
+    if (rotationDisplacement.y > -0.05f) {
+        float raised = std::abs(glm::dot(verticalControl->Forward(), Vec3(0, 1, 0)));
+        ballShotAngularVelocity -= cueForceValue * 30 * raised * rotationDisplacement.x * cuePivot->Forward();
+    }
+
+    auto& world = physics->World();
+    auto hit = world.SphereCast(cuePivot->Position(), 0.99f * ballRadius, ballVelocityOrient, 1000, wallAndBallMask);
+    if (!hit)
+        return;
+    Vec3 ghost = hit->point + hit->normal * ballRadius;
+    collisionSphere->SetPosition(ghost);
+    secondVelocity = VectorOperator::getBallVelocity(
+        world, ballRadius, VectorOperator::getProjectXZ(ballShotVelocity, true), ghost, wallAndBallMask,
+        20 * ballRadius, hitBallVelocity, hitCollider, rotationDisplacement.x);
+    if (hitCollider && IsBallTag(hitCollider->tag)) {
+        int struck = BallIdOfTag(hitCollider->tag);
+        currentHitBallController = struck >= 0 && struck < 16 ? startBallControllers[struck] : nullptr;
+    }
+    if (ballCollisionLine)
+        ballCollisionLine->SetEnabled(currentHitBallController && allIsSleeping && ghostVisible);
+    Vec3 cueBall = ballController->GetObject().Position();
+    if (firstCollisionLine)
+        firstCollisionLine->points = {cueBall, ghost};
+    if (secondCollisionLine)
+        secondCollisionLine->points = {
+            ghost, ghost + Normalized(secondVelocity) *
+                               (glm::length(secondVelocity) / ballMaxVelocity * ballLineLength + 0.7f * ballRadius)};
+    if (ballCollisionLine) {
+        if (currentHitBallController) {
+            Vec3 struck = currentHitBallController->GetObject().Position();
+            Vec3 d = Normalized(struck - ghost);
+            ballCollisionLine->points = {
+                struck,
+                struck + d * (std::abs(glm::dot(d, cuePivot->Forward())) * ballLineLength + 0.99f * ballRadius)};
+        } else {
+            ballCollisionLine->points.clear();
+        }
+    }
+
+    if (!Relay() || !gameManager)
+        return;
+    bool legal;
+    BallController* met = currentHitBallController;
+    if (!met) {
+        legal = true;
+    } else if (gameManager->tableIsOpened && !met->isBlack) {
+        legal = true;
+    } else if (met->isBlack) {
+        if (gameManager->ballType == 0)
+            legal = false;
+        else if (MyCue())
+            legal = gameManager->remainedBlackBall;
+        else if (!Hotseat())
+            legal = gameManager->otherRemainedBlackBall;
+        else
+            legal = gameManager->remainedBlackBall || gameManager->otherRemainedBlackBall;
+    } else {
+        legal = MyCue() ? met->ballType == gameManager->ballType : met->ballType != gameManager->ballType;
+    }
+    checkMyBall = legal;
+    if (checkMyBall != oldCheckMyBall) {
+        ApplyTint(checkMyBall);
+        oldCheckMyBall = checkMyBall;
+    }
+}
+
+void CueController::SendCueControlToNetwork() {
+    sendTime += static_cast<float>(GetEngine().Time().Delta());
+    if (sendTime <= 0.1f)
+        return;
+    sendTime = 0;
+    Vec3 tip = cueRotation->LocalPosition();
+    Quat pivot = cuePivot->LocalRotation();
+    auto same = [](Quat a, Quat b) { return std::abs(glm::dot(a, b)) > 0.999999f; };
+    bool unchanged = glm::dot(tip - cueRotationLocalPosition, tip - cueRotationLocalPosition) < 1e-10f &&
+                     same(pivot, cuePivotLocalRotation) &&
+                     same(verticalControl->LocalRotation(), cuePivotVerticalRotation);
+    if (unchanged)
+        return;
+    cueRotationLocalPosition = tip;
+    cuePivotLocalRotation = pivot;
+    float elevation = cueVerticalControll ? cueVerticalControll->cueForceValue : 0;
+    ServerController::serverController->Send(
+        "SendCueControl", {pivot, tip, Vec3(rotationDisplacement.x, rotationDisplacement.y, 0), elevation});
+}
+
+void CueController::SetCueControlFromNetwork(Quat localRotation, Vec3 localPosition, glm::vec2 displacement,
+                                             float verticalRotation) {
+    cuePivotLocalRotation = localRotation;
+    cueRotationLocalPosition = localPosition;
+    cuePivotVerticalRotation = glm::angleAxis(glm::radians(verticalRotation), Vec3(1, 0, 0));
+    float r = cueBallPivot ? cueBallPivot->radius : 1;
+    cueBallPivotLocalPosition =
+        Vec3(displacement.x * r, displacement.y * r, cueBallPivot ? cueBallPivot->localPosition.z : 0);
+    if (cueVerticalControll)
+        cueVerticalControll->cueForceValue = verticalRotation;
+    rotationDisplacement = displacement;
+}
+
+void CueController::SendCueControl() {
+    if (!cuePivot)
+        return;
+    float f = 10 * static_cast<float>(GetEngine().Time().Delta());
+    float share = std::min(f, 1.0f);
+    cuePivot->SetLocalRotation(glm::slerp(cuePivot->LocalRotation(), cuePivotLocalRotation, share));
+    Vec3 tip = cueRotation->LocalPosition();
+    cueRotation->SetLocalPosition(tip + (cueRotationLocalPosition - tip) * std::clamp(f, 0.0f, 1.0f));
+    if (cueBallPivot)
+        cueBallPivot->localPosition +=
+            (cueBallPivotLocalPosition - cueBallPivot->localPosition) * std::clamp(f, 0.0f, 1.0f);
+    verticalControl->SetLocalRotation(glm::slerp(verticalControl->LocalRotation(), cuePivotVerticalRotation, share));
+}
+
+void CueController::ApplyTint(bool legal) {
+    ghostLegalTexture = legal;
+    if (auto* mesh = collisionSphere ? collisionSphere->GetComponent<MeshRenderer3D>() : nullptr)
+        mesh->material.color = legal ? Color::Rgb(0xFFFFFF, 0.55f) : Color::Rgb(0xFF3B30, 0.6f);
+}
+
+void CueController::ControleCueThenDraw() {
+    auto& input = GetEngine().GetInput();
+    bool touch = myGameManager && myGameManager->IsTouchScreen;
+    bool canControl = !gameRulesHandler || gameRulesHandler->canControlCue;
+    glm::vec2 pointer = input.PointerPosition();
+    glm::vec2 screenSpeed = pointer - lastPointer;
+    lastPointer = pointer;
+    if (!canControl) {
+        cueDisplacement = 0;
+    } else {
+        std::optional<CastHit> hit;
+        if ((!touch || input.PointerHeld()) && currentCamera) {
+            Ray3D ray = currentCamera->ScreenPointToRay(pointer);
+            hit = physics->World().RayCast(ray.origin, ray.direction, 1000, canvasMask);
+        }
+        if (hit) {
+            if (input.PointerDown() && allIsSleeping) {
+                if (touch) {
+                    inTouchForceSlider = true;
+                    StartRoutine(TouchForceWindow());
+                } else {
+                    cue2DStartPosition = hit->point;
+                }
+            }
+            if ((!touch ? !input.PointerHeld() : true) && !input.PointerUp() && allIsSleeping && !inTouchForceSlider) {
+                if (!touch) {
+                    cuePivot->SetRotation(LookRotation(hit->point + Vec3(0, ballRadius, 0) - cuePivot->Position()));
+                } else {
+                    // A circular swipe round the cue ball turns the cue; faster swipes turn it quadratically faster.
+                    glm::vec3 s = currentCamera->WorldToScreenPoint(cuePivot->Position());
+                    float a = (pointer.y - s.y > 0 ? 1.0f : -1.0f) * screenSpeed.x;
+                    float b = (pointer.x - s.x > 0 ? 1.0f : -1.0f) * screenSpeed.y;
+                    float c = a - b;
+                    float dt = static_cast<float>(GetEngine().Time().Delta());
+                    touchRotateAngle +=
+                        (dt * touchSensitivity * c * std::abs(c) - touchRotateAngle) * std::clamp(10 * dt, 0.0f, 1.0f);
+                    cuePivot->SetRotation(cuePivot->Rotation() *
+                                          glm::angleAxis(glm::radians(touchRotateAngle), Vec3(0, 1, 0)));
+                }
+                cueDisplacement = 0;
+            }
+            if (input.PointerHeld()) {
+                if (!touch) {
+                    Vec3 d = hit->point - cue2DStartPosition;
+                    Vec3 u = Normalized(cuePivot->Position() - Vec3(0, ballRadius, 0) - cue2DStartPosition);
+                    cueDisplacement = cueMaxDisplacement * std::clamp(glm::dot(d, u) / cueMaxDisplacement, 0.0f, 1.0f);
+                }
+                cueForceValue = 1;
+            }
+        }
+        if (input.PointerUp()) {
+            if (gameRulesHandler)
+                gameRulesHandler->canRotateCue = true;
+            CheckShotCue();
+        }
+    }
+    if (input.PointerUp())
+        SetCanControlCue(true);
+}
+
+Routine CueController::TouchForceWindow() {
+    co_await Wait(0.3);
+    if (!cueForceisActive)
+        inTouchForceSlider = false;
+}
+
+void CueController::OnControlCue() {
+    if (Relay() && !MyCue() && !LocalMode())
+        return;
+    if (!cueBallPivot)
+        return;
+    if (cueVerticalControll)
+        verticalControl->SetLocalRotation(
+            glm::angleAxis(glm::radians(cueVerticalControll->cueForceValue), Vec3(1, 0, 0)));
+    Vec3 m = cueBallPivot->localPosition;
+    float R = cueBallPivot->radius;
+    float x = ballRadius * m.x / R, y = ballRadius * m.y / R;
+    if (std::abs(x) < 0.15f)
+        x = 0;
+    if (std::abs(y) < 0.15f)
+        y = 0;
+    rotationDisplacement = glm::vec2(x, y) / ballRadius;
+    float z = std::sqrt(std::clamp(ballRadius * ballRadius - (x * x + y * y), 0.0f, ballRadius * ballRadius));
+    if (!shotingInProgress)
+        checkCuePosition = Vec3(x, y, -z);
+    cueRotation->SetLocalPosition(checkCuePosition - cueDisplacement * Vec3(0, 0, 1));
+}
+
+void CueController::OnShowLineAndSphereFirstTime() {
+    SetCanControlCue(true);
+    cueForceValue = 1;
+    OnShowLineAndSphere();
+}
+
+void CueController::OnShowLineAndSphere() {
+    ghostVisible = true;
+    if (collisionSphere)
+        collisionSphere->SetActive(true);
+    for (auto* line : {firstCollisionLine, secondCollisionLine, ballCollisionLine})
+        if (line)
+            line->SetEnabled(true);
+    if (cueRotation)
+        cueRotation->SetActive(true);
+}
+
+void CueController::OnHideLineAndSphere() {
+    ghostVisible = false;
+    if (collisionSphere)
+        collisionSphere->SetActive(false);
+    for (auto* line : {firstCollisionLine, secondCollisionLine, ballCollisionLine})
+        if (line)
+            line->SetEnabled(false);
+}
+
+void CueController::SetCamera(bool state) {
+    is3D = state;
+    currentCamera = is3D ? camera3D : camera2D;
+    for (auto* camera : {camera2D, camera3D})
+        if (camera)
+            camera->SetEnabled(false);
+    if (currentCamera)
+        currentCamera->SetEnabled(true);
+    if (cameraCircularSlider)
+        cameraCircularSlider->SetActive(is3D);
+    GetEngine().Prefs().SetInt("Current Camera", is3D ? 1 : 0);
+}
+
+} // namespace Cuewright

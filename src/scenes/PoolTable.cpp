@@ -1,0 +1,403 @@
+#include "scenes/PoolTable.h"
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Render3D.h"
+#include "pool/session/GameManager.h"
+#include "pool/session/Profile.h"
+#include "pool/session/ServerController.h"
+#include "pool/shell/GameManager.h"
+#include "pool/shell/GameRulesHandler.h"
+#include "pool/shell/UIManager.h"
+#include "pool/table/BallCheckers.h"
+#include "pool/table/BallController.h"
+#include "pool/table/CueController.h"
+#include "pool/table/CueControls.h"
+#include "pool/table/HolleController.h"
+#include "pool/table/LogicAI.h"
+#include "pool/table/ScriptedPlayer.h"
+#include "pool/table/TablePhysics.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace Vantoro::Scenes {
+
+using namespace Cuewright;
+using namespace PoolValues;
+
+namespace {
+
+constexpr float R = BALL_RADIUS;
+
+// The rack by ball number: rows from the apex along +x, and places across in ball widths. The black sits in
+// the middle of the third row, a solid and a stripe in the back corners.
+constexpr glm::vec2 RACK[16] = {
+    {0, 0}, {0, 0},  {1, 1},  {2, 2},  {3, -1}, {3, 3},  {4, -4}, {4, 2},
+    {2, 0}, {1, -1}, {2, -2}, {3, -3}, {3, 1},  {4, -2}, {4, 0},  {4, 4},
+};
+
+struct Builder {
+    Scene& scene;
+    PhysicsWorld3D& world;
+
+    Object& Box(Object& parent, const std::string& name, Vec3 centre, Vec3 half, const std::string& layer, float bounce,
+                float friction, const std::string& mesh = "", Material3D look = {}) {
+        Object& object = parent.AddChild(name);
+        object.SetPosition(centre);
+        object.SetLayer(world.Layer(layer));
+        BodyDesc desc;
+        desc.shape = BodyShape::Box;
+        desc.position = centre;
+        desc.halfExtents = half;
+        desc.layer = world.Layer(layer);
+        desc.bounce = bounce;
+        desc.friction = friction;
+        world.Create(desc);
+        if (!mesh.empty()) {
+            auto& renderer = object.AddComponent<MeshRenderer3D>();
+            renderer.mesh = mesh;
+            renderer.meshScale = half * 2.0f;
+            renderer.material = look;
+        }
+        return object;
+    }
+};
+
+Material3D Look(const char* shader, std::uint32_t colour, const std::string& texture = "") {
+    Material3D m;
+    m.shader = shader;
+    m.color = Color::Rgb(colour);
+    m.texture = texture;
+    return m;
+}
+
+// A tunnelling guard inside a cushion; forward points from the cushion to the cloth.
+void Guard(Object& cushion, CueController& cue, Vec3 centre, Vec3 size, Vec3 forward) {
+    auto& guard = cushion.AddComponent<BallCheckers>();
+    guard.cueController = &cue;
+    guard.box.position = centre;
+    guard.box.rotation = LookRotation(forward);
+    // Edge lengths along the box's own right, up and forward axes.
+    float across = std::abs(forward.x) > 0.5f ? size.z : size.x;
+    float depth = std::abs(forward.x) > 0.5f ? size.x : size.z;
+    guard.box.lossyScale = guard.box.localScale = {across, size.y, depth};
+}
+
+void BuildCushions(Builder& b, Object& table, CueController& cue) {
+    float corner = MOUTH / std::sqrt(2.0f) + 0.0f; // cushion ends back from each corner
+    float middle = MOUTH / 2;                      // half the middle mouth
+    float longHalf = (HALF_LENGTH - corner - middle) / 2;
+    float shortHalf = HALF_WIDTH - corner;
+    Material3D cushion = Look("cushion", 0x0E6B3A);
+    for (float side : {-1.0f, 1.0f}) {
+        for (float end : {-1.0f, 1.0f}) {
+            Vec3 centre{end * (middle + longHalf), 0.5f, side * (HALF_WIDTH + 0.5f)};
+            Object& object = b.Box(table, "Cushion", centre, {longHalf, 0.5f, 0.5f}, "Wall", CUSHION_BOUNCE,
+                                   CUSHION_FRICTION, "cushion", cushion);
+            Guard(object, cue, centre, {2 * longHalf, 1, 1}, {0, 0, -side});
+        }
+        Vec3 centre{side * (HALF_LENGTH + 0.5f), 0.5f, 0};
+        Object& object = b.Box(table, "Cushion", centre, {0.5f, 0.5f, shortHalf}, "Wall", CUSHION_BOUNCE,
+                               CUSHION_FRICTION, "cushion", cushion);
+        Guard(object, cue, centre, {1, 1, 2 * shortHalf}, {-side, 0, 0});
+    }
+    // What keeps balls in whatever happens: tall walls round the frame and a lid, none of them drawn.
+    for (float side : {-1.0f, 1.0f}) {
+        b.Box(table, "Fence", {side * (HALF_LENGTH + 2.5f), 2, 0}, {0.5f, 2.5f, HALF_WIDTH + 3}, "Wall", 0.5f, 0);
+        b.Box(table, "Fence", {0, 2, side * (HALF_WIDTH + 2.5f)}, {HALF_LENGTH + 3, 2.5f, 0.5f}, "Wall", 0.5f, 0);
+    }
+    b.Box(table, "Lid", {0, 3.5f, 0}, {HALF_LENGTH + 3, 0.5f, HALF_WIDTH + 3}, "Wall", 0.3f, 0);
+}
+
+Object& Visual(Object& parent, const std::string& name, Vec3 centre, Vec3 size, const std::string& mesh,
+               Material3D look) {
+    Object& object = parent.AddChild(name);
+    object.SetPosition(centre);
+    auto& renderer = object.AddComponent<MeshRenderer3D>();
+    renderer.mesh = mesh;
+    renderer.meshScale = size;
+    renderer.material = look;
+    return object;
+}
+
+// The wooden frame round the cushions, cut away at the pockets, with its diamonds; drawn only, the fences hold.
+void BuildRails(Object& table) {
+    Material3D wood = Look("wood", 0x8A4A22);
+    constexpr float inner = 1, width = 1.7f, height = 1.1f;
+    float longFrom = MOUTH / 2 + 0.2f, longTo = HALF_LENGTH - 0.7f;
+    for (float side : {-1.0f, 1.0f}) {
+        for (float end : {-1.0f, 1.0f})
+            Visual(table, "Rail", {end * (longFrom + longTo) / 2, height / 2, side * (HALF_WIDTH + inner + width / 2)},
+                   {longTo - longFrom, height, width}, "rail", wood);
+        Visual(table, "Rail", {side * (HALF_LENGTH + inner + width / 2), height / 2, 0},
+               {width, height, 2 * (HALF_WIDTH - 0.7f)}, "rail", wood);
+        // The corner blocks behind the corner pockets.
+        for (float end : {-1.0f, 1.0f})
+            Visual(table, "RailCorner",
+                   {side * (HALF_LENGTH + inner + width / 2 + 0.4f), height / 2,
+                    end * (HALF_WIDTH + inner + width / 2 + 0.4f)},
+                   {width - 0.8f, height, width - 0.8f}, "rail", wood);
+        // The middle pockets' backs.
+        Visual(table, "RailMiddle", {0, height / 2, side * (HALF_WIDTH + inner + width / 2 + 0.45f)},
+               {2 * longFrom, height, width - 0.9f}, "rail", wood);
+    }
+    Material3D ivory = Look("unlit", 0xF3E6C8);
+    for (float side : {-1.0f, 1.0f}) {
+        for (float x : {-10.5f, -7.0f, -3.5f, 3.5f, 7.0f, 10.5f})
+            Visual(table, "Diamond", {x, height + 0.003f, side * (HALF_WIDTH + inner + width / 2)}, {0.28f, 1, 0.28f},
+                   "quad", ivory)
+                .SetRotation(glm::angleAxis(glm::radians(45.0f), Vec3(0, 1, 0)));
+        for (float z : {-3.5f, 0.0f, 3.5f})
+            Visual(table, "Diamond", {side * (HALF_LENGTH + inner + width / 2), height + 0.003f, z}, {0.28f, 1, 0.28f},
+                   "quad", ivory)
+                .SetRotation(glm::angleAxis(glm::radians(45.0f), Vec3(0, 1, 0)));
+    }
+    // The ground round the table, so the view never ends in nothing.
+    Visual(table, "Floor", {0, -2.5f, 0}, {140, 0.2f, 90}, "box", Look("lit", 0x2A1712));
+}
+
+void BuildPockets(Object& table, CueController& cue, TargetsAI& targets, TablePhysics& physics) {
+    struct Spot {
+        Vec3 centre;
+        Vec3 half;
+        Vec3 aim;
+        Vec3 run; // the rail's direction under the table
+    };
+    float reach = MOUTH / std::sqrt(2.0f) / 2;
+    const Spot spots[] = {
+        {{-HALF_LENGTH - 0.3f, R, -HALF_WIDTH - 0.3f},
+         {0.85f, 0.5f, 0.85f},
+         {-HALF_LENGTH + reach, R, -HALF_WIDTH + reach},
+         {1, 0, 0}},
+        {{0, R, -HALF_WIDTH - 0.45f}, {MOUTH / 2, 0.5f, 0.5f}, {0, R, -HALF_WIDTH + 0.1f}, {1, 0, 0}},
+        {{HALF_LENGTH + 0.3f, R, -HALF_WIDTH - 0.3f},
+         {0.85f, 0.5f, 0.85f},
+         {HALF_LENGTH - reach, R, -HALF_WIDTH + reach},
+         {-1, 0, 0}},
+        {{-HALF_LENGTH - 0.3f, R, HALF_WIDTH + 0.3f},
+         {0.85f, 0.5f, 0.85f},
+         {-HALF_LENGTH + reach, R, HALF_WIDTH - reach},
+         {1, 0, 0}},
+        {{0, R, HALF_WIDTH + 0.45f}, {MOUTH / 2, 0.5f, 0.5f}, {0, R, HALF_WIDTH - 0.1f}, {1, 0, 0}},
+        {{HALF_LENGTH + 0.3f, R, HALF_WIDTH + 0.3f},
+         {0.85f, 0.5f, 0.85f},
+         {HALF_LENGTH - reach, R, HALF_WIDTH - reach},
+         {-1, 0, 0}},
+    };
+    int id = 1;
+    for (auto& spot : spots) {
+        Object& object = table.AddChild("Pocket_" + std::to_string(id));
+        object.SetPosition(spot.centre);
+        auto& pocket = object.AddComponent<HolleController>();
+        pocket.id = id++;
+        pocket.cueController = &cue;
+        pocket.physics = &physics;
+        object.AddComponent<AudioSource>().clip = AudioClip{"sounds/pocket.wav"};
+        pocket.mouthHalfSize = spot.half;
+        // Down under the mouth, then along under the rail: room for every ball of the rack.
+        Vec3 below = Vec3(spot.centre.x, -1.2f, spot.centre.z);
+        pocket.nodes = {spot.centre, below, below + spot.run * 11.0f};
+        // The hole, on the cloth under the mouth.
+        bool corner = spot.half.x > 0.8f;
+        Vec3 hole = corner ? Vec3(spot.centre.x - 0.05f * glm::sign(spot.centre.x), 0.006f,
+                                  spot.centre.z - 0.05f * glm::sign(spot.centre.z))
+                           : Vec3(0, 0.006f, spot.centre.z + 0.05f * glm::sign(spot.centre.z));
+        Visual(table, "PocketHole", hole, Vec3(corner ? 1.55f : 1.4f), "pocket", Look("pocket", 0x050505));
+        targets.targets.push_back(spot.aim);
+    }
+}
+
+BallController& BuildBall(Builder& b, Object& parent, int id, TablePhysics& physics) {
+    Object& object = parent.AddChild("Ball_" + std::to_string(id));
+    auto& body = object.AddComponent<BodyInitializer>();
+    body.physics = &physics;
+    body.bodyMass = BALL_MASS;
+    body.description.shape = BodyShape::Sphere;
+    body.description.radius = R;
+    body.description.layer = b.world.Layer(id == 0 ? "MainBall" : "Ball");
+    body.description.bounce = BALL_BOUNCE;
+    body.description.friction = BALL_FRICTION;
+    body.description.tag = BALL_TAG + static_cast<std::uint64_t>(id);
+    auto& ball = object.AddComponent<BallController>();
+    ball.id = id;
+    // A ball's click, louder the harder the contact.
+    object.AddComponent<AudioSource>().clip = AudioClip{"sounds/coin_hit.wav"};
+    auto& look = object.AddComponent<MeshRenderer3D>();
+    look.mesh = "sphere";
+    look.meshScale = Vec3(2 * R);
+    look.material = Look("ball", 0xFFFFFF, "ball:" + std::to_string(id));
+    look.material.gloss = 0.9f;
+    return ball;
+}
+
+LineRenderer3D& Line(Object& parent, const std::string& name, std::uint32_t colour, float width) {
+    auto& line = parent.AddChild(name).AddComponent<LineRenderer3D>();
+    line.color = Color::Rgb(colour, 0.9f);
+    line.width = width;
+    return line;
+}
+
+} // namespace
+
+PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwner) {
+    PoolTable result;
+    PhysicsWorld3D& world = *worldOwner;
+    Builder b{scene, world};
+
+    // The shell outlives the scene; a fresh copy of the scene hands it its new objects.
+    Pool::GameManager* shell = Pool::GameManager::Instance;
+    if (!shell) {
+        Object& shellObject = scene.CreateObject("PoolShell");
+        shell = &shellObject.AddComponent<Pool::GameManager>();
+        KeepAcrossScenes(shellObject);
+        Pool::GameManager::Instance = shell;
+    }
+    result.shell = shell;
+
+    Object& physicsObject = scene.CreateObject("Physics");
+    result.physics = &physicsObject.AddComponent<TablePhysics>(std::move(worldOwner));
+    result.physics->ballRadius = R;
+
+    Object& match = scene.CreateObject("Match");
+    result.rules = &match.AddComponent<Pool::GameRulesHandler>();
+    result.ui = &match.AddComponent<Pool::UIManager>();
+
+    Object& server = scene.CreateObject("Server");
+    result.relay = &server.AddComponent<ServerController>();
+    auto& messenger = server.AddComponent<ServerMessenger>();
+    result.relay->serverMessenger = &messenger;
+    result.computer = &server.AddComponent<LogicAI>();
+    auto& targets = server.AddComponent<TargetsAI>();
+    result.computer->targetsAI = &targets;
+    Object& autoplayObject = scene.CreateObject("Autoplay");
+    result.autoplay = &autoplayObject.AddComponent<LogicAI>();
+    result.autoplay->targetsAI = &targets;
+    result.autoplay->playsForLocalPlayer = true;
+    result.secondAutoplay = &autoplayObject.AddComponent<LogicAI>();
+    result.secondAutoplay->targetsAI = &targets;
+    result.scripted = &autoplayObject.AddComponent<ScriptedPlayer>();
+    result.scripted->forLocalPlayer = result.autoplay;
+    result.scripted->forSecondPlayer = result.secondAutoplay;
+    result.scripted->SetEnabled(ScriptedPlayer::requested);
+
+    // The table wakes when a mode starts.
+    Object& table = scene.CreateObject("PoolTable");
+    table.SetActive(false);
+    result.table = &table;
+    b.Box(table, "Cloth", {0, -0.5f, 0}, {HALF_LENGTH + 3, 0.5f, HALF_WIDTH + 3}, "Graund", CLOTH_BOUNCE,
+          CLOTH_FRICTION, "cloth", Look("cloth", 0x0B7A43));
+    b.Box(table, "Canvas", {0, -0.05f, 0}, {HALF_LENGTH, 0.05f, HALF_WIDTH}, "Canvas", 0, 0);
+    BuildRails(table);
+
+    Object& cueObject = table.AddChild("Cue");
+    // The cue's frame faces the rack, so the break's aim is straight ahead.
+    cueObject.SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)));
+    Object& balls = table.AddChild("Balls");
+    std::array<BallController*, 16> rack{};
+    for (int id = 0; id < 16; ++id)
+        rack[id] = &BuildBall(b, balls, id, *result.physics);
+
+    cueObject.AddComponent<AudioSource>().clip = AudioClip{"sounds/striker_hit.wav"};
+    auto& cue = cueObject.AddComponent<CueController>();
+    BuildCushions(b, table, cue);
+    result.cue = &cue;
+    cue.ballRadius = R;
+    cue.ballsDistance = RACK_GAP;
+    cue.mainBallPoint = {HEAD_SPOT, R, 0};
+    cue.firstBallPoint = {FOOT_SPOT, R, 0};
+    cue.startBallControllers = rack;
+    cue.physics = result.physics;
+    for (int id = 0; id < 16; ++id)
+        cue.deltaPositions[id] = RACK[id];
+    BuildPockets(table, cue, targets, *result.physics);
+    Object& centre = table.AddChild("CentrePoint");
+    centre.SetPosition({0, R + 0.5f, 0});
+    cue.centerPoint = &centre;
+    // Before the break the cue ball stays behind the head string; later it may go anywhere on the cloth.
+    cue.StartCube.position = {(-HALF_LENGTH + HEAD_SPOT) / 2, R, 0};
+    cue.StartCube.lossyScale = cue.StartCube.localScale = {HEAD_SPOT + HALF_LENGTH, PLACEMENT_HEIGHT, 2 * HALF_WIDTH};
+    cue.MoveCube.position = {0, R, 0};
+    cue.MoveCube.lossyScale = cue.MoveCube.localScale = {2 * HALF_LENGTH, PLACEMENT_HEIGHT, 2 * HALF_WIDTH};
+
+    Object& pivot = cueObject.AddChild("CuePivot");
+    cue.cuePivot = &pivot;
+    Object& vertical = pivot.AddChild("VerticalControl");
+    cue.verticalControl = &vertical;
+    Object& stick = vertical.AddChild("CueStick");
+    stick.SetLocalPosition({0, 0, -R});
+    auto& stickLook = stick.AddComponent<MeshRenderer3D>();
+    stickLook.mesh = "cue";
+    stickLook.material = Look("wood", 0xC8955A);
+    cue.cueRotation = &stick;
+
+    Object& ghost = table.AddChild("GhostBall");
+    auto& ghostLook = ghost.AddComponent<MeshRenderer3D>();
+    ghostLook.mesh = "sphere";
+    ghostLook.meshScale = Vec3(2 * R);
+    ghostLook.material = Look("ghost", 0xFFFFFF);
+    cue.collisionSphere = &ghost;
+    cue.firstCollisionLine = &Line(table, "AimLine", 0xFFFFFF, 0.05f);
+    cue.secondCollisionLine = &Line(table, "CueBallLine", 0xFFFFFF, 0.04f);
+    cue.ballCollisionLine = &Line(table, "ObjectBallLine", 0xFFD54A, 0.05f);
+
+    auto& fsm = cueObject.AddComponent<CueFSMController>();
+    fsm.cueController = &cue;
+    cue.cueFSMController = &fsm;
+
+    Object& controls = table.AddChild("CueControls");
+    auto& elevation = controls.AddComponent<CueForce>();
+    elevation.disableIfNotTouchScreen = false;
+    elevation.minValue = ELEVATION_MIN;
+    elevation.maxValue = ELEVATION_MAX;
+    elevation.cueForceValue = elevation.startValue = ELEVATION_MIN;
+    elevation.cueController = &cue;
+    cue.cueVerticalControll = &elevation;
+    auto& power = controls.AddChild("PowerBar").AddComponent<CueForce>();
+    power.minValue = 0;
+    power.maxValue = 1;
+    power.cueForceValue = power.startValue = 0;
+    power.cueController = &cue;
+    auto& spin = controls.AddComponent<BallPivotController>();
+    spin.cueController = &cue;
+    cue.cueBallPivot = &spin;
+
+    // The two views: straight down over the whole table, and behind the cue looking along the aim.
+    Object& top = table.AddChild("TopCamera");
+    top.SetPosition({0, 40, 0});
+    top.SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(1, 0, 0)));
+    auto& topCamera = top.AddComponent<Camera3D>();
+    topCamera.orthographic = true;
+    topCamera.orthographicSize = HALF_WIDTH + 4.6f;
+    cue.camera2D = &topCamera;
+    Object& orbit = pivot.AddChild("CameraOrbit");
+    auto& orbitControl = orbit.AddComponent<Camera3DController>();
+    orbitControl.cueController = &cue;
+    Object& rotator = orbit.AddChild("CameraPitch");
+    rotator.SetLocalRotation(glm::angleAxis(glm::radians(orbitControl.rotation), Vec3(1, 0, 0)));
+    orbitControl.rotator = &rotator;
+    Object& eye = rotator.AddChild("Camera3D");
+    eye.SetLocalPosition({0, 0, -21});
+    auto& perspective = eye.AddComponent<Camera3D>();
+    perspective.fieldOfView = 42;
+    cue.camera3D = &perspective;
+    cue.cameraCircularSlider = &orbit;
+
+    Object& refereeObject = table.AddChild("Referee");
+    auto& referee = refereeObject.AddComponent<Cuewright::GameManager>();
+    result.referee = &referee;
+    referee.cueController = &cue;
+    referee.profileLeft = &refereeObject.AddChild("ProfileLeft").AddComponent<Profile>();
+    referee.profileRight = &refereeObject.AddChild("ProfileRight").AddComponent<Profile>();
+    result.ui->myProfile = &match.AddChild("MyProfileUI").AddComponent<Profile>();
+    result.ui->otherProfile = &match.AddChild("OtherProfileUI").AddComponent<Profile>();
+    messenger.cueController = &cue;
+    result.scripted->cueController = &cue;
+
+    return result;
+}
+
+void StartPoolTable(PoolTable& table) {
+    table.shell->Rebind(table.table, table.cue, table.ui, table.rules, table.relay);
+}
+
+} // namespace Vantoro::Scenes

@@ -1,0 +1,82 @@
+#include "platform/pool/TableRig.h"
+
+#include <gtest/gtest.h>
+
+namespace Vantoro::Testing {
+namespace {
+
+TEST(PoolMatch, TwoPlayersOnOneDevicePlayARackThenAgainThenGoHome) {
+    TableRig rig(21);
+    // Each side's own balance, by name; player one cannot afford another stake.
+    rig.engine.Prefs().SetInt("Player 1_Coins", 15);
+    rig.engine.Prefs().SetInt("Player 2_Coins", 700);
+    rig.table.scripted->SetEnabled(true);
+    rig.table.shell->PlayGameHotseat();
+    rig.Step();
+    auto* relay = rig.table.relay;
+    EXPECT_EQ(relay->myName, "Player 1");
+    EXPECT_EQ(relay->otherName, "Player 2");
+    EXPECT_EQ(relay->coins, 15);
+    EXPECT_EQ(relay->otherCoins, 700);
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.table.referee->settled; }, 1800));
+    bool oneWon = rig.table.referee->isWinner;
+    EXPECT_EQ(relay->coins + relay->otherCoins, 715 + (oneWon ? 0 : 15)) << "the floor of 10 keeps a loser's balance";
+    EXPECT_TRUE(rig.table.ui->winningShown);
+
+    rig.table.referee->PlayAgain();
+    ASSERT_TRUE(rig.StepUntil(
+        [&] {
+            return rig.table.table->ActiveSelf() && !rig.table.referee->settled && rig.Cue().shots == 0 &&
+                   rig.table.shell->PlayHotseat;
+        },
+        10));
+    EXPECT_FALSE(rig.table.shell->PlayWithAI);
+
+    rig.table.referee->GetMenu();
+    ASSERT_TRUE(rig.StepUntil([&] { return !rig.table.table->ActiveSelf(); }, 10)) << "a fresh, idle table";
+    EXPECT_FALSE(rig.table.shell->PlayHotseat);
+    EXPECT_FALSE(rig.table.shell->PlayWithAI);
+    EXPECT_EQ(Cuewright::ServerController::serverController, nullptr);
+}
+
+TEST(PoolMatch, TheShotClockPassesTheTurnOnceAndDoesNotWordTheNextFoul) {
+    TableRig rig(5);
+    rig.table.rules->shotTime = 2;
+    rig.table.shell->PlayGameHotseat();
+    rig.table.referee->shotTime = 2;
+    bool first = rig.table.rules->isMyCue;
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.table.rules->isMyCue != first; }, 5));
+    ASSERT_FALSE(rig.table.ui->shownErrors.empty());
+    EXPECT_NE(rig.table.ui->shownErrors.back().find("ran out of time"), std::string::npos);
+    EXPECT_TRUE(rig.table.referee->gameInfoErrorText.empty());
+    EXPECT_TRUE(rig.Cue().cueFSMController->moveInTable) << "the other player has ball in hand";
+}
+
+TEST(PoolMatch, AnOpponentsLeavingPaysOnce) {
+    TableRig rig(6);
+    auto* relay = rig.table.relay;
+    relay->coins = 100;
+    relay->prize = 20;
+    relay->Receive({"OnOtherForceDisconnectedClient", {}});
+    relay->Receive({"OnOtherForceDisconnectedClient", {}});
+    EXPECT_EQ(relay->coins, 120);
+}
+
+} // namespace
+} // namespace Vantoro::Testing
+
+namespace Vantoro::Testing {
+namespace {
+
+TEST(PoolPhysics, TheStepFollowsTheFrameRate) {
+    TableRig rig(12);
+    auto& clock = rig.engine.Time();
+    EXPECT_DOUBLE_EQ(clock.FixedDelta(), 0.01);
+    rig.engine.Frame(1.0 / 14);
+    EXPECT_DOUBLE_EQ(clock.FixedDelta(), 0.02) << "14 frames a second";
+    rig.engine.Frame(1.0 / 15);
+    EXPECT_DOUBLE_EQ(clock.FixedDelta(), 0.01) << "back at 15";
+}
+
+} // namespace
+} // namespace Vantoro::Testing

@@ -1,0 +1,336 @@
+import QtQuick
+import "../controls"
+
+// The pool scene's view, landscape at 960 x 640: the table drawn in 3D under everything, and over it the sign-in,
+// the home screen, the match HUD with its controls and panels, and the end of a match.
+Item {
+    id: pool
+
+    property size designSize: Qt.size(960, 640)
+    width: 960
+    height: parent ? parent.height : 640
+
+    // The cloth, as it looks without OpenGL; where there is OpenGL the platform puts the 3D table over it, in the
+    // item named "table".
+    Rectangle {
+        objectName: "tableStandIn"
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#0b7a43" }
+            GradientStop { position: 1; color: "#06502b" }
+        }
+    }
+    Item {
+        objectName: "table"
+        anchors.fill: parent
+    }
+
+    // ---- sign-in
+    ViewBase {
+        id: loginView
+        objectName: "loginView"
+        anchors.fill: parent
+        kind: "fade"
+
+        Rectangle { anchors.fill: parent; color: Qt.rgba(0.06, 0.02, 0.04, 0.82) }
+
+        Panel {
+            anchors.centerIn: parent
+            width: 440
+            height: 420
+
+            Column {
+                anchors.fill: parent
+                anchors.margins: Theme.spacing * 2
+                spacing: Theme.spacing * 1.5
+
+                GameLabel {
+                    width: parent.width
+                    text: "Sign in"
+                    font.pixelSize: Theme.title
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                GameInput { objectName: "emailField"; width: parent.width; placeholder: "E-mail" }
+                GameInput { objectName: "passwordField"; width: parent.width; placeholder: "Password"; password: true }
+                GameButton { objectName: "loginButton"; width: parent.width; text: "Sign in" }
+                GameButton {
+                    objectName: "playOfflineButton"
+                    width: parent.width
+                    text: "Play as guest"
+                    variant: "secondary"
+                }
+            }
+        }
+    }
+
+    // ---- home
+    ViewBase {
+        id: homeView
+        objectName: "homeView"
+        anchors.fill: parent
+        kind: "fade"
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0.09, 0.03, 0.05, 0.55) }
+                GradientStop { position: 1; color: Qt.rgba(0.05, 0.01, 0.03, 0.88) }
+            }
+        }
+
+        PoolBall {
+            number: 8
+            width: 150
+            height: 150
+            x: 160
+            y: 150
+            rotation: -12
+        }
+        Column {
+            x: 360
+            y: 118
+            spacing: 6
+            GameLabel {
+                text: "EIGHT BALL"
+                font.pixelSize: 64
+                font.bold: true
+                font.letterSpacing: 4
+                color: Theme.goldLight
+            }
+            GameLabel {
+                text: "Cue up, call the black, clear the table"
+                color: Theme.textMuted
+                font.pixelSize: Theme.body
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 360
+            spacing: Theme.spacing * 3
+
+            GameButton { objectName: "trainingButton"; width: 230; text: "Training"; variant: "secondary" }
+            GameButton { objectName: "playWithAIButton"; width: 230; text: "Play Computer" }
+            GameButton { objectName: "hotseatButton"; width: 230; text: "Two Players"; variant: "secondary" }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 470
+            spacing: Theme.spacing
+            Rectangle {
+                width: 26; height: 26; radius: 13
+                anchors.verticalCenter: parent.verticalCenter
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.goldLight }
+                    GradientStop { position: 1; color: Theme.goldLow }
+                }
+                border.color: Theme.goldShade
+            }
+            GameLabel {
+                objectName: "homeCoins"
+                text: "500"
+                color: Theme.textGold
+                font.pixelSize: Theme.title
+                font.bold: true
+            }
+        }
+        GameLabel {
+            objectName: "homePlayerName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 512
+            text: ""
+            color: Theme.textMuted
+            font.pixelSize: Theme.caption + 2
+        }
+    }
+
+    // ---- the match
+    ViewBase {
+        id: hudView
+        objectName: "hudView"
+        anchors.fill: parent
+        kind: "fade"
+
+        Item {
+            objectName: "profilesAndChatButtons"
+            anchors.fill: parent
+
+            PlayerPanel {
+                objectName: "myPanel"
+                x: 16
+                y: 10
+            }
+            PlayerPanel {
+                objectName: "otherPanel"
+                x: parent.width - width - 16
+                y: 10
+                mirrored: true
+            }
+            GameLabel {
+                objectName: "prizeLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 22
+                text: "20"
+                color: Theme.textGold
+                font.pixelSize: Theme.title
+                font.bold: true
+            }
+            GameLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 56
+                text: "PRIZE"
+                color: Theme.textMuted
+                font.pixelSize: Theme.caption
+            }
+
+            IconButton {
+                objectName: "chatButton"
+                x: parent.width - 70
+                y: parent.height - 70
+                width: 54
+                height: 54
+                glyph: "plus"
+            }
+            Column {
+                objectName: "chatList"
+                visible: false
+                // Left of the cue controls, so it covers none of them.
+                x: parent.width - 330
+                y: parent.height - 80 - height
+                spacing: 6
+                Repeater {
+                    model: ["Good shot!", "Nice try", "Well played", "Hurry up!", "Oops!", "Good game"]
+                    GameButton {
+                        id: phrase
+                        required property int index
+                        required property string modelData
+                        objectName: "chatPhrase" + phrase.index
+                        width: 180
+                        height: 44
+                        text: phrase.modelData
+                        variant: "secondary"
+                        fontSize: Theme.body - 2
+                    }
+                }
+            }
+            Bubble { objectName: "myBubble"; x: 90; y: 104 }
+            Bubble { objectName: "otherBubble"; x: parent.width - 300; y: 104 }
+        }
+
+        // The messages: who breaks and the groups above, fouls below them.
+        Toast {
+            objectName: "infoView"
+            labelName: "infoText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 120
+        }
+        Toast {
+            objectName: "errorView"
+            labelName: "errorText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 200
+            warning: true
+        }
+
+        // The power bar: pull the cue down, let go to shoot.
+        PowerBar {
+            objectName: "powerBar"
+            x: 16
+            y: 130
+            height: 420
+        }
+
+        Column {
+            x: parent.width - 108
+            y: 130
+            spacing: 14
+
+            SpinPad {
+                objectName: "spinPad"
+                width: 92
+                height: 92
+            }
+            GameLabel {
+                width: 92
+                text: "Elevation"
+                color: Theme.textMuted
+                font.pixelSize: Theme.caption
+                horizontalAlignment: Text.AlignHCenter
+            }
+            VerticalSlider {
+                objectName: "elevationSlider"
+                x: 24
+                width: 44
+                height: 150
+                from: 5
+                to: 45
+                value: 5
+            }
+            GameButton {
+                objectName: "cameraToggle"
+                property bool checked: true
+                width: 92
+                height: 48
+                text: checked ? "3D" : "2D"
+                variant: "secondary"
+            }
+            IconButton {
+                objectName: "leaveButton"
+                x: 19
+                width: 54
+                height: 54
+                glyph: "back"
+            }
+        }
+        OrbitPad {
+            objectName: "orbitPad"
+            x: parent.width - 108 - 120
+            y: parent.height - 130
+        }
+    }
+
+    PopupView {
+        objectName: "popup"
+    }
+
+    // ---- the end of a match
+    ViewBase {
+        id: winningView
+        objectName: "winningView"
+        anchors.fill: parent
+        kind: "pop"
+
+        Rectangle { anchors.fill: parent; color: Qt.rgba(0.05, 0.02, 0.03, 0.7) }
+        Panel {
+            anchors.centerIn: parent
+            width: 460
+            height: 340
+            Column {
+                anchors.fill: parent
+                anchors.margins: Theme.spacing * 2
+                spacing: Theme.spacing * 2
+                GameLabel {
+                    objectName: "winnerTitle"
+                    width: parent.width
+                    text: "You win!"
+                    font.pixelSize: Theme.display
+                    font.bold: true
+                    color: Theme.goldLight
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                GameLabel {
+                    objectName: "winnerCoins"
+                    width: parent.width
+                    text: ""
+                    color: Theme.textGold
+                    font.pixelSize: Theme.title
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                GameButton { objectName: "playAgainButton"; width: parent.width; text: "Play again" }
+                GameButton { objectName: "menuButton"; width: parent.width; text: "Menu"; variant: "secondary" }
+            }
+        }
+    }
+}
