@@ -1,18 +1,36 @@
 #pragma once
-// The component of every board piece, the queen included, as the match controller reaches it: the piece's record
-// and body, whether it is pocketed or off the board, its queue of samples from the shooting phone and their replay,
-// its puck design and its pocketing report. How a piece looks, moves, collides and falls
-// lives with the pieces.
+// The component of every board piece, the queen included. A piece is on the board, pocketed (it fell and is
+// tumbling into its pocket, its face swapped for a copy drawn in the pocket) or off the board (face hidden, collider
+// and body off) until the end-of-turn rules send it back (CarromMenPlacement) or the match ends.
+//
+// On the phone that simulates the shot a piece is pocketed on the first physics step inside a coins' pocket trigger
+// at which it is slower than velocityToPot; it then reports itself once through onPocket, which is how the match
+// credits it, sinks into the pocket and flies a small copy of itself to its owner's box. A piece struck while it
+// rests against a cushion gets a push off the cushion along the striker's mirrored motion, and every contact clicks,
+// louder with the square of the piece's speed. On the watching phone of an online match the pieces neither pocket
+// nor click by themselves: the shooter's samples move them (coinPositionUpdates).
+//
+// Pieces are made by the placement from the scene's recipe, which also sets the pictures below.
 
 #include "carrom/CarromMen.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
+#include "engine/Render.h"
 
 #include <string>
 #include <vector>
 
+namespace Vantoro {
+class Rigidbody2D;
+class CircleCollider2D;
+} // namespace Vantoro
+
 namespace Vantoro::Carrom {
+
+class CarromBoard;
+class CoinTumble;
+class CoinCollisionAudio;
 
 // One sample of a moving piece, received from the shooting phone.
 struct CoinDetails {
@@ -30,33 +48,100 @@ public:
     // Raised once each time a piece falls into a pocket.
     static inline Event<CarromMenHandler&> onPocket;
 
+    // Board units a second: a faster piece runs over a pocket.
+    float velocityToPot = 12;
+    // Board units from the centre at which the shadow leans out fully, and how far it leans then.
+    float shadowMaxDistance = 2.5f;
+    float shadowLean = 0.05f;
+    // The share of the striker's mirrored velocity a piece resting on a cushion gets when it is struck.
+    float wallPush = 0.4f;
+
     CarromMen carromMen;
     Weak<Rigidbody2D> carromBody;
     // Fell into a pocket and is not back on the board.
     bool pocketed = false;
     // Off the board: face hidden, collider off.
     bool isDisabled = false;
+    bool isPlacementDone = false;
+    // The normal of the cushion the piece rests against, or zero.
+    Vec2 wallNormal{0};
+    // The pocket the piece last fell into.
+    Weak<Object> lastPocketPosition;
+
+    // Set with the piece.
+    CarromBoard* board = nullptr;
+    // The face and its shadow, and the copy of the face drawn in a pocket.
+    Weak<Object> sprite;
+    Weak<SpriteRenderer> puckSpriteRenderer;
+    Weak<SpriteRenderer> puckOnPot;
+    Weak<Object> shadowTransform;
+    // Where the shadow sits under a piece at the board's centre, before it leans.
+    Vec2 shadowOffset{0};
+
     // The replay queue, in arrival order, and the next sample to replay.
     std::vector<CoinDetails> coinPositionUpdates;
+    Vec3 lastPositionSent{0};
+    bool sendingData = false;
     int startIndex = 0;
     // A replay of this piece is running.
     bool movingCoin = false;
 
-    // Queues one sample of this piece.
+    void Wake() override;
+    void OnEnable() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnPause(bool paused) override;
+    void OnTriggerStay2D(Collider2D& other) override;
+    void OnCollisionEnter2D(const Collision2D& contact) override;
+    void OnCollisionStay2D(const Collision2D& contact) override;
+    void OnCollisionExit2D(const Collision2D& contact) override;
+
+    float Radius() const;
+    Rigidbody2D* Body() const { return carromBody.Get(); }
+    // The piece's body still moves.
+    bool IsAwake() const;
+
+    // The start pattern is complete: the piece shows its face and turns with the pattern.
+    void OnAllPucksPlaced();
+    // The puck design of the piece's owner, as the viewing seat sees it; the queen keeps its face.
+    virtual void SetPuckGFX(int myIndex);
+    void GiveDistinctGFX(int playerIndex);
+    // Back on the board: any tumble and delayed disabling are cancelled, the collider is on, the face shown.
+    void ResetCarromMen();
+    // The on-board look (state false) or the off-board look (state true).
+    void OnCarromMenStateChange(bool oldState, bool state);
+    // The match's turn end: the look follows isDisabled again.
+    void OnTurnEnd();
+    // A match's removal: no pocketing left half done.
+    void RemoveReferences();
+    void SetValues(CarromMen men) { carromMen = men; }
+
+    // The pocketing's steps.
+    void RpcPot(float pow, int index);
+    void OnPot();
+    void OnTumbleFinish();
+
+    // Queues one sample of this piece from the other phone.
     virtual void CoinPositionFromNetwork(std::string objName, Vec3 coinPosition, float timeStamp, bool hasCollided,
-                                         std::string collObj) {
-        coinPositionUpdates.push_back({std::move(objName), coinPosition, timeStamp, hasCollided, std::move(collObj)});
-    }
-    // Starts the replay of the queue when the piece is free to move.
-    virtual Routine StartPositionSimulation(bool /*reduceDuration*/) { co_return; }
+                                         std::string collObj);
+    // Plays the queue out; for now the piece goes to the last received place.
+    virtual Routine StartPositionSimulation(bool reduceDuration);
     // Ends the replay and empties the queue.
-    virtual void StopCoinMovement() {
-        movingCoin = false;
-        startIndex = 0;
-        coinPositionUpdates.clear();
-    }
-    // Shows the puck design of the piece's owner, as seen from the viewing seat.
-    virtual void SetPuckGFX(int /*myIndex*/) {}
+    virtual void StopCoinMovement();
+
+private:
+    Routine PlacementDone();
+    Routine RpcTumble();
+    void PlaceShadow();
+    void SwitchCollider(bool on);
+
+    Weak<CoinTumble> coinTumble;
+    Weak<CoinCollisionAudio> coinCollisionAudio;
+    Weak<CircleCollider2D> carromMenCollider;
+    bool isOfflineGame = true;
+    RoutineHandle tumbleRoutine;
+    RoutineHandle offBoardRoutine;
+    Subscriptions whileEnabled;
 };
 
 } // namespace Vantoro::Carrom

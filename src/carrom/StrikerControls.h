@@ -1,53 +1,199 @@
 #pragma once
-// The board-side striker controller, as the match controller and the player's command relay reach it: the striker
-// of a match, its set-up and turn reset, the end of aiming, the stop after a match, the shot, the aim and the slide,
-// and the replay of the other phone's striker. Placement, aiming and the replay themselves live with the striker.
+// The striker as the player handles it: one component of the board that makes the striker of each match, moves it
+// along the shooting seat's baseline from the striker slider, and turns a pull on the striker into the shot.
 //
-// The match controller gates aiming and placement: its IsGameInSimulation holds from a shot or a timer's end until
-// the next turn reset, and from a board start until the board's coins are known (GamePlayHandler::CanAim).
+// Placement. A slider value v from -1 to 1 puts the striker at x = 2.4 v on the baseline of the seat to play
+// (mirrored for the player of seat 1, whose view is turned round). While it is placed the striker's own collider is
+// off, so the pieces cannot move it; a striker that overlaps a coin shows the red halo and cannot be aimed, and
+// letting go of the slider jumps it to the nearest free spot beside the coin along the baseline, on the side it
+// came from first, then on the other. The turn reset puts it at the middle of the new shooter's baseline.
+//
+// Aiming. The player presses on the striker (its query-only touch shape, larger than the striker so that a finger
+// finds it) and pulls back like a sling: the arrow points the other way, longer with the pull, and letting go
+// shoots. A pull is measured on the board, in board units through the camera, so that the shot goes exactly
+// opposite the finger for either seat's view; maxSlingDistance is a full-strength pull, and a pull in the dead zone
+// (at or below validSlingDistanceRatio of it) shoots nothing. The force grows with the square of the pull, up to
+// strikerReleaseForceMultiplier, and acts on the striker through one physics step. A striker design may stray: its
+// accuracy record scales the shot's x by up to ± its direction share and the force by up to ± its force share.
+//
+// Gates. Nothing is placed or aimed unless the match runs, it is this phone's turn and the striker is the player's
+// to move (BoardLink::IsGameInSimulation). The board adds its own: no aim before the turn reset has readied the
+// striker, and none from a shot until the next reset, so a player cannot shoot again while the pieces move.
+//
+// Its operations are spread over two files: StrikerPlacement.cpp (set-up, the slider, the free-spot search, the
+// turn reset and the stop) and StrikerAim.cpp (the pull, the arrow, the shot).
 
+#include "carrom/StrikerSamples.h"
 #include "engine/Event.h"
+#include "engine/Layers.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
+#include "engine/Render.h"
+#include "engine/Widgets.h"
 
 #include <glm/vec2.hpp>
 
+#include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+namespace Vantoro {
+class Rigidbody2D;
+class CircleCollider2D;
+class Collider2D;
+} // namespace Vantoro
 
 namespace Vantoro::Carrom {
 
+class CarromBoard;
 class StrikerHandler;
 
 class StrikerControls : public Component {
 public:
-    // Raised at every shot; the match controller stops the turn timer on it.
+    // Raised at every shot; the match stops the turn timer on it.
     Event<> onStrikerShoot;
 
-    // The live striker of the match and its component.
+    // Set with the scene.
+    CarromBoard* board = nullptr;
+    Weak<Object> strikerParent;
+    // Makes the striker under the parent: body, colliders, pictures, halos, sounds and the computer's driver.
+    std::function<StrikerHandler&(Object& parent)> makeStriker;
+    // The local player's slider, and the second seat's, which only an offline match moves the striker by.
+    std::array<Slider, 2> strikerSliders;
+    Weak<Camera> mainCamera;
+    // The aim arrow: an object turned to the aim, its shaft (anchored at the striker) and the ring about the striker.
+    Weak<Object> directionArrow;
+    Weak<SpriteRenderer> arrowSprite;
+    Weak<SpriteRenderer> arrowSpriteCircle;
+    // Board units: the shaft's length and thickness for an arrow of size 1.
+    float arrowLength = 1.6f;
+    float arrowThickness = 0.4f;
+    // Board units: the pull of a full-strength shot.
+    float maxSlingDistance = 4.8f;
+    // The share of a full pull at or below which a pull shoots nothing.
+    float validSlingDistanceRatio = 0.1f;
+    // The force of a full-strength shot, also the cap of every shot's force.
+    float strikerReleaseForceMultiplier = 5440;
+    // Board units a second: the jump to a free spot.
+    float jumpSpeed = 8;
+    // The valid halo's scale while the slider is held.
+    float strikerMoveHaloSize = 0.65f;
+
+    // The live striker of the match and its parts.
     Weak<Object> striker;
-    Weak<Rigidbody2D> strikerRigidBody;
     Weak<StrikerHandler> strikerHandler;
+    Weak<Rigidbody2D> strikerRigidBody;
+    Weak<CircleCollider2D> circleCollider2D;
     // The other phone has shot.
     bool opponentInShot = false;
+    bool strikerPocketed = false;
 
+    // Placement state.
+    bool strikerOverLapping = false;
+    Weak<Collider2D> currentOverlappingPuckCollider;
+    Weak<Collider2D> firstOverlappingPuckCollider;
+    float lastStrikerPosition = 0;
+    bool sliderValueIsIncreasing = false;
+    float lastStrikerXPositionSent = 0;
+    bool isUsingSlider = false;
+
+    // Aim state.
+    bool strikerClicked = false;
+    Vec3 strikerReleasePosition{0};
+    Vec3 strikerReleaseDirection{0};
+    float slingDistance = 0;
+    float forceMagnitude = 0;
+    StrikerDirectionData lastSentDirection;
+
+    // The other phone's striker and aim samples, queued for the replay, and the replay's cursors.
+    std::vector<StrikerPositionData> strikerPositions;
+    std::vector<StrikerDirectionData> strikerDirections;
+    int startIndex = 1;
+    int directionIndex = 1;
+
+    void Wake() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    // Set-up and the turn (StrikerPlacement.cpp).
     // Makes the striker of a new match, destroying any earlier one.
-    virtual void SetUpStriker() {}
-    // The turn reset: the striker goes to the middle of the baseline of the seat to play; 2 s later with addDelay.
-    virtual void OnStrikerReset(bool /*addDelay*/, bool /*hasGameStarted*/) {}
-    // Ends an aim in progress and hides the arrow.
-    virtual void StopStrikerAim() {}
-    // Two seconds after a match is reset, stops the striker.
-    virtual Routine StopGame(bool /*hasGameStarted*/) { co_return; }
+    virtual void SetUpStriker();
+    // The turn reset: the striker goes to the middle of the baseline of the seat to play; 2 s later with addDelay
+    // the seat may play.
+    virtual void OnStrikerReset(bool addDelay, bool hasGameStarted);
+    // Two seconds after a match is reset, stops the striker, unless a newer match has made its own since.
+    virtual Routine StopGame(bool hasGameStarted);
+    void ResetSliders();
+    void SetSliderInteractable();
+    void SetStrikerGFX();
 
-    virtual void Shoot(Vec3 /*pos*/, glm::vec2 /*force*/, int /*index*/, bool /*isRpcCall*/) {}
+    // Placement (StrikerPlacement.cpp); the computer uses these too.
+    void OnSliderMouseDown(const Slider& slider);
+    void OnSliderMouseUp();
+    void OnStrikerSliderValueChanged();
+    // Only the seat to play moves the striker, except offline.
+    virtual void MoveStriker(float val, int index, bool isInstant, float lerpRate);
+    void ChangeStrikerPosition(float val, bool isInstant, float lerpRate);
+    void SetStrikerPosition(float val, bool isInstant, float lerpTime, std::function<void()> onMoveComplete);
+    // The striker's disc at the point overlaps a collider of the mask; the coin found is kept for FindEmpty.
+    bool IsPointOverlappingWith(glm::vec2 point, LayerMask layer);
+    // The nearest point of the baseline beside the coin last found, at which the striker touches no coin; the point
+    // itself when none was found or both sides run off the baseline. With isMove the striker jumps there.
+    glm::vec2 FindEmpty(glm::vec2 point, bool isMove, std::function<void()> onFindEmpty);
+    glm::vec2 GetClosestPointToCollider(float direction, glm::vec2 fromPoint, const Collider2D& coin) const;
+    void UpdateStrikerPos(glm::vec2 newPlace);
+    void StrikerOverLappingChanged(bool newOverlap);
+
+    // Aiming and the shot (StrikerAim.cpp).
+    virtual void StopStrikerAim();
+    // Eases the arrow toward a direction and size; isImmediate sets them at once.
+    void SetArrowDirection(Vec3 dir, float size, bool isImmediate);
+    void ShowArrow(bool shown);
     // Sends an aim sample to the other phone when it changed; state 1 while aiming, 2 at the release.
-    virtual void MoveDirection(Vec3 /*dir*/, float /*size*/, int /*state*/) {}
-    virtual void MoveStriker(float /*val*/, int /*index*/, bool /*isInstant*/, float /*lerpRate*/) {}
+    virtual void MoveDirection(Vec3 dir, float size, int state);
+    // The shot: one force on the striker through the next physics step.
+    virtual void Shoot(Vec3 pos, glm::vec2 force, int index, bool isRpcCall);
+    void RpcShoot(glm::vec2 force, Vec3 pos);
+    // The pull's power for a pull of that length: 0 in the dead zone, up to 1.
+    float PowerOf(float pull) const;
+    // The force of a shot of that power, before any stray.
+    float ForceOf(float power) const { return power * power * strikerReleaseForceMultiplier; }
+    // The turn reset has readied the striker and no shot has been taken since.
+    bool StrikerReady() const { return strikerReady; }
 
-    // The other phone's striker and aim samples, queued for the replay.
-    virtual void StrikerPositionFromNetwork(Vec3 /*position*/, float /*time*/, int /*state*/, bool /*contact*/,
-                                            std::string /*name*/) {}
-    virtual void StrikerDirectionFromNetwork(Vec3 /*direction*/, float /*size*/, float /*time*/, int /*state*/) {}
+    // The other phone's samples.
+    virtual void StrikerPositionFromNetwork(Vec3 position, float time, int state, bool contact, std::string name);
+    virtual void StrikerDirectionFromNetwork(Vec3 direction, float size, float time, int state);
+
+private:
+    Routine StrikerReset(bool addDelay);
+    Routine CheckBotTurn();
+    Routine ArrowRoutine(Vec3 dir, float size, bool isImmediate);
+    void ApplyArrow(Vec3 dir, float size);
+    bool CanPlace() const;
+    bool CanAim() const;
+    int SliderSeat() const;
+    float SeatSign() const;
+    // A window point on the board's plane.
+    Vec3 BoardPoint(glm::vec2 pixels) const;
+    void Press();
+    void Drag();
+    void Release();
+
+    Subscriptions sliderSubscriptions;
+    RoutineHandle sizeArrowCoroutine;
+    RoutineHandle placementTween;
+    RoutineHandle resetRoutine;
+    bool strikerReady = false;
+    // From a shot until the next turn reset.
+    bool shotTaken = false;
+    // The arrow's eased state.
+    float arrowSize = 0;
+    Vec3 arrowDirection{0, 1, 0};
+    // Counts the strikers made, so that a late stop knows whether its striker is still the one on the board.
+    int setUps = 0;
 };
 
 } // namespace Vantoro::Carrom

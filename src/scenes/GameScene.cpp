@@ -7,6 +7,7 @@
 #include "match/GameManager.h"
 #include "match/ScreensMatchLink.h"
 #include "scenes/AccountsScene.h"
+#include "scenes/BoardScene.h"
 #include "scenes/Localize.h"
 #include "scenes/Match.h"
 #include "scenes/SceneBuilders.h"
@@ -21,13 +22,6 @@ namespace Vantoro::Scenes {
 using namespace Carrom;
 
 namespace {
-
-// Board units: the camera shows a little more than the board's ten, so the frame's edge never touches the screen's.
-constexpr float BOARD_VIEW_HALF_HEIGHT = 5.4f;
-// Board units: the board's side, and its shadow's side and drop (the art's own proportions).
-constexpr float BOARD_SIDE = 10;
-constexpr float BOARD_SHADOW_SIDE = 12;
-constexpr float BOARD_SHADOW_DROP = 0.1f;
 
 // The tables, by number. The fees are the stakes of the hub's table; the last table is the tournaments', which
 // costs and pays nothing here.
@@ -244,26 +238,6 @@ void SetArt(UiManager& ui) {
     ui.AllColourForTimer = {Color::Rgb(0xffc23c), Color::Rgb(0xff7a2e), Color::Rgb(0xe8261e)};
 }
 
-// The board and the camera that looks at it, dressed by the table the match is played on.
-Camera& AddBoard(Scene& scene, UiManager& ui) {
-    Object& board = scene.CreateObject("CarromBoard");
-    auto& shadow = board.AddChild("BoardShadow").AddComponent<SpriteRenderer>();
-    shadow.GetObject().SetLocalPosition({0, -BOARD_SHADOW_DROP, 0});
-    shadow.image = "carrom/boards/board_shadow.svg";
-    shadow.size = {BOARD_SHADOW_SIDE, BOARD_SHADOW_SIDE};
-    shadow.order = -1;
-    auto& picture = board.AddComponent<SpriteRenderer>();
-    picture.image = "carrom/boards/board_0.svg";
-    picture.size = {BOARD_SIDE, BOARD_SIDE};
-    ui.gameplayTheme.carromBoard = &picture;
-    ui.gameplayTheme.carromBoardBorder = &shadow;
-
-    auto& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
-    camera.surface = "boardSurface";
-    camera.orthographicSize = BOARD_VIEW_HALF_HEIGHT;
-    return camera;
-}
-
 UITransformAnimationData StakeTrail(UiNode search, const PlayerHudInfoUI& from) {
     UITransformAnimationData trail;
     trail.animationTime = 1.0f;
@@ -316,9 +290,16 @@ void BuildGame(Scene& scene) {
     tick.loop = true;
     ui.TimerTickingSource = &tick;
 
-    Camera& camera = AddBoard(scene, ui);
-    hub.playerCamera = camera.GetObject();
     ui.match = &match.screensLink;
+    BoardParts board =
+        BuildBoard(scene, {.screens = &ui,
+                           .effects = &effects,
+                           .sliders = {ui.hUDScreenUI.playerStrikerSlider, ui.hUDScreenUI.opponentStrikerSlider}});
+    ConnectBoard(hub, board);
+    ui.gameplayTheme.carromBoard = board.picture;
+    ui.gameplayTheme.carromBoardBorder = board.shadow;
+    Camera& camera = *board.camera;
+    hub.playerCamera = camera.GetObject();
 
     UiNode hudNode = ui.hUDScreenUI.hudScreenView.Node();
     effects.coins = {Widget::Require<Widget>(hudNode, "hudCoin")};

@@ -57,7 +57,8 @@ TEST_F(ScreensPlay, HomeShowsThePlayerTheirCoinsAndLevelAndOffersPractice) {
     EXPECT_TRUE(TextShown(player.playerName));
     const auto& computer = GameManager::Instance->gamePlayHandler->playerInfo.at(1).playerData;
     EXPECT_TRUE(computer.isAI);
-    EXPECT_TRUE(TextShown(computer.userID)) << "the opponent's box shows the name list's userName";
+    // The versus panel showed the name list's userName; once the board is laid out the boxes show the seats.
+    EXPECT_TRUE(TextShown(computer.localName)) << "the opponent's box shows the seat's name";
 }
 
 TEST_F(ScreensPlay, TheBackKeyOnHomeAsksBeforeQuittingAndOnlyOnce) {

@@ -38,6 +38,15 @@ ViewBase {
         Component.onCompleted: Qt.createQmlObject(
             'import Vantoro 1.0; SpriteSurface { objectName: "boardSurface"; anchors.fill: parent }', board, "boardSurface")
     }
+    // The board's press area is the whole screen under the controls: a finger pulling the striker back runs off
+    // the board toward the player's own edge of the screen.
+    Item {
+        id: boardInput
+        anchors.fill: parent
+
+        Component.onCompleted: Qt.createQmlObject(
+            'import Vantoro 1.0; SpriteSurface { objectName: "boardInput"; anchors.fill: parent }', boardInput, "boardInput")
+    }
 
     GameLabel {
         objectName: "waitingForOpponentText"

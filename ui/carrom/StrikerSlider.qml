@@ -2,13 +2,14 @@ import QtQuick
 import "../controls"
 
 // Where a player slides the striker along the baseline: a lacquered groove with the baseline's red circles at its
-// ends, and the striker itself as the knob (`sliderHandle`). `moved()` comes only from the finger. A disabled slider
-// shows the other seat's striker and takes no finger.
+// ends, and the striker itself as the knob (`sliderHandle`). The value runs from -1 (the baseline's left end) to 1;
+// `moved()` comes only from the finger, `grabbed()` and `letGo()` when the finger takes and leaves it. A disabled
+// slider shows the other seat's striker and takes no finger.
 Item {
     id: slider
 
-    property real value: 0.5
-    property real from: 0
+    property real value: 0
+    property real from: -1
     property real to: 1
     property string handleName: ""
     property string strikerArt: "carrom/strikers/striker_0.svg"
@@ -20,6 +21,8 @@ Item {
     readonly property real grooveRight: grooveLeft + travel + 20
 
     signal moved()
+    signal grabbed()
+    signal letGo()
 
     implicitHeight: 60
 
@@ -97,8 +100,13 @@ Item {
             slider.moved();
         }
 
-        onPressed: mouse => follow(mouse.x)
+        onPressed: mouse => {
+            slider.grabbed();
+            follow(mouse.x);
+        }
         onPositionChanged: mouse => follow(mouse.x)
+        onReleased: slider.letGo()
+        onCanceled: slider.letGo()
     }
 
     Accessible.role: Accessible.Slider

@@ -113,19 +113,35 @@ QSGNode* SpriteSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 void SpriteSurface::mousePressEvent(QMouseEvent* event) {
+    held = true;
+    last = event->scenePosition();
     if (Engine::Exists())
-        Engine::Get().GetInput().PushPointer(true, {event->scenePosition().x(), event->scenePosition().y()});
+        Engine::Get().GetInput().PushPointer(true, {last.x(), last.y()});
+    setKeepMouseGrab(true);
     event->accept();
 }
 
 void SpriteSurface::mouseMoveEvent(QMouseEvent* event) {
+    last = event->scenePosition();
     if (Engine::Exists())
-        Engine::Get().GetInput().PushPointerMove({event->scenePosition().x(), event->scenePosition().y()});
+        Engine::Get().GetInput().PushPointerMove({last.x(), last.y()});
 }
 
 void SpriteSurface::mouseReleaseEvent(QMouseEvent* event) {
+    held = false;
+    setKeepMouseGrab(false);
+    last = event->scenePosition();
     if (Engine::Exists())
-        Engine::Get().GetInput().PushPointer(false, {event->scenePosition().x(), event->scenePosition().y()});
+        Engine::Get().GetInput().PushPointer(false, {last.x(), last.y()});
+}
+
+void SpriteSurface::mouseUngrabEvent() {
+    if (!held)
+        return;
+    held = false;
+    setKeepMouseGrab(false);
+    if (Engine::Exists())
+        Engine::Get().GetInput().PushPointer(false, {last.x(), last.y()});
 }
 
 bool QuickRender::SurfaceRect(const std::string& name, float& x, float& y, float& width, float& height) {

@@ -1,7 +1,9 @@
 #pragma once
 // A QML item that shows what an engine camera sees: the sprites of a flat scene, drawn as image nodes (which the
 // software renderer keeps too). It is also where the world's pointer input comes from: presses on it are the
-// player's finger on the board, while controls above it keep their own presses.
+// player's finger on the board, while controls above it keep their own presses. A surface that no camera draws
+// into is only that: a place to press, such as the whole of the match screen around the board, so that a finger
+// pulling the striker back may run off the board. A press it loses to anything else ends as a release.
 
 #include "engine/Render.h"
 
@@ -28,10 +30,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
 
 private:
     std::vector<DrawItem> items;
     bool changed = false;
+    bool held = false;
+    QPointF last;
 };
 
 class QuickRender : public RenderPort {

@@ -1,0 +1,25 @@
+#include "carrom/CarromBoard.h"
+
+namespace Vantoro::Carrom {
+
+BoardLink& CarromBoard::Match() const {
+    static BoardLink none;
+    return match ? *match : none;
+}
+
+std::string CarromBoard::PuckPicture(int design, CarromMenColor color) const {
+    if (puckDesigns.empty() || color == CarromMenColor::RED)
+        return {};
+    if (design < 0 || design >= static_cast<int>(puckDesigns.size()))
+        design = 0;
+    return puckDesigns[static_cast<std::size_t>(design)][color == CarromMenColor::WHITE ? 1 : 0];
+}
+
+int CarromBoard::IndexOf(const std::vector<Weak<Object>>& list, const Object& pocket) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].Get() == &pocket)
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace Vantoro::Carrom

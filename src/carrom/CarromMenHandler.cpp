@@ -1,0 +1,312 @@
+#include "carrom/CarromMenHandler.h"
+
+#include "carrom/CarromBoard.h"
+#include "carrom/CoinCollisionAudio.h"
+#include "carrom/CoinTumble.h"
+#include "carrom/GamePlayHandler.h"
+#include "carrom/PocketDetector.h"
+#include "core/Constants.h"
+#include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "screens/UIFxManager.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vantoro::Carrom {
+
+namespace {
+
+// Seconds after the pattern is laid out before the pieces show and turn with it.
+constexpr Seconds PLACEMENT_SETTLE = 0.1;
+// Seconds an online piece stays in its pocket before it leaves the board, so that the replay catches up.
+constexpr Seconds ONLINE_POCKET_STAY = 1;
+// Squared length below which a normal counts as none.
+constexpr float NO_NORMAL = 9.99999944e-11f;
+
+void Show(const Weak<Object>& object, bool shown) {
+    if (auto* o = object.Get())
+        o->SetActive(shown);
+}
+
+void Show(const Weak<SpriteRenderer>& sprite, bool shown) {
+    if (auto* s = sprite.Get())
+        s->SetEnabled(shown);
+}
+
+} // namespace
+
+void CarromMenHandler::Wake() {
+    coinTumble = GetObject().GetComponent<CoinTumble>();
+    coinCollisionAudio = GetObject().GetComponent<CoinCollisionAudio>();
+    carromBody = GetObject().GetComponent<Rigidbody2D>();
+    carromMenCollider = GetObject().GetComponent<CircleCollider2D>();
+    coinPositionUpdates.clear();
+    lastPositionSent = Vec3(0);
+}
+
+void CarromMenHandler::OnEnable() {
+    pocketed = false;
+    whileEnabled.Clear();
+    if (auto* tumble = coinTumble.Get())
+        whileEnabled += tumble->onTumbleFinish.Add([this] { OnTumbleFinish(); });
+    whileEnabled += GamePlayHandler::onTurnEnd.Add([this] { OnTurnEnd(); });
+    Show(puckOnPot, false);
+    Show(sprite, true);
+}
+
+void CarromMenHandler::Start() {
+    isOfflineGame = !board || board->IsLocalGame();
+    PlaceShadow();
+}
+
+float CarromMenHandler::Radius() const {
+    auto* collider = carromMenCollider.Get();
+    return collider ? collider->Radius() : Constants::PUCK_RADIUS;
+}
+
+bool CarromMenHandler::IsAwake() const {
+    Rigidbody2D* body = carromBody.Get();
+    return !isDisabled && body && body->Simulated() && body->IsAwake();
+}
+
+void CarromMenHandler::OnAllPucksPlaced() {
+    StartRoutine(PlacementDone());
+}
+
+Routine CarromMenHandler::PlacementDone() {
+    co_await Wait(PLACEMENT_SETTLE);
+    Show(puckOnPot, false);
+    Show(sprite, true);
+    isPlacementDone = true;
+    if (Object* parent = GetObject().Parent())
+        GetObject().SetLocalAngleZ(std::abs(parent->AngleZ()) + 180);
+    PlaceShadow();
+}
+
+void CarromMenHandler::SetPuckGFX(int myIndex) {
+    if (carromMen.IsQueen())
+        return;
+    GiveDistinctGFX(carromMen.BelongsTo(myIndex) ? myIndex : 1 - myIndex);
+}
+
+void CarromMenHandler::GiveDistinctGFX(int playerIndex) {
+    if (!board)
+        return;
+    int design = board->Match().PuckDesign(playerIndex);
+    std::string picture = board->PuckPicture(design, carromMen.colorType);
+    if (picture.empty())
+        return;
+    for (auto* face : {puckSpriteRenderer.Get(), puckOnPot.Get()})
+        if (face)
+            face->image = picture;
+}
+
+void CarromMenHandler::ResetCarromMen() {
+    StopRoutine(offBoardRoutine);
+    if (auto* tumble = coinTumble.Get())
+        tumble->StopTumble();
+    GetObject().SetLocalScale({1, 1, 1});
+    pocketed = false;
+    isDisabled = false;
+    if (auto* body = carromBody.Get())
+        body->SetSimulated(true);
+    SwitchCollider(true);
+    StopCoinMovement();
+    OnCarromMenStateChange(true, false);
+    PlaceShadow();
+}
+
+void CarromMenHandler::OnCarromMenStateChange(bool, bool state) {
+    Show(puckOnPot, false);
+    Show(sprite, !state);
+    SwitchCollider(!state);
+}
+
+void CarromMenHandler::OnTurnEnd() {
+    OnCarromMenStateChange(isDisabled, isDisabled);
+}
+
+void CarromMenHandler::OnPause(bool paused) {
+    if (!paused)
+        OnCarromMenStateChange(isDisabled, isDisabled);
+}
+
+void CarromMenHandler::RemoveReferences() {
+    pocketed = false;
+    StopRoutine(offBoardRoutine);
+    if (auto* tumble = coinTumble.Get())
+        tumble->StopTumble();
+}
+
+void CarromMenHandler::SwitchCollider(bool on) {
+    if (auto* collider = carromMenCollider.Get())
+        collider->SetEnabled(on);
+}
+
+// Pocketing.
+
+void CarromMenHandler::OnTriggerStay2D(Collider2D& other) {
+    Rigidbody2D* body = carromBody.Get();
+    if (pocketed || !body || !other.GetObject().CompareTag(Constants::POCKET_TAG))
+        return;
+    if (board && !board->IsLocalGame() && !board->IsMyTurn())
+        return;
+    float speed = glm::length(body->Velocity());
+    if (speed >= velocityToPot)
+        return;
+    pocketed = true;
+    Object& pocket = other.GetObject();
+    if (auto* tumble = coinTumble.Get())
+        tumble->OnPot(pocket, GetObject());
+    lastPocketPosition = pocket;
+    // A piece in a pocket meets nothing more: the next piece into the same pocket drops past it.
+    SwitchCollider(false);
+    int index = -1;
+    if (board)
+        index = pocket.Name().find("AI") != std::string::npos ? CarromBoard::IndexOf(board->aiPockets, pocket)
+                                                              : CarromBoard::IndexOf(board->carromPockets, pocket);
+    RpcPot(speed, index);
+    if (board && !board->IsLocalGame()) {
+        board->Match().SendCoinSample(
+            {GetObject().Name(), GetObject().Position(), static_cast<float>(Time().RealNow()), true, pocket.Name()});
+        lastPositionSent = GetObject().Position();
+    }
+}
+
+void CarromMenHandler::RpcPot(float pow, int index) {
+    if (auto* body = carromBody.Get()) {
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
+    Object* pocket = nullptr;
+    if (board) {
+        Log::Info("Count: {0}, Index: {1}", board->carromPockets.size(), index);
+        if (index >= 0 && index < static_cast<int>(board->carromPockets.size()))
+            pocket = board->carromPockets[static_cast<std::size_t>(index)].Get();
+    }
+    if (pocket)
+        lastPocketPosition = pocket;
+    OnPot();
+    if (pocket)
+        if (auto* voice = pocket->GetComponent<PocketDetector>())
+            voice->PlayPocketSound(pow / Constants::MAX_STRIKER_VELOCITY_MAGNITUDE, carromMen.IsQueen());
+}
+
+void CarromMenHandler::OnPot() {
+    Show(puckOnPot, true);
+    Show(sprite, false);
+    onPocket.Raise(*this);
+}
+
+void CarromMenHandler::OnTumbleFinish() {
+    StopRoutine(offBoardRoutine);
+    offBoardRoutine = StartRoutine(RpcTumble());
+}
+
+Routine CarromMenHandler::RpcTumble() {
+    if (!isOfflineGame)
+        co_await Wait(ONLINE_POCKET_STAY);
+    isDisabled = true;
+    SwitchCollider(false);
+    if (auto* body = carromBody.Get())
+        body->SetSimulated(false);
+    if (!carromMen.IsQueen() && board && board->effects) {
+        Object* pocket = lastPocketPosition.Get();
+        auto* face = puckSpriteRenderer.Get();
+        board->effects->StartLerpPotCoin(0, face ? face->image : std::string(),
+                                         pocket ? pocket->Position() : GetObject().Position(),
+                                         static_cast<int>(carromMen.colorType));
+    }
+    Show(puckOnPot, false);
+    co_await NextFrame();
+}
+
+// Contacts.
+
+void CarromMenHandler::OnCollisionEnter2D(const Collision2D& contact) {
+    if (!contact.collider || (board && !board->IsLocalGame() && !board->IsMyTurn()))
+        return;
+    Rigidbody2D* body = carromBody.Get();
+    if (!body)
+        return;
+    if (glm::dot(wallNormal, wallNormal) >= NO_NORMAL && board && board->striker)
+        if (auto* striker = board->striker->GetComponent<Rigidbody2D>())
+            body->SetVelocity(body->Velocity() + wallPush * Reflect(striker->Velocity(), wallNormal));
+
+    Object& other = contact.collider->GetObject();
+    if (!other.CompareTag(Constants::CARROM_MAN_TAG) && !other.CompareTag(Constants::STRIKER_TAG) &&
+        !other.CompareTag(Constants::CARROMBOARD_WALLS_TAG))
+        return;
+    if (board && !board->IsLocalGame()) {
+        board->Match().SendCoinSample(
+            {GetObject().Name(), GetObject().Position(), static_cast<float>(Time().RealNow()), true, other.Name()});
+        lastPositionSent = GetObject().Position();
+    }
+    float speed = glm::length(body->Velocity());
+    float divisor = GetObject().CompareTag(Constants::STRIKER_TAG) ? Constants::MAX_STRIKER_VELOCITY_MAGNITUDE
+                                                                   : Constants::MAX_CARROM_MEN_VELOCITY_MAGNITUDE;
+    if (auto* audio = coinCollisionAudio.Get())
+        audio->PlayCollisionSound((speed / divisor) * (speed / divisor), other.Tag());
+}
+
+void CarromMenHandler::OnCollisionStay2D(const Collision2D& contact) {
+    bool wall = contact.collider && contact.collider->GetObject().CompareTag(Constants::CARROMBOARD_WALLS_TAG);
+    wallNormal = wall ? contact.normal : Vec2(0);
+}
+
+void CarromMenHandler::OnCollisionExit2D(const Collision2D&) {
+    wallNormal = Vec2(0);
+}
+
+// Each step: the pocket copy stays upright while the piece spins, and the shadow follows.
+
+void CarromMenHandler::FixedUpdate() {
+    Rigidbody2D* body = carromBody.Get();
+    if (!body || !body->IsAwake() || isDisabled)
+        return;
+    if (auto* onPot = puckOnPot.Get())
+        onPot->GetObject().SetLocalAngleZ(-GetObject().AngleZ());
+    PlaceShadow();
+}
+
+void CarromMenHandler::PlaceShadow() {
+    Object* shadow = shadowTransform.Get();
+    if (!shadow)
+        return;
+    Vec3 position = GetObject().Position();
+    Vec3 centre = board ? board->GetObject().Position() : Vec3(0);
+    Vec2 out(position.x - centre.x, position.y - centre.y);
+    float distance = glm::length(out);
+    float k = std::clamp(distance / shadowMaxDistance, 0.0f, 1.0f);
+    Vec2 lean = distance > 0 ? out / distance * k * shadowLean : Vec2(0);
+    shadow->SetPosition(
+        {position.x + shadowOffset.x + lean.x, position.y + shadowOffset.y + lean.y, shadow->Position().z});
+}
+
+// The replay queue.
+
+void CarromMenHandler::CoinPositionFromNetwork(std::string objName, Vec3 coinPosition, float timeStamp,
+                                               bool hasCollided, std::string collObj) {
+    coinPositionUpdates.push_back({std::move(objName), coinPosition, timeStamp, hasCollided, std::move(collObj)});
+}
+
+Routine CarromMenHandler::StartPositionSimulation(bool) {
+    if (startIndex >= static_cast<int>(coinPositionUpdates.size()))
+        co_return;
+    movingCoin = true;
+    const CoinDetails& last = coinPositionUpdates.back();
+    GetObject().SetPosition(last.position);
+    startIndex = static_cast<int>(coinPositionUpdates.size());
+    movingCoin = false;
+}
+
+void CarromMenHandler::StopCoinMovement() {
+    movingCoin = false;
+    startIndex = 0;
+    coinPositionUpdates.clear();
+}
+
+} // namespace Vantoro::Carrom

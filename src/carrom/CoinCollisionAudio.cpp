@@ -1,0 +1,25 @@
+#include "carrom/CoinCollisionAudio.h"
+
+#include <algorithm>
+
+namespace Vantoro::Carrom {
+
+void CoinCollisionAudio::Wake() {
+    audioSource = GetObject().GetComponent<AudioSource>();
+}
+
+void CoinCollisionAudio::PlayCollisionSound(float volume, const std::string& soundTag) {
+    AudioSource* source = audioSource.Get();
+    if (!source || audioClips.empty())
+        return;
+    auto tag = std::find(tags.begin(), tags.end(), soundTag);
+    auto index = static_cast<std::size_t>(tag - tags.begin());
+    if (tag == tags.end() || index >= audioClips.size())
+        return;
+    source->Stop();
+    source->clip = audioClips[index];
+    source->volume = std::clamp(volume, 0.0f, 1.0f);
+    source->Play();
+}
+
+} // namespace Vantoro::Carrom

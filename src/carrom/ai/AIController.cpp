@@ -1,0 +1,115 @@
+#include "carrom/ai/AIController.h"
+
+#include "carrom/CarromBoard.h"
+#include "carrom/CarromMenHandler.h"
+#include "carrom/CarromMenPlacement.h"
+#include "carrom/StrikerControls.h"
+#include "carrom/ai/PhysicsQueries.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Physics2D.h"
+
+namespace Vantoro::Carrom {
+
+namespace {
+
+// Seconds: how long the computer thinks, slides and aims.
+constexpr float THINK_MIN = 0.1f, THINK_MAX = 1.0f;
+constexpr float SLIDE_TIME = 0.35f;
+constexpr Seconds SLIDE_WAIT = 1.5;
+constexpr float AIM_MIN = 0.5f, AIM_MAX = 1.4f;
+constexpr float RADIANS_TO_DEGREES = 57.29578f;
+
+} // namespace
+
+void AIController::Start() {
+    bool offline = !board || board->Match().IsOffline();
+    AssignDifficulty(DifficultyFor(offline, board ? board->Match().AIDifficulty() : AIDifficultyType::HARD));
+}
+
+void AIController::AssignDifficulty(AIDifficultyType diff) {
+    difficulty = diff;
+    selectedDifficultyValues = DifficultyValues(diff);
+    Log::Info("<color=white>AI DIFFICULTY:</color> {0}", selectedDifficultyValues.name);
+}
+
+void AIController::TakeTurn() {
+    Log::Info("<color=lime>AI TAKE TURN CALLED</color>");
+    StopRoutine(turnRoutine);
+    turnRoutine = StartRoutine(Turn());
+}
+
+AiBoard AIController::LookAtBoard() const {
+    AiBoard view;
+    if (!board || !strikerControls)
+        return view;
+    for (std::size_t i = 0; i < view.aiPockets.size() && i < board->aiPockets.size(); ++i)
+        if (Object* pocket = board->aiPockets[i].Get())
+            view.aiPockets[i] = {pocket->Position().x, pocket->Position().y};
+    float side = aiIndex == 1 ? -1.0f : 1.0f;
+    view.aiSliderWorldPos = {0.0f, side * Constants::STRIKER_DEFAULT_LOCAL_POSITION.y};
+    Vec3 at = GetObject().Position();
+    view.striker = {at.x, at.y};
+    view.aiColor = AiColor();
+    std::vector<Puck> total;
+    if (carromMenPlacement)
+        if (Object* parent = carromMenPlacement->carromMenParent.Get())
+            for (auto& child : parent->Children())
+                if (auto* piece = child->GetComponent<CarromMenHandler>(); piece && child->ActiveInHierarchy())
+                    total.push_back(PuckOf(*piece));
+    view.myPucks = Ai::GetMyPucks(total, view.aiColor, followColorRule);
+    view.maxRayDistance = maxRayDistance;
+    view.strikerRadiusOffset = strikerRadiusOffset;
+    view.queries = EngineBoardQueries(GetEngine().Physics2D(), *board, *strikerControls);
+    return view;
+}
+
+bool AIController::StillMyTurn() const {
+    if (!board)
+        return false;
+    const BoardLink& match = board->Match();
+    return match.HasGameStarted() && !match.ResultDisplayed() && match.CurrentTurnIndex() == aiIndex &&
+           !match.IsGameInSimulation() && strikerControls && strikerControls->StrikerReady();
+}
+
+Routine AIController::Turn() {
+    AiBoard view = LookAtBoard();
+    plan = Ai::PlanTurn(view, backShotTesters, Chance());
+    Log::Info("AI: MyPucks count : {0}, color : {1}, followColorRule : {2}", view.myPucks.size(), view.aiColor,
+              followColorRule);
+    co_await Wait(Chance().Range(THINK_MIN, THINK_MAX));
+    if (!plan.puckToPocket || !StillMyTurn())
+        co_return;
+    if (plan.destination) {
+        strikerControls->MoveStriker(Ai::SliderValue(plan.destination->x), aiIndex, false, SLIDE_TIME);
+        co_await Wait(SLIDE_WAIT);
+    }
+    co_await TakeAimAndShoot();
+}
+
+Routine AIController::TakeAimAndShoot() {
+    if (!StillMyTurn())
+        co_return;
+    auto* body = GetObject().GetComponent<Rigidbody2D>();
+    Vec3 at = GetObject().Position();
+    Ai::StrikerBody striker{{at.x, at.y}, GetObject().AngleZ() / RADIANS_TO_DEGREES, body ? body->Mass() : 1.0f};
+    AiBoard view = LookAtBoard();
+    Ai::ShootDirection shot =
+        Ai::GetShootDirection(striker, plan.ShotInput(), selectedDifficultyValues, view.queries, Chance());
+    if (shot.force == glm::vec2(0.0f))
+        co_return;
+    Vec3 direction{Ai::Unit(shot.force), 0};
+    strikerControls->MoveDirection(direction, Ai::ArrowSize(shot.force, shot.maxForce), aiIndex);
+    strikerControls->ShowArrow(true);
+    strikerControls->SetArrowDirection({Ai::Unit(shot.arrowDirection), 0}, shot.arrowSize, false);
+    co_await Wait(Chance().Range(AIM_MIN, AIM_MAX));
+    if (!StillMyTurn())
+        co_return;
+    strikerControls->Shoot(GetObject().Position(), shot.force, aiIndex, false);
+    if (auto input = plan.ShotInput())
+        lastShot = input->hitType;
+    plan = {};
+    Log::Info("Shot successfully taken");
+}
+
+} // namespace Vantoro::Carrom

@@ -1,0 +1,59 @@
+#pragma once
+// The computer opponent's turn driver. It sits on the striker, so every match has a fresh one, and it plays the
+// seat aiIndex of a match on one phone: when the striker's reset finds the computer's seat to play, TakeTurn looks
+// at the board, plans the shot with the plain searches (ComputerTurn.h) over the engine's physics queries, thinks
+// for a moment, slides the striker along its baseline, shows its aim and shoots through the striker's own
+// operations, so the match sees the same shot as from a player.
+//
+// A turn from the reset to the shot: 0.25 s before TakeTurn, 0.1 to 1 s of thought, 1.5 s for the slide (none
+// when the target's spot is taken by a coin, and it aims from where it stands), 0.5 to 1.4 s of aim. It does not
+// shoot when it has no coin of its own left (the turn's timer ends the turn), nor when the turn has been taken
+// from it meanwhile.
+
+#include "carrom/ai/ComputerTurn.h"
+#include "engine/Object.h"
+
+#include <vector>
+
+namespace Vantoro::Carrom {
+
+class CarromBoard;
+class CarromMenPlacement;
+class StrikerControls;
+
+class AIController : public Component {
+public:
+    // Set with the striker.
+    CarromBoard* board = nullptr;
+    StrikerControls* strikerControls = nullptr;
+    CarromMenPlacement* carromMenPlacement = nullptr;
+    // Off: every coin on the board counts as the computer's own.
+    bool followColorRule = true;
+    int aiIndex = 1;
+    float maxRayDistance = 12;
+    float strikerRadiusOffset = 0.01f;
+    std::vector<BackShotChecker> backShotTesters{BACK_SHOT_CHECKERS.begin(), BACK_SHOT_CHECKERS.end()};
+
+    AIDifficultyType difficulty = AIDifficultyType::HARD;
+    AIDifficultyAttributes selectedDifficultyValues = DifficultyValues(AIDifficultyType::HARD);
+    // This turn's plan, until the shot.
+    Ai::ComputerTurnPlan plan;
+    // How the last shot was played: a bank shot, or at which kind of target.
+    std::optional<HitType> lastShot;
+
+    void Start() override;
+    void TakeTurn();
+    void AssignDifficulty(AIDifficultyType diff);
+    // The board as the computer sees it now.
+    AiBoard LookAtBoard() const;
+    CarromMenColor AiColor() const { return static_cast<CarromMenColor>(aiIndex); }
+
+private:
+    Routine Turn();
+    Routine TakeAimAndShoot();
+    bool StillMyTurn() const;
+
+    RoutineHandle turnRoutine;
+};
+
+} // namespace Vantoro::Carrom

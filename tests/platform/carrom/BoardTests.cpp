@@ -1,0 +1,151 @@
+#include "BoardRig.h"
+#include "core/Constants.h"
+#include "engine/Random.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+namespace Vantoro::Testing {
+namespace {
+
+using namespace Carrom;
+
+constexpr float BASELINE = 3.102f;
+constexpr float CUSHION_FACE = 4.2f;
+const Vec2 POCKETS[] = {{-3.85f, 3.85f}, {3.85f, 3.85f}, {3.85f, -3.85f}, {-3.85f, -3.85f}};
+
+// Every piece still on the board lies wholly inside the cushions, and no two of them overlap.
+void ExpectOnTheBoardApart(const BoardRig& rig) {
+    struct Disc {
+        std::string name;
+        Vec2 at;
+        float radius;
+    };
+    std::vector<Disc> discs;
+    for (auto& piece : rig.parts.placement->carromMenList)
+        if (piece && !piece->isDisabled) {
+            Vec3 at = piece->GetObject().Position();
+            discs.push_back({piece->GetObject().Name(), {at.x, at.y}, Constants::PUCK_RADIUS});
+        }
+    if (auto* striker = rig.parts.striker->strikerHandler.Get(); striker && !striker->pocketed) {
+        Vec3 at = striker->GetObject().Position();
+        discs.push_back({"Striker", {at.x, at.y}, Constants::STRIKER_RADIUS});
+    }
+    for (std::size_t i = 0; i < discs.size(); ++i) {
+        const Disc& a = discs[i];
+        EXPECT_LE(std::abs(a.at.x), CUSHION_FACE - a.radius + 0.01f) << a.name;
+        EXPECT_LE(std::abs(a.at.y), CUSHION_FACE - a.radius + 0.01f) << a.name;
+        for (std::size_t j = i + 1; j < discs.size(); ++j) {
+            const Disc& b = discs[j];
+            EXPECT_GE(glm::distance(a.at, b.at), a.radius + b.radius - 0.01f) << a.name << " on " << b.name;
+        }
+    }
+}
+
+struct StraightShot {
+    const char* name;
+    float strikerX;
+    int pocket;
+    // How far along the line from the striker to the pocket the coin lies.
+    float along;
+    float power;
+};
+
+const StraightShot STRAIGHT_SHOTS[] = {
+    {"up the left side", -1.5f, 0, 0.5f, 0.75f},
+    {"across to the far right corner", -2.0f, 1, 0.45f, 0.85f},
+    {"from the middle, the coin near the pocket", 0.0f, 1, 0.8f, 0.8f},
+    {"a long one, the coin near the striker", 1.0f, 0, 0.25f, 0.8f},
+};
+
+TEST(CarromBoard, AStraightShotPotsItsCoin) {
+    for (const auto& shot : STRAIGHT_SHOTS) {
+        SCOPED_TRACE(shot.name);
+        BoardRig rig;
+        rig.LayOut();
+        Vec2 from{shot.strikerX, -BASELINE};
+        Vec2 coin = from + shot.along * (POCKETS[shot.pocket] - from);
+        rig.Keep({{"WhiteCoin00", coin}});
+        StrikerControls& controls = *rig.parts.striker;
+        Vec2 force = glm::normalize(POCKETS[shot.pocket] - from) * controls.ForceOf(shot.power);
+        controls.Shoot({from.x, from.y, 0}, force, 0, false);
+        rig.Settle();
+
+        EXPECT_EQ(rig.fallen, std::vector<std::string>{"WhiteCoin00"});
+        CarromMenHandler* piece = rig.Piece("WhiteCoin00");
+        ASSERT_TRUE(piece);
+        EXPECT_TRUE(piece->isDisabled);
+        EXPECT_EQ(rig.match.shots, 1);
+    }
+}
+
+struct Break {
+    const char* name;
+    float strikerX;
+    // Degrees off straight up the board.
+    float angle;
+    float power;
+    int rotation;
+};
+
+const Break BREAKS[] = {
+    {"full force straight into the pack", 0.0f, 0, 1.0f, 0},
+    {"full force from the left end, turned pattern", -2.4f, 21, 1.0f, 137},
+    {"a glancing half-strength break", 1.8f, -12, 0.55f, 301},
+    {"a gentle nudge", 0.3f, 3, 0.2f, 45},
+};
+
+TEST(CarromBoard, NoPieceLeavesTheBoardOrRestsOnAnotherEvenAfterTheReturn) {
+    for (const auto& shot : BREAKS) {
+        SCOPED_TRACE(shot.name);
+        BoardRig rig;
+        rig.LayOut(shot.rotation);
+        StrikerControls& controls = *rig.parts.striker;
+        float radians = glm::radians(shot.angle);
+        Vec2 force = Vec2(-std::sin(radians), std::cos(radians)) * controls.ForceOf(shot.power);
+        controls.Shoot({shot.strikerX, -BASELINE, 0}, force, 0, false);
+        rig.Settle();
+        ExpectOnTheBoardApart(rig);
+
+        // Whatever fell comes back onto free spots of the middle, beside what still lies there.
+        int fallen = 0;
+        for (auto& piece : rig.parts.placement->carromMenList)
+            if (piece && piece->isDisabled) {
+                rig.parts.placement->AddCarromMenToResetList(*piece);
+                ++fallen;
+            }
+        EXPECT_EQ(fallen, static_cast<int>(rig.fallen.size()));
+        controls.OnStrikerReset(false, true);
+        rig.parts.placement->ResetCarromMen();
+        rig.Settle();
+        for (auto& piece : rig.parts.placement->carromMenList)
+            EXPECT_FALSE(piece->isDisabled) << piece->GetObject().Name();
+        ExpectOnTheBoardApart(rig);
+    }
+}
+
+TEST(CarromBoard, ACoinReturnedWhileItTumblesStaysOnTheBoard) {
+    BoardRig rig;
+    rig.LayOut();
+    Vec2 from{0, -BASELINE};
+    rig.Keep({{"BlackCoin01", from + 0.7f * (POCKETS[1] - from)}});
+    StrikerControls& controls = *rig.parts.striker;
+    controls.Shoot({from.x, from.y, 0}, glm::normalize(POCKETS[1] - from) * controls.ForceOf(0.8f), 0, false);
+    CarromMenHandler* coin = rig.Piece("BlackCoin01");
+    ASSERT_TRUE(coin);
+    while (rig.fallen.empty() && rig.engine.Time().Now() < 10)
+        rig.engine.Frame(1.0 / 60);
+    ASSERT_TRUE(coin->pocketed);
+
+    rig.parts.placement->AddCarromMenToResetList(*coin);
+    rig.parts.placement->ResetCarromMen();
+    rig.Settle();
+    EXPECT_FALSE(coin->isDisabled);
+    EXPECT_FALSE(coin->pocketed);
+    EXPECT_TRUE(coin->sprite->ActiveSelf());
+    EXPECT_LT(glm::length(Vec2(coin->GetObject().Position())), 0.01f);
+}
+
+} // namespace
+} // namespace Vantoro::Testing

@@ -1,0 +1,96 @@
+#include "BoardRig.h"
+#include "carrom/ai/AIController.h"
+#include "engine/Random.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+namespace Vantoro::Testing {
+namespace {
+
+using namespace Carrom;
+
+constexpr float BASELINE = 3.102f;
+constexpr float POCKET = 3.85f;
+// The computer's far pockets, the ones its straight shots go for.
+const Vec2 FAR_POCKETS[] = {{POCKET, -POCKET}, {-POCKET, -POCKET}};
+
+struct Outcome {
+    bool shot = false;
+    bool potted = false;
+    std::optional<HitType> played;
+};
+
+// The computer's turn with its one coin where the test puts it, played out until everything rests.
+Outcome ComputerTurnWith(Vec2 coin) {
+    BoardRig rig;
+    rig.match.turn = 1;
+    rig.match.computerInSeat1 = true;
+    Chance().Seed(7);
+    rig.LayOut();
+    rig.Keep({{"WhiteCoin00", coin}});
+    rig.parts.striker->OnStrikerReset(false, true);
+    for (int frame = 0; frame < 8 * 60 && rig.match.shots == 0; ++frame)
+        rig.engine.Frame(1.0 / 60);
+    rig.Settle();
+    auto* computer = rig.Striker().GetComponent<AIController>();
+    return {rig.match.shots == 1, rig.fallen == std::vector<std::string>{"WhiteCoin00"}, computer->lastShot};
+}
+
+// Clear straight shots: the one coin on a line from a point of the computer's baseline to the far pocket on the
+// coin's side, clear of the cushions.
+std::vector<Vec2> ClearStraightShots(std::uint64_t seed, int count) {
+    Generator chance(seed);
+    std::vector<Vec2> coins;
+    while (static_cast<int>(coins.size()) < count) {
+        int pocket = chance.Range(0, 2);
+        Vec2 from{chance.Range(-2.2f, 2.2f), BASELINE};
+        Vec2 coin = from + chance.Range(0.2f, 0.75f) * (FAR_POCKETS[pocket] - from);
+        bool pocketSide = (coin.x > 0) == (pocket == 0) && std::abs(coin.x) > 0.3f;
+        if (pocketSide && std::abs(coin.x) < 3.6f && std::abs(coin.y) < 3.6f)
+            coins.push_back(coin);
+    }
+    return coins;
+}
+
+// Coins beside the computer's own corners, which no straight shot from its baseline reaches.
+std::vector<Vec2> BehindTheBaseline(std::uint64_t seed, int count) {
+    Generator chance(seed);
+    std::vector<Vec2> coins;
+    while (static_cast<int>(coins.size()) < count) {
+        float side = chance.Range(0, 2) ? 1.0f : -1.0f;
+        Vec2 coin{side * chance.Range(2.5f, 3.75f), chance.Range(2.4f, 3.75f)};
+        // Not already over the pocket.
+        if (glm::distance(coin, Vec2(side * POCKET, POCKET)) >= 0.5f)
+            coins.push_back(coin);
+    }
+    return coins;
+}
+
+TEST(CarromComputer, PotsAtLeastFourInFiveClearStraightShots) {
+    const std::vector<Vec2> coins = ClearStraightShots(20240611, 60);
+    int potted = 0;
+    for (Vec2 coin : coins) {
+        Outcome turn = ComputerTurnWith(coin);
+        EXPECT_TRUE(turn.shot) << coin.x << ", " << coin.y;
+        potted += turn.potted;
+    }
+    EXPECT_GE(potted * 5, static_cast<int>(coins.size()) * 4) << potted << " of " << coins.size();
+}
+
+TEST(CarromComputer, BanksForCoinsBehindItsBaselineAndPotsSomeOfThem) {
+    const std::vector<Vec2> coins = BehindTheBaseline(99, 30);
+    int banks = 0, potted = 0;
+    for (Vec2 coin : coins) {
+        Outcome turn = ComputerTurnWith(coin);
+        bool bank = turn.played == HitType::BACK_SHOT;
+        banks += bank;
+        potted += bank && turn.potted;
+    }
+    EXPECT_GE(banks * 2, static_cast<int>(coins.size()));
+    EXPECT_GE(potted * 3, banks) << potted << " of " << banks << " bank shots";
+}
+
+} // namespace
+} // namespace Vantoro::Testing
