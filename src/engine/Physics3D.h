@@ -31,7 +31,9 @@ namespace Vantoro {
 using BodyId = std::uint32_t;
 constexpr BodyId NO_BODY = 0;
 
-enum class BodyShape { Sphere, Box };
+// A plane is static and endless: it passes through the body's position, facing along its up axis (the cloth
+// of a table, which every ball rests on, is far cheaper so than as a box).
+enum class BodyShape { Sphere, Box, Plane };
 
 struct BodyDesc {
     BodyShape shape = BodyShape::Sphere;

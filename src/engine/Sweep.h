@@ -57,6 +57,22 @@ inline std::optional<Hit> SphereVsSphere(glm::vec3 origin, float radius, glm::ve
     return Hit{t, centre + normal * targetRadius, normal};
 }
 
+// The plane through point facing along the unit normal; a path that starts within reach of it, or behind it, meets
+// it at once.
+inline std::optional<Hit> SphereVsPlane(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                                        glm::vec3 point, glm::vec3 normal) {
+    float height = glm::dot(origin - point, normal);
+    if (height <= radius)
+        return Hit{0, origin - normal * height, normal};
+    float closing = -glm::dot(direction, normal);
+    if (closing <= 0)
+        return std::nullopt;
+    float t = (height - radius) / closing;
+    if (t > maxDistance)
+        return std::nullopt;
+    return Hit{t, origin + direction * t - normal * radius, normal};
+}
+
 // The box is centred at centre, turned by rotation, with half edge lengths half.
 inline std::optional<Hit> SphereVsBox(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                                       glm::vec3 centre, glm::quat rotation, glm::vec3 half) {

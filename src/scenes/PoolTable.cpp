@@ -284,8 +284,17 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     Object& table = scene.CreateObject("PoolTable");
     table.SetActive(false);
     result.table = &table;
-    b.Box(table, "Cloth", {0, -0.5f, 0}, {HALF_LENGTH + 3, 0.5f, HALF_WIDTH + 3}, "Graund", CLOTH_BOUNCE,
-          CLOTH_FRICTION, "cloth", Look("cloth", 0x0B7A43));
+    // The cloth the balls roll on: an endless plane for the physics, a slab for the eye.
+    {
+        BodyDesc cloth;
+        cloth.shape = BodyShape::Plane;
+        cloth.layer = world.Layer("Graund");
+        cloth.bounce = CLOTH_BOUNCE;
+        cloth.friction = CLOTH_FRICTION;
+        world.Create(cloth);
+        Visual(table, "Cloth", {0, -0.5f, 0}, {2 * (HALF_LENGTH + 3), 1, 2 * (HALF_WIDTH + 3)}, "cloth",
+               Look("cloth", 0x0B7A43));
+    }
     b.Box(table, "Canvas", {0, -0.05f, 0}, {HALF_LENGTH, 0.05f, HALF_WIDTH}, "Canvas", 0, 0);
     BuildRails(table);
 

@@ -66,10 +66,14 @@ public:
         for (auto& [id, b] : bodies) {
             if (!(mask >> b.layer & 1u) || (b.trigger && !hitTriggers))
                 continue;
-            auto hit =
-                b.shape == BodyShape::Sphere
-                    ? Sweep::SphereVsSphere(origin, radius, direction, maxDistance, b.position, b.radius)
-                    : Sweep::SphereVsBox(origin, radius, direction, maxDistance, b.position, b.rotation, b.halfExtents);
+            std::optional<Sweep::Hit> hit;
+            if (b.shape == BodyShape::Sphere)
+                hit = Sweep::SphereVsSphere(origin, radius, direction, maxDistance, b.position, b.radius);
+            else if (b.shape == BodyShape::Plane)
+                hit = Sweep::SphereVsPlane(origin, radius, direction, maxDistance, b.position,
+                                           b.rotation * glm::vec3(0, 1, 0));
+            else
+                hit = Sweep::SphereVsBox(origin, radius, direction, maxDistance, b.position, b.rotation, b.halfExtents);
             if (hit && (!best || hit->distance < best->distance))
                 best = CastHit{id, b.tag, b.layer, hit->point, hit->normal, hit->distance};
         }

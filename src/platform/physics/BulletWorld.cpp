@@ -93,11 +93,13 @@ public:
         entry.desc = desc;
         if (desc.shape == BodyShape::Sphere) {
             entry.shape = std::make_unique<btSphereShape>(desc.radius);
+        } else if (desc.shape == BodyShape::Plane) {
+            entry.shape = std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0);
         } else {
             entry.shape = std::make_unique<btBoxShape>(ToBt(desc.halfExtents));
             entry.shape->setMargin(settings.contactOffset);
         }
-        bool dynamic = desc.mass > 0;
+        bool dynamic = desc.mass > 0 && desc.shape != BodyShape::Plane;
         btVector3 inertia(0, 0, 0);
         if (dynamic)
             entry.shape->calculateLocalInertia(desc.mass, inertia);
@@ -425,11 +427,14 @@ private:
             const btTransform& transform = entry.body->getWorldTransform();
             glm::vec3 centre = FromBt(transform.getOrigin());
             float reach = best ? best->distance : maxDistance;
-            std::optional<Sweep::Hit> hit =
-                entry.desc.shape == BodyShape::Sphere
-                    ? Sweep::SphereVsSphere(origin, radius, direction, reach, centre, entry.desc.radius)
-                    : Sweep::SphereVsBox(origin, radius, direction, reach, centre, FromBt(transform.getRotation()),
-                                         entry.desc.halfExtents);
+            glm::quat turn = FromBt(transform.getRotation());
+            std::optional<Sweep::Hit> hit;
+            if (entry.desc.shape == BodyShape::Sphere)
+                hit = Sweep::SphereVsSphere(origin, radius, direction, reach, centre, entry.desc.radius);
+            else if (entry.desc.shape == BodyShape::Plane)
+                hit = Sweep::SphereVsPlane(origin, radius, direction, reach, centre, turn * glm::vec3(0, 1, 0));
+            else
+                hit = Sweep::SphereVsBox(origin, radius, direction, reach, centre, turn, entry.desc.halfExtents);
             if (hit && (!best || hit->distance < best->distance))
                 best = CastHit{id, entry.desc.tag, entry.desc.layer, hit->point, hit->normal, hit->distance};
         }

@@ -109,6 +109,14 @@ TEST(Sweep, SphereCastsMeetWhatAPathTouches) {
     ASSERT_TRUE(turned);
     EXPECT_NEAR(turned->distance, 3 - std::sqrt(2.0f) - 0.5f, 1e-4f) << "a box turned 45 degrees shows its edge";
 
+    auto down = Sweep::SphereVsPlane({0, 3, 0}, 0.35f, glm::normalize(glm::vec3(1, -1, 0)), 100, {0, 0, 0}, {0, 1, 0});
+    ASSERT_TRUE(down) << "a plane is met from above";
+    EXPECT_NEAR(down->point.y, 0, 1e-5f);
+    EXPECT_NEAR(down->distance, (3 - 0.35f) * std::sqrt(2.0f), 1e-4f);
+    EXPECT_FALSE(Sweep::SphereVsPlane({0, 3, 0}, 0.35f, {0, 1, 0}, 100, {0, 0, 0}, {0, 1, 0})) << "nor when leaving";
+    EXPECT_EQ(Sweep::SphereVsPlane({0, 0.3f, 0}, 0.35f, {1, 0, 0}, 100, {0, 0, 0}, {0, 1, 0})->distance, 0)
+        << "resting on it";
+
     auto ball = Sweep::SphereVsSphere({-5, 0, 0.69f}, 0.35f, {1, 0, 0}, 100, {0, 0, 0}, 0.35f);
     ASSERT_TRUE(ball) << "a graze within two radii is a hit";
     EXPECT_GT(ball->normal.z, 0.98f);
