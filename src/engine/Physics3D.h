@@ -1,9 +1,9 @@
 #pragma once
 // Rigid bodies in three dimensions, for the pool table. A world is stepped by hand: the scene that owns it calls
 // Step once per fixed step and chooses how many substeps a step is cut into (fast balls need more, resting ones
-// one). Bodies are spheres and boxes made at run time and named by a BodyId that stays unique for the world's life;
-// a destroyed body's id reads as gone everywhere. A body of mass 0 is static; a kinematic one is moved by hand and
-// pushes the others; a trigger reports overlaps and stops nothing.
+// one). Bodies are spheres, boxes and planes made at run time and named by a BodyId that stays unique for the
+// world's life; a destroyed body's id reads as gone everywhere. A body of mass 0 is static; a kinematic one is moved
+// by hand and pushes the others; a trigger reports overlaps and stops nothing.
 //
 // Layers are named, up to 32; a collision matrix says which pairs meet, and every cast takes a mask of layers.
 // Casts are exact: a sphere cast is solved in closed form against every sphere and box, so it never overshoots,
