@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "CarromDrive.h"
 #include "PoolDrive.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
@@ -177,8 +178,8 @@ struct Driver::State {
 };
 
 Driver::Driver(Options options) : state(std::make_unique<State>()) {
-    static const bool poolReported = (AddProbe(ReportPoolMatch), true);
-    (void)poolReported;
+    static const bool reported = (AddProbe(ReportCarromMatch), AddProbe(ReportPoolMatch), true);
+    (void)reported;
     state->options = options;
     Chance().Seed(options.seed);
     Platform::Options platform;

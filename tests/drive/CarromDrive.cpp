@@ -1,0 +1,48 @@
+#include "CarromDrive.h"
+
+#include "carrom/CarromMenHandler.h"
+#include "carrom/GamePlayHandler.h"
+#include "core/Player.h"
+#include "match/GameManager.h"
+
+namespace Vantoro::Drive {
+
+void ReportCarromMatch(Json& state) {
+    if (Carrom::Player::HasPlayerData()) {
+        Json profile = Json::Object();
+        profile.Set("name", Carrom::Player::PlayerData().playerName);
+        profile.Set("coins", static_cast<long long>(Carrom::Player::PlayerData().CurrentGold()));
+        state.Set("profile", profile);
+    }
+    auto* hub = Carrom::GameManager::Instance;
+    auto* match = hub ? hub->gamePlayHandler : nullptr;
+    // The last match stays readable after it ends, until the next is seated.
+    if (!match || match->playerInfo.size() < 2)
+        return;
+    Json report = Json::Object();
+    report.Set("running", match->hasGameStarted && !match->resultDisplayed);
+    report.Set("over", match->resultDisplayed);
+    report.Set("online", !hub->IsLocalGame());
+    report.Set("turn", match->currentTurnIndex);
+    report.Set("mySeat", match->MyIndex());
+    Json scores = Json(Json::Array{});
+    for (auto& seat : match->playerInfo)
+        scores.Push(seat.Score());
+    report.Set("scores", scores);
+    report.Set("winner", match->resultDisplayed ? Json(match->GameWonIndex()) : Json());
+    Json pieces = Json(Json::Array{});
+    if (match->coins())
+        for (auto& weak : *match->coins())
+            if (auto* coin = weak.Get()) {
+                Json piece = Json::Object();
+                piece.Set("name", coin->GetObject().Name());
+                piece.Set("x", coin->GetObject().Position().x);
+                piece.Set("y", coin->GetObject().Position().y);
+                piece.Set("onBoard", !coin->pocketed && !coin->isDisabled);
+                pieces.Push(piece);
+            }
+    report.Set("pieces", pieces);
+    state.Set("match", report);
+}
+
+} // namespace Vantoro::Drive

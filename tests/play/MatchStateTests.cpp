@@ -1,0 +1,41 @@
+#include "PlayFixture.h"
+
+#include <cmath>
+
+namespace Vantoro {
+namespace {
+
+using Testing::PlayTest;
+
+TEST_F(PlayTest, APracticeMatchReportsItsSeatsAndAllNineteenPiecesApartOnTheBoard) {
+    Do("until 6 Practice");
+    Do("tap playOffline");
+    Do("wait 6");
+    Json state = Run("state");
+    const Json& match = state["match"];
+    ASSERT_TRUE(match.IsObject()) << state.Dump();
+    EXPECT_TRUE(match["running"].GetBool().value_or(false));
+    EXPECT_FALSE(match["online"].GetBool().value_or(true));
+    EXPECT_EQ(match["mySeat"].GetInteger(), 0);
+    EXPECT_EQ(match["turn"].GetInteger(), 0);
+    EXPECT_EQ(state["profile"].Text("name").rfind("Guest_", 0), 0u);
+    const auto* pieces = match["pieces"].GetArray();
+    ASSERT_TRUE(pieces);
+    ASSERT_EQ(pieces->size(), 19u);
+    constexpr double COIN_DIAMETER = 2 * 0.2541, INNER_FACE = 4.2;
+    for (std::size_t i = 0; i < pieces->size(); ++i) {
+        const Json& a = (*pieces)[i];
+        double ax = *a["x"].GetNumber(), ay = *a["y"].GetNumber();
+        EXPECT_TRUE(a["onBoard"].GetBool().value_or(false)) << a.Dump();
+        EXPECT_LT(std::abs(ax), INNER_FACE);
+        EXPECT_LT(std::abs(ay), INNER_FACE);
+        for (std::size_t k = i + 1; k < pieces->size(); ++k) {
+            const Json& b = (*pieces)[k];
+            EXPECT_GE(std::hypot(ax - *b["x"].GetNumber(), ay - *b["y"].GetNumber()), COIN_DIAMETER - 1e-3)
+                << a.Text("name") << " overlaps " << b.Text("name");
+        }
+    }
+}
+
+} // namespace
+} // namespace Vantoro
