@@ -24,6 +24,19 @@ QColor ToQColor(const Color& color) {
                             std::clamp(color.b, 0.0f, 1.0f));
 }
 
+// One sprite: where it stands, how opaque it is, and its picture.
+class SpriteNode : public QSGTransformNode {
+public:
+    explicit SpriteNode(QSGImageNode* picture) : opacity(new QSGOpacityNode), image(picture) {
+        image->setFiltering(QSGTexture::Linear);
+        opacity->appendChildNode(image);
+        appendChildNode(opacity);
+    }
+
+    QSGOpacityNode* opacity; // owned by this node, as is the picture under it
+    QSGImageNode* image;
+};
+
 // The textures of one surface's pictures, freed with the surface's scene graph.
 class PictureRoot : public QSGNode {
 public:
@@ -65,14 +78,13 @@ QSGNode* SpriteSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!changed || !art || !window())
         return root;
     changed = false;
-    while (QSGNode* child = root->firstChild()) {
-        root->removeChildNode(child);
-        delete child;
-    }
     qreal ratio = window()->effectiveDevicePixelRatio();
     // Items come in window pixels; the surface may sit in a scaled layout, so map them back to its own units.
     QRectF onScreen = mapRectToScene(QRectF(0, 0, width(), height()));
     qreal local = onScreen.width() > 0 ? width() / onScreen.width() : 1;
+    // The sprites' nodes are kept from picture to picture and only updated: a board in motion changes positions,
+    // not the tree, so the renderer is not handed a new tree sixty times a second.
+    auto* sprite = static_cast<SpriteNode*>(root->firstChild());
     for (const DrawItem& item : items) {
         int pixelWidth = static_cast<int>(item.width * ratio), pixelHeight = static_cast<int>(item.height * ratio);
         QString source = QString::fromStdString(item.image);
@@ -86,29 +98,43 @@ QSGNode* SpriteSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                 continue;
             texture.reset(window()->createTextureFromImage(picture));
         }
-        auto* transform = new QSGTransformNode;
+        bool fresh = !sprite;
+        if (fresh)
+            sprite = new SpriteNode(window()->createImageNode());
         QMatrix4x4 matrix;
         matrix.translate(static_cast<float>(item.x * local), static_cast<float>(item.y * local));
         matrix.rotate(item.angle, 0, 0, 1);
-        transform->setMatrix(matrix);
-        auto* image = window()->createImageNode();
-        image->setTexture(texture.get());
+        sprite->setMatrix(matrix);
+        sprite->opacity->setOpacity(std::clamp(static_cast<qreal>(item.color.a), 0.0, 1.0));
         qreal w = item.width * local, h = item.height * local;
-        image->setRect(QRectF(-w / 2, -h / 2, w, h));
-        image->setFiltering(QSGTexture::Linear);
-        if (item.color.a < 1) {
-            auto* opacity = new QSGOpacityNode;
-            opacity->setOpacity(std::clamp(item.color.a, 0.0f, 1.0f));
-            opacity->appendChildNode(image);
-            transform->appendChildNode(opacity);
+        if (sprite->image->texture() != texture.get())
+            sprite->image->setTexture(texture.get());
+        sprite->image->setRect(QRectF(-w / 2, -h / 2, w, h));
+        if (fresh) {
+            // Only a node with its picture set joins the tree: the renderer reads it as soon as it is added.
+            root->appendChildNode(sprite);
+            sprite = nullptr;
         } else {
-            transform->appendChildNode(image);
+            sprite = static_cast<SpriteNode*>(sprite->nextSibling());
         }
-        root->appendChildNode(transform);
     }
-    // Textures unused by this picture are kept only while few: a moving board reuses the same ones.
-    if (root->textures.size() > 200)
+    while (sprite) {
+        auto* next = static_cast<SpriteNode*>(sprite->nextSibling());
+        root->removeChildNode(sprite);
+        delete sprite;
+        sprite = next;
+    }
+    // Textures unused by this picture are kept only while few: a moving board reuses the same ones. Clearing them
+    // drops every sprite's node too, since those point at the textures.
+    if (root->textures.size() > 200) {
+        while (QSGNode* child = root->firstChild()) {
+            root->removeChildNode(child);
+            delete child;
+        }
         root->textures.clear();
+        changed = true;
+        update();
+    }
     return root;
 }
 
