@@ -5,6 +5,7 @@
 #include "carrom/CoinTumble.h"
 #include "carrom/GamePlayHandler.h"
 #include "carrom/PocketDetector.h"
+#include "carrom/TransformSync.h"
 #include "core/Constants.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
@@ -43,6 +44,7 @@ void CarromMenHandler::Wake() {
     coinCollisionAudio = GetObject().GetComponent<CoinCollisionAudio>();
     carromBody = GetObject().GetComponent<Rigidbody2D>();
     carromMenCollider = GetObject().GetComponent<CircleCollider2D>();
+    transformSync = GetObject().GetComponent<TransformSync>();
     coinPositionUpdates.clear();
     lastPositionSent = Vec3(0);
 }
@@ -105,6 +107,8 @@ void CarromMenHandler::GiveDistinctGFX(int playerIndex) {
 }
 
 void CarromMenHandler::ResetCarromMen() {
+    if (auto* sync = transformSync.Get())
+        sync->ResetSync();
     StopRoutine(offBoardRoutine);
     if (auto* tumble = coinTumble.Get())
         tumble->StopTumble();
@@ -176,10 +180,15 @@ void CarromMenHandler::OnTriggerStay2D(Collider2D& other) {
     }
 }
 
+void CarromMenHandler::RpcPlayCollisionSound(float vol, const std::string& tag) {
+    if (auto* audio = coinCollisionAudio.Get())
+        audio->PlayCollisionSound(vol, tag);
+}
+
 void CarromMenHandler::RpcPot(float pow, int index) {
-    if (auto* body = carromBody.Get()) {
-        body->SetVelocity({0, 0});
-        body->SetAngularVelocity(0);
+    if (auto* sync = transformSync.Get()) {
+        sync->isPot = true;
+        sync->StopRigidbody();
     }
     Object* pocket = nullptr;
     if (board) {

@@ -31,6 +31,7 @@ namespace Vantoro::Carrom {
 class CarromBoard;
 class CoinTumble;
 class CoinCollisionAudio;
+class TransformSync;
 
 // One sample of a moving piece, received from the shooting phone.
 struct CoinDetails {
@@ -120,6 +121,7 @@ public:
     void RpcPot(float pow, int index);
     void OnPot();
     void OnTumbleFinish();
+    void RpcPlayCollisionSound(float vol, const std::string& tag);
 
     // Queues one sample of this piece from the other phone.
     virtual void CoinPositionFromNetwork(std::string objName, Vec3 coinPosition, float timeStamp, bool hasCollided,
@@ -138,6 +140,7 @@ private:
     Weak<CoinTumble> coinTumble;
     Weak<CoinCollisionAudio> coinCollisionAudio;
     Weak<CircleCollider2D> carromMenCollider;
+    Weak<TransformSync> transformSync;
     bool isOfflineGame = true;
     RoutineHandle tumbleRoutine;
     RoutineHandle offBoardRoutine;

@@ -6,6 +6,8 @@
 #include "engine/Physics2D.h"
 #include "screens/UiManager.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,30 @@ Vec3 CarromMenPlacement::RingSpot(int ring, int place) const {
     float angle = static_cast<float>(place) * (FULL_TURN / static_cast<float>(count));
     float radius = centerRadius * static_cast<float>(ring + 1) * (ring > 0 && place % 2 ? HOLLOW : 1.0f);
     return {radius * std::cos(angle), radius * std::sin(angle), PIECE_DEPTH};
+}
+
+void CarromMenPlacement::PlaceObjects2(int rotation) {
+    carromMenList.clear();
+    Object* root = carromMenParent ? carromMenParent->Parent() : nullptr;
+    if (!root || !makePiece)
+        return;
+    Object& collection = root->AddChild("CarromMenCollection");
+    collection.SetLocalScale({1, 1, 1});
+    collection.SetLocalPosition({0, -0.039f, 0});
+    collection.SetLocalRotation(glm::angleAxis(glm::radians(static_cast<float>(rotation)), Vec3(0, 1, 0)));
+    AddCarromMen(QUEEN_ID, CarromMenColor::RED, makePiece(collection, "Queen", CarromMenColor::RED));
+    for (int ring = 0, id = 1; ring < maxLayers; ++ring)
+        for (int place = 0; place < RingSize(ring); ++place) {
+            bool white = place % 2 == 0;
+            CarromMenColor color = white ? CarromMenColor::WHITE : CarromMenColor::BLACK;
+            std::string name = (white ? "WhiteCoin" : "BlackCoin") + std::to_string(ring) + std::to_string(place);
+            CarromMenHandler& coin = makePiece(collection, name, color);
+            coin.GetObject().SetLocalPosition(RingSpot(ring, place));
+            AddCarromMen(id++, color, coin);
+        }
+    for (auto& child : collection.Children())
+        if (auto* piece = child->GetComponent<CarromMenHandler>())
+            carromMenList.emplace_back(*piece);
 }
 
 void CarromMenPlacement::PlaceObjects(int rotation) {

@@ -59,6 +59,16 @@ public:
     // The match's turn end reaches every piece here.
     void OnTurnEnd();
 
+    // A second set-up that nothing in the game uses: the whole set made at once in a collection of its own under
+    // the board, laid flat below the cloth and turned about the board's normal axis, then listed.
+    void PlaceObjects2(int rotation);
+    static void AddCarromMen(int id, CarromMenColor colorType, CarromMenHandler& cmh) {
+        cmh.SetValues({id, colorType, false});
+    }
+    void SpawnObject() {}
+    bool CheckForPrefab() const { return false; }
+    bool VerifyCanSpawn() const { return true; }
+
 private:
     Routine ResetCarromMenCoroutine();
     // The spot of ring j, place i, and its ring's size.

@@ -1,11 +1,22 @@
 #include "carrom/CoinCollisionAudio.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 
 namespace Vantoro::Carrom {
 
 void CoinCollisionAudio::Wake() {
     audioSource = GetObject().GetComponent<AudioSource>();
+    StartRoutine(MeasureSpeed());
+}
+
+Routine CoinCollisionAudio::MeasureSpeed() {
+    while (true) {
+        Vec3 from = GetObject().Position();
+        co_await Wait(compareTime);
+        transformSpeed = glm::length(GetObject().Position() - from) / compareTime;
+    }
 }
 
 void CoinCollisionAudio::PlayCollisionSound(float volume, const std::string& soundTag) {

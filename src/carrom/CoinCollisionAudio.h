@@ -11,11 +11,17 @@
 
 namespace Vantoro::Carrom {
 
+// The three kinds of contact, by what was met.
+enum class CollisionSoundType { Puck = 1, Striker = 2, Wall = 3 };
+
 class CoinCollisionAudio : public Component {
 public:
     // One clip for each entry of tags, in the same order.
     std::vector<AudioClip> audioClips;
     std::vector<std::string> tags = {"CarromMan", "Striker", "CarromBoardWalls"};
+    // The piece's speed as its place changes, measured every compareTime seconds; for diagnostics.
+    float transformSpeed = 0;
+    float compareTime = 0.02f;
 
     void Wake() override;
     AudioSource* Source() const { return audioSource.Get(); }
@@ -23,6 +29,8 @@ public:
     void PlayCollisionSound(float volume, const std::string& soundTag);
 
 private:
+    Routine MeasureSpeed();
+
     Weak<AudioSource> audioSource;
 };
 

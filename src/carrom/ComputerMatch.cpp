@@ -145,6 +145,48 @@ Routine GamePlayHandler::StartBotGameCoroutine() {
         screens->OnOpponentFound(SeatInfos(), Player::PlayerData().bet);
 }
 
+void GamePlayHandler::StartOfflineGame() {
+    Log::Info("StartOfflineGame(),isoffline : {0}", MultiplayerManager::isOffline);
+    auto& profile = Player::PlayerData();
+    profile.currentBet = 0;
+    PlayerNetworkInfo bot;
+    if (!botInfos.empty())
+        bot.localName =
+            botInfos[static_cast<std::size_t>(Chance().Range(0, static_cast<int>(botInfos.size())))].localName;
+    bot.currentSelectedPuck = Chance().Range(0, PUCK_DESIGNS);
+    bot.isAI = true;
+
+    playerInfo.clear();
+    PlayerNetworkInfo local;
+    local.localName = profile.playerName.empty() ? std::string("Player 1") : profile.playerName;
+    local.currentSelectedPuck = profile.currentCarromMen;
+    local.currentSelectedStriker = profile.currentStriker;
+    auto localColor = profile.currentCarromMen > 0 ? PlayerInfo::ColorType::WHITE : PlayerInfo::ColorType::BLACK;
+    auto botColor =
+        localColor == PlayerInfo::ColorType::WHITE ? PlayerInfo::ColorType::BLACK : PlayerInfo::ColorType::WHITE;
+    playerInfo = {PlayerInfo(local, 0, localColor, "0", {}, false), PlayerInfo(bot, 1, botColor, "1", {}, false)};
+
+    practiceWithAI = true;
+    connectedPlayers = {{0, "", local}, {0, "", bot}};
+    UiManager* screens = gameManager ? gameManager->uiManager : nullptr;
+    if (gameManager)
+        gameManager->OpponentFound = true;
+    if (screens)
+        screens->UpdateOpponentUIDetails(bot.localName, nullptr);
+    if (strikerControls)
+        strikerControls->SetUpStriker();
+    myIndex = 0;
+    if (strikerControls)
+        strikerControls->ResetSliders();
+    if (gameManager)
+        gameManager->SetPlayerCamera(0);
+    if (screens)
+        screens->OnTurnEnd();
+    if (strikerControls)
+        strikerControls->StopStrikerAim();
+    StartGame(0);
+}
+
 void GamePlayHandler::SetWinStreakForAIDifficulty() {
     if (!WebService::Instance || !gameManager)
         return;

@@ -50,6 +50,16 @@ class StrikerHandler;
 class CarromMenPlacement;
 class CarromMenHandler;
 
+// The kinds of the match controller's events.
+using GameStartDelegate = Event<>;
+using TurnEndDelegate = Event<int>;
+using GameWinDelegate = Event<int, int>;
+using KickAllPlayerDelegate = Event<>;
+using SpectatorJoinedDelegate = Event<int>;
+using CoinMoveHandler = Event<int, Vec3>;
+using CoinSleepHandler = Event<int, Vec3>;
+using CoinShotHandler = Event<std::string>;
+
 class GamePlayHandler : public Component {
 public:
     // The opponent search waits a random time between these, seconds.
@@ -82,15 +92,21 @@ public:
     static constexpr int PUCK_DESIGNS = 6;
 
     // Raised after the board is set.
-    Event<> EventGameStart;
+    GameStartDelegate EventGameStart;
     // Raised online once the coins are placed.
-    Event<> EventPucksPlacementDone;
+    GameStartDelegate EventPucksPlacementDone;
     // Raised at a turn end with the seat of the new turn.
-    Event<int> EventTurnEnd;
+    TurnEndDelegate EventTurnEnd;
     // Raised whenever every seat has timed out maxEmptyTurns turns in a row; the match goes on.
-    Event<> EventKickAllPlayer;
-    Event<int, int> EventGameWin;
-    Event<int> EventSpectatorJoined;
+    KickAllPlayerDelegate EventKickAllPlayer;
+    GameWinDelegate EventGameWin;
+    SpectatorJoinedDelegate EventSpectatorJoined;
+    // A hosted match's coin and shot reports. Nothing on a phone raises them.
+    CoinMoveHandler OnCoinMove;
+    CoinSleepHandler OnCoinSleep;
+    CoinShotHandler OnStartShot;
+    CoinShotHandler OnSaveEndStartReplay;
+    CoinShotHandler OnEndShot;
     // Invoked at every turn end right after the pocket rules; the coins take their turn-end step.
     static inline Event<> onTurnEnd;
 
@@ -138,12 +154,19 @@ public:
     std::vector<BotInfo> botInfos;
     // The wait of a friend challenge for its opponent, seconds.
     float PlayWithFriendsWaitTime = 12;
+    // A hosted match's bookkeeping: the time carried with the stop message, how long a server waits for its
+    // players, and the connection that left last.
+    float moveTime = 0;
+    int maxEmptyServerTime = 120;
+    int playerLeftId = 0;
 
     // Set with the scene.
     StrikerControls* strikerControls = nullptr;
     CarromMenPlacement* carromMenPlacement = nullptr;
     // The object whose children are the board's pieces.
     Weak<Object> carromMenParent;
+    // The box of the playing cloth.
+    Weak<Object> clothSpace;
     // The packaged computer-opponent names, as JSON.
     std::string botInfoTextAsset;
     // Developer diagnostics stay on during a match.
@@ -249,6 +272,26 @@ public:
     // What the other phone sends (MatchEvents.cpp).
     void OnEvent(const NetworkManagement::RoomEvent& event);
 
+    // Steps of a match hosted by a server, and checks of the turn cycle the phones do without. Nothing in the game
+    // calls them (HostedMatch.cpp).
+    static void StopCoroutineNull(RoutineHandle& routine);
+    void Initialize(const std::vector<Weak<CarromMenHandler>>& coins);
+    void OnPlayerConnected(const PlayerNetworkInfo&) {}
+    void OnPlayerLeave(int connId) { playerLeftId = connId; }
+    void OnServerStarted();
+    // The striker for a negative id, else the piece under carromMenParent with that id.
+    Object* ObjectWithId(int id) const;
+    Routine CheckServerIdle();
+    Routine StartOffline();
+    void CallBallSleep(int, Vec3) {}
+    void CheckTurn();
+    // No piece on the board is awake or falling into a pocket.
+    bool CheckForTurnEnd() const;
+    // Every free piece on the cloth moves and spins slower than the rest speed.
+    bool CheckIsSleeping(bool forceSleep) const;
+    // A practice match started at once, without the versus panel (ComputerMatch.cpp).
+    void StartOfflineGame();
+
 private:
     Routine PlayerTimer();
     Routine SettleShot();
@@ -258,6 +301,7 @@ private:
     Routine CollectCoins();
     Routine StopMatch(int index, int playTime, bool isPlayerLeft);
     Routine StartBotGameCoroutine();
+    Routine CheckForTurnSwitch();
     void CancelLateStops();
     void LiftAimLock();
     bool IsOnlinePlayer() const;
@@ -275,6 +319,7 @@ private:
     RoutineHandle settleRoutine;
     RoutineHandle drainRoutine;
     RoutineHandle coinListRoutine;
+    RoutineHandle turnSwitchRoutine;
     // The stops that run two seconds after a reset, cancelled when a newer match begins.
     RoutineHandle strikerStop;
     RoutineHandle placementStop;

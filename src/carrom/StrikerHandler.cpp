@@ -4,6 +4,7 @@
 #include "carrom/CoinCollisionAudio.h"
 #include "carrom/CoinTumble.h"
 #include "carrom/PocketDetector.h"
+#include "carrom/TransformSync.h"
 #include "core/Constants.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
@@ -33,6 +34,7 @@ void StrikerHandler::Wake() {
     coinTumble = GetObject().GetComponent<CoinTumble>();
     coinCollisionAudio = GetObject().GetComponent<CoinCollisionAudio>();
     carromBody = GetObject().GetComponent<Rigidbody2D>();
+    transformSync = GetObject().GetComponent<TransformSync>();
 }
 
 void StrikerHandler::OnEnable() {
@@ -103,6 +105,8 @@ void StrikerHandler::OnPot() {
 }
 
 void StrikerHandler::ResetStriker() {
+    if (auto* sync = transformSync.Get())
+        sync->ResetSync();
     pocketed = false;
     if (auto* tumble = coinTumble.Get())
         tumble->StopTumble();
@@ -110,6 +114,11 @@ void StrikerHandler::ResetStriker() {
     Show(sprites, true);
     if (auto* onPot = strikerOnPot.Get())
         onPot->SetEnabled(false);
+}
+
+void StrikerHandler::RpcPlayCollisionSound(float vol, const std::string& tag) {
+    if (auto* audio = coinCollisionAudio.Get())
+        audio->PlayCollisionSound(vol, tag);
 }
 
 void StrikerHandler::StopGame() {
@@ -144,9 +153,9 @@ void StrikerHandler::OnTriggerStay2D(Collider2D& other) {
 
 void StrikerHandler::PocketEffects(float speed, int index) {
     Log::Info("Index: {0}", index);
-    if (auto* body = carromBody.Get()) {
-        body->SetVelocity({0, 0});
-        body->SetAngularVelocity(0);
+    if (auto* sync = transformSync.Get()) {
+        sync->isPot = true;
+        sync->StopRigidbody();
     }
     OnPot();
     if (!board || index < 0 || index >= static_cast<int>(board->carromStrikerPockets.size()))

@@ -24,6 +24,7 @@ namespace Vantoro::Carrom {
 class CarromBoard;
 class CoinTumble;
 class CoinCollisionAudio;
+class TransformSync;
 
 class StrikerHandler : public Component {
 public:
@@ -78,6 +79,10 @@ public:
     void OnPot();
     void ResetStriker();
     void StopGame();
+    void RpcPlayCollisionSound(float vol, const std::string& tag);
+    // The striker makes no sound of its own while dragged, and nothing follows its tumble.
+    void PlayDragSound() {}
+    void OnTumbleFinish() {}
 
     Rigidbody2D* Body() const { return carromBody.Get(); }
     // The striker's body still moves.
@@ -89,6 +94,7 @@ private:
     Weak<CoinTumble> coinTumble;
     Weak<CoinCollisionAudio> coinCollisionAudio;
     Weak<Rigidbody2D> carromBody;
+    Weak<TransformSync> transformSync;
 };
 
 } // namespace Vantoro::Carrom

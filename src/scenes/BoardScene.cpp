@@ -11,6 +11,7 @@
 #include "carrom/PocketDetector.h"
 #include "carrom/StrikerControls.h"
 #include "carrom/StrikerHandler.h"
+#include "carrom/TransformSync.h"
 #include "carrom/ai/AIController.h"
 #include "core/Constants.h"
 #include "engine/Audio.h"
@@ -176,6 +177,7 @@ Rigidbody2D& AddBody(Object& object, float radius, float mass) {
     // The board's only friction.
     object.AddComponent<Friction2D>();
     object.AddComponent<CoinTumble>();
+    object.AddComponent<TransformSync>();
     object.AddComponent<AudioSource>();
     return body;
 }

@@ -1,4 +1,5 @@
 #include "BoardRig.h"
+#include "carrom/TransformSync.h"
 #include "core/Constants.h"
 #include "engine/Random.h"
 
@@ -137,6 +138,11 @@ TEST(CarromBoard, ACoinReturnedWhileItTumblesStaysOnTheBoard) {
     while (rig.fallen.empty() && rig.engine.Time().Now() < 10)
         rig.engine.Frame(1.0 / 60);
     ASSERT_TRUE(coin->pocketed);
+    // The pocket stops the body at once and marks it.
+    auto* sync = coin->GetObject().GetComponent<TransformSync>();
+    ASSERT_TRUE(sync);
+    EXPECT_TRUE(sync->isPot);
+    EXPECT_EQ(coin->Body()->Velocity(), Vec2(0));
 
     rig.parts.placement->AddCarromMenToResetList(*coin);
     rig.parts.placement->ResetCarromMen();
@@ -144,6 +150,7 @@ TEST(CarromBoard, ACoinReturnedWhileItTumblesStaysOnTheBoard) {
     EXPECT_FALSE(coin->isDisabled);
     EXPECT_FALSE(coin->pocketed);
     EXPECT_TRUE(coin->sprite->ActiveSelf());
+    EXPECT_FALSE(sync->isPot);
     EXPECT_LT(glm::length(Vec2(coin->GetObject().Position())), 0.01f);
 }
 
