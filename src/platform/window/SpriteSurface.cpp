@@ -37,8 +37,10 @@ public:
     QSGImageNode* image;
 };
 
-// The textures of one surface's pictures, freed with the surface's scene graph.
-class PictureRoot : public QSGNode {
+// The textures of one surface's pictures, freed with the surface's scene graph. It is a transform node, with no
+// transform of its own, because the software renderer places a changed node by its parent's recorded state and
+// records none for a plain node: sprites under one would lose the surface's place on the screen.
+class PictureRoot : public QSGTransformNode {
 public:
     std::map<QString, std::unique_ptr<QSGTexture>> textures;
 };
