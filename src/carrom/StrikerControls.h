@@ -52,6 +52,10 @@ class StrikerHandler;
 
 class StrikerControls : public Component {
 public:
+    // The computer plays the local player's turns too, with its own searches, in every match on one phone: a whole
+    // match plays itself (the test driver's autoplay, the long seeded runs, the benchmarks).
+    static inline bool autoplay = false;
+
     // Raised at every shot; the match stops the turn timer on it.
     Event<> onStrikerShoot;
 

@@ -168,13 +168,18 @@ Routine StrikerControls::CheckBotTurn() {
         co_return;
     BoardLink& match = board->Match();
     int seat = match.IsAI(0) ? 0 : match.IsAI(1) ? 1 : -1;
+    // Under autoplay the computer plays the local player's turns as well.
+    if (autoplay && match.CurrentTurnIndex() == match.MyIndex())
+        seat = match.MyIndex();
     Log::Info("AI INDEX : {0} :: current turn  : {1}", seat, match.CurrentTurnIndex());
     Object* object = striker.Get();
-    if (seat < 0 || seat != match.CurrentTurnIndex() || !match.IsAI(seat) || !match.HasGameStarted() || !object ||
+    if (seat < 0 || seat != match.CurrentTurnIndex() || !match.HasGameStarted() || !object ||
         !object->ActiveInHierarchy())
         co_return;
-    if (auto* computer = object->GetComponent<AIController>())
+    if (auto* computer = object->GetComponent<AIController>()) {
+        computer->aiIndex = seat;
         computer->TakeTurn();
+    }
 }
 
 Routine StrikerControls::StopGame(bool hasGameStarted) {

@@ -2,10 +2,31 @@
 
 #include "carrom/CarromMenHandler.h"
 #include "carrom/GamePlayHandler.h"
+#include "carrom/StrikerControls.h"
+#include "carrom/ai/AIController.h"
 #include "core/Player.h"
 #include "match/GameManager.h"
 
 namespace Vantoro::Drive {
+
+bool SetCarromAutoplay(bool on) {
+    auto* hub = Carrom::GameManager::Instance;
+    auto* match = hub ? hub->gamePlayHandler : nullptr;
+    if (!match)
+        return false;
+    Carrom::StrikerControls::autoplay = on;
+    // The striker's reset has already offered this turn to the computer, or not: a waiting turn is handed over now.
+    auto* controls = match->strikerControls;
+    bool waiting = on && match->hasGameStarted && !match->resultDisplayed &&
+                   match->currentTurnIndex == match->MyIndex() && match->coins() && !match->IsGameInSimulation() &&
+                   controls && controls->StrikerReady();
+    if (Object* striker = waiting ? controls->striker.Get() : nullptr)
+        if (auto* computer = striker->GetComponent<Carrom::AIController>()) {
+            computer->aiIndex = match->MyIndex();
+            computer->TakeTurn();
+        }
+    return true;
+}
 
 void ReportCarromMatch(Json& state) {
     if (Carrom::Player::HasPlayerData()) {

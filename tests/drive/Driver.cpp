@@ -2,6 +2,7 @@
 
 #include "CarromDrive.h"
 #include "PoolDrive.h"
+#include "carrom/StrikerControls.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -181,6 +182,8 @@ Driver::Driver(Options options) : state(std::make_unique<State>()) {
     static const bool reported = (AddProbe(ReportCarromMatch), AddProbe(ReportPoolMatch), true);
     (void)reported;
     state->options = options;
+    // Each driver starts with the player at the controls.
+    Carrom::StrikerControls::autoplay = false;
     Chance().Seed(options.seed);
     Platform::Options platform;
     platform.dataFolder = options.dataFolder;
@@ -330,7 +333,9 @@ Json Driver::Execute(const std::string& line) {
             return Ok();
         }
         if (command == "autoplay" && words.size() >= 2 && (words[1] == "on" || words[1] == "off")) {
-            if (!SetPoolAutoplay(state->GetEngine().Scenes().Active(), words[1] == "on"))
+            bool on = words[1] == "on";
+            bool pool = SetPoolAutoplay(state->GetEngine().Scenes().Active(), on);
+            if (!SetCarromAutoplay(on) && !pool)
                 return Fail("this scene has no scripted player");
             return Ok();
         }

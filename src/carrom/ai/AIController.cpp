@@ -5,6 +5,7 @@
 #include "carrom/CarromMenPlacement.h"
 #include "carrom/StrikerControls.h"
 #include "carrom/ai/PhysicsQueries.h"
+#include "carrom/ai/TurnedBoard.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
@@ -19,6 +20,7 @@ constexpr float SLIDE_TIME = 0.35f;
 constexpr Seconds SLIDE_WAIT = 1.5;
 constexpr float AIM_MIN = 0.5f, AIM_MAX = 1.4f;
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
+constexpr float HALF_TURN = 3.14159265f;
 
 } // namespace
 
@@ -61,7 +63,12 @@ AiBoard AIController::LookAtBoard() const {
     view.maxRayDistance = maxRayDistance;
     view.strikerRadiusOffset = strikerRadiusOffset;
     view.queries = EngineBoardQueries(GetEngine().Physics2D(), *board, *strikerControls);
-    return view;
+    // The searches plan from seat 1's side of the board; seat 0 plans on the board turned round.
+    return aiIndex == 0 ? Ai::TurnedRound(std::move(view)) : view;
+}
+
+glm::vec2 AIController::OnBoard(glm::vec2 planned) const {
+    return aiIndex == 0 ? Ai::Turned(planned) : planned;
 }
 
 bool AIController::StillMyTurn() const {
@@ -81,7 +88,7 @@ Routine AIController::Turn() {
     if (!plan.puckToPocket || !StillMyTurn())
         co_return;
     if (plan.destination) {
-        strikerControls->MoveStriker(Ai::SliderValue(plan.destination->x), aiIndex, false, SLIDE_TIME);
+        strikerControls->MoveStriker(Ai::SliderValue(OnBoard(*plan.destination).x), aiIndex, false, SLIDE_TIME);
         co_await Wait(SLIDE_WAIT);
     }
     co_await TakeAimAndShoot();
@@ -91,13 +98,16 @@ Routine AIController::TakeAimAndShoot() {
     if (!StillMyTurn())
         co_return;
     auto* body = GetObject().GetComponent<Rigidbody2D>();
-    Vec3 at = GetObject().Position();
-    Ai::StrikerBody striker{{at.x, at.y}, GetObject().AngleZ() / RADIANS_TO_DEGREES, body ? body->Mass() : 1.0f};
     AiBoard view = LookAtBoard();
+    // The striker's frame on the board the plan was made on: turned round with it for seat 0.
+    float angle = GetObject().AngleZ() / RADIANS_TO_DEGREES + (aiIndex == 0 ? HALF_TURN : 0.0f);
+    Ai::StrikerBody striker{view.striker, angle, body ? body->Mass() : 1.0f};
     Ai::ShootDirection shot =
         Ai::GetShootDirection(striker, plan.ShotInput(), selectedDifficultyValues, view.queries, Chance());
     if (shot.force == glm::vec2(0.0f))
         co_return;
+    shot.force = OnBoard(shot.force);
+    shot.arrowDirection = OnBoard(shot.arrowDirection);
     Vec3 direction{Ai::Unit(shot.force), 0};
     strikerControls->MoveDirection(direction, Ai::ArrowSize(shot.force, shot.maxForce), aiIndex);
     strikerControls->ShowArrow(true);

@@ -5,6 +5,9 @@
 // for a moment, slides the striker along its baseline, shows its aim and shoots through the striker's own
 // operations, so the match sees the same shot as from a player.
 //
+// It plays seat 1 unless told otherwise; for seat 0 (the local player's seat when the computer plays it, see
+// StrikerControls::autoplay) it plans on the board turned half round, as seat 1 would see it (TurnedBoard.h).
+//
 // A turn from the reset to the shot: 0.25 s before TakeTurn, 0.1 to 1 s of thought, 1.5 s for the slide (none
 // when the target's spot is taken by a coin, and it aims from where it stands), 0.5 to 1.4 s of aim. It does not
 // shoot when it has no coin of its own left (the turn's timer ends the turn), nor when the turn has been taken
@@ -52,6 +55,8 @@ private:
     Routine Turn();
     Routine TakeAimAndShoot();
     bool StillMyTurn() const;
+    // A point or direction of the plan on the board itself.
+    glm::vec2 OnBoard(glm::vec2 planned) const;
 
     RoutineHandle turnRoutine;
 };
