@@ -67,6 +67,16 @@ AiBoard AIController::LookAtBoard() const {
     return aiIndex == 0 ? Ai::TurnedRound(std::move(view)) : view;
 }
 
+std::vector<glm::vec3> AIController::PiecePlaces() const {
+    std::vector<glm::vec3> places;
+    if (carromMenPlacement)
+        if (Object* parent = carromMenPlacement->carromMenParent.Get())
+            for (auto& child : parent->Children())
+                if (auto* piece = child->GetComponent<CarromMenHandler>(); piece && !piece->isDisabled)
+                    places.push_back(child->Position());
+    return places;
+}
+
 glm::vec2 AIController::OnBoard(glm::vec2 planned) const {
     return aiIndex == 0 ? Ai::Turned(planned) : planned;
 }
@@ -82,6 +92,14 @@ bool AIController::StillMyTurn() const {
 Routine AIController::Turn() {
     AiBoard view = LookAtBoard();
     plan = Ai::PlanTurn(view, backShotTesters, Chance());
+    if (plan.choosingBackShot && aiIndex >= 0 && aiIndex < 2) {
+        std::vector<glm::vec3> pieces = PiecePlaces();
+        auto& last = bankShotBoards[static_cast<std::size_t>(aiIndex)];
+        if (pieces == last)
+            Ai::PlayDirect(plan, view);
+        else
+            last = std::move(pieces);
+    }
     Log::Info("AI: MyPucks count : {0}, color : {1}, followColorRule : {2}", view.myPucks.size(), view.aiColor,
               followColorRule);
     co_await Wait(Chance().Range(THINK_MIN, THINK_MAX));

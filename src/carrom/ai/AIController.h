@@ -9,13 +9,17 @@
 // StrikerControls::autoplay) it plans on the board turned half round, as seat 1 would see it (TurnedBoard.h).
 //
 // A turn from the reset to the shot: 0.25 s before TakeTurn, 0.1 to 1 s of thought, 1.5 s for the slide (none
-// when the target's spot is taken by a coin, and it aims from where it stands), 0.5 to 1.4 s of aim. It does not
+// when the target's spot is taken by a coin, and it aims from where it stands), 0.5 to 1.4 s of aim.
+//
+// A bank shot carries no aiming error, so on the same board it goes the same way again: when the board is just as
+// the seat's last bank shot left it, that shot moved nothing, and the computer plays its direct target instead. It does not
 // shoot when it has no coin of its own left (the turn's timer ends the turn), nor when the turn has been taken
 // from it meanwhile.
 
 #include "carrom/ai/ComputerTurn.h"
 #include "engine/Object.h"
 
+#include <array>
 #include <vector>
 
 namespace Vantoro::Carrom {
@@ -55,9 +59,13 @@ private:
     Routine Turn();
     Routine TakeAimAndShoot();
     bool StillMyTurn() const;
+    // Where the pieces on the board lie now.
+    std::vector<glm::vec3> PiecePlaces() const;
     // A point or direction of the plan on the board itself.
     glm::vec2 OnBoard(glm::vec2 planned) const;
 
+    // Where every piece lay, by seat, when that seat last played a bank shot.
+    std::array<std::vector<glm::vec3>, 2> bankShotBoards;
     RoutineHandle turnRoutine;
 };
 

@@ -43,10 +43,17 @@ ComputerTurnPlan PlanTurn(const AiBoard& board, const std::vector<BackShotChecke
     if (plan.IsAnyBackShotAvailable() && !plan.puckToPocket->carromMen.IsQueen()) {
         plan.choosingBackShot = true;
         plan.destination = plan.chosenBackShot->strikerPosition;
-    } else if (!board.queries.isPointOverlapping(plan.puckToPocket->shootPoint)) {
-        plan.destination = plan.puckToPocket->shootPoint;
+    } else {
+        PlayDirect(plan, board);
     }
     return plan;
+}
+
+void PlayDirect(ComputerTurnPlan& plan, const AiBoard& board) {
+    plan.choosingBackShot = false;
+    plan.destination.reset();
+    if (plan.puckToPocket && !board.queries.isPointOverlapping(plan.puckToPocket->shootPoint))
+        plan.destination = plan.puckToPocket->shootPoint;
 }
 
 float SliderValue(float boardX) {

@@ -36,6 +36,10 @@ struct ComputerTurnPlan {
 // candidate.
 ComputerTurnPlan PlanTurn(const AiBoard& board, const std::vector<BackShotChecker>& backShotTesters, Generator& chance);
 
+// The plan played at its direct target, whatever bank shot it found: from the target's spot, or from where the
+// striker stands when a coin takes that spot.
+void PlayDirect(ComputerTurnPlan& plan, const AiBoard& board);
+
 // The striker slider's value that slides the striker to the board x: the baseline's ends for anything beyond them.
 float SliderValue(float boardX);
 

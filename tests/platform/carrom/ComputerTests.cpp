@@ -92,5 +92,34 @@ TEST(CarromComputer, BanksForCoinsBehindItsBaselineAndPotsSomeOfThem) {
     EXPECT_GE(potted * 3, banks) << potted << " of " << banks << " bank shots";
 }
 
+// A bank shot has no aiming error: played again on the board it left as it was, it would go the same way forever.
+TEST(CarromComputer, PlaysItsDirectTargetWhenItsLastBankShotLeftTheBoardAsItWas) {
+    for (Vec2 coin : BehindTheBaseline(99, 30)) {
+        BoardRig rig;
+        rig.match.turn = 1;
+        rig.match.computerInSeat1 = true;
+        Chance().Seed(7);
+        rig.LayOut();
+        auto turn = [&] {
+            int before = rig.match.shots;
+            // The striker leaves the board's play first, so that the coin can lie where it lay.
+            rig.parts.striker->OnStrikerReset(false, true);
+            rig.Keep({{"WhiteCoin00", coin}});
+            for (int frame = 0; frame < 8 * 60 && rig.match.shots == before; ++frame)
+                rig.engine.Frame(1.0 / 60);
+            rig.Settle();
+            return rig.Striker().GetComponent<AIController>()->lastShot;
+        };
+        if (turn() != HitType::BACK_SHOT)
+            continue;
+        // The same board again, as if the bank shot had moved nothing.
+        auto again = turn();
+        EXPECT_EQ(rig.match.shots, 2);
+        EXPECT_TRUE(again && *again != HitType::BACK_SHOT) << coin.x << ", " << coin.y;
+        return;
+    }
+    FAIL() << "no coin was played by a bank shot";
+}
+
 } // namespace
 } // namespace Vantoro::Testing
