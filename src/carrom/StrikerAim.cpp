@@ -58,10 +58,16 @@ float StrikerControls::PowerOf(float pull) const {
 }
 
 void StrikerControls::Update() {
-    // Offline the other seat's slider shows where its striker stands, as the computer slides it.
-    if (board && board->Match().IsOffline() && !board->IsMyTurn())
-        if (Object* object = striker.Get())
-            strikerSliders[1].SetValueWithoutNotify(object->Position().x / Constants::STRIKER_X_EXTENT);
+    // Offline the other seat's slider shows where its striker stands, as the computer slides it; so does the
+    // player's own when the computer plays for them.
+    if (board && board->Match().IsOffline())
+        if (Object* object = striker.Get()) {
+            float value = object->Position().x / Constants::STRIKER_X_EXTENT;
+            if (!board->IsMyTurn())
+                strikerSliders[1].SetValueWithoutNotify(value);
+            else if (autoplay)
+                strikerSliders[0].SetValueWithoutNotify(value * SeatSign());
+        }
 
     if (!CanAim()) {
         if (strikerClicked)

@@ -12,9 +12,9 @@
 // when the target's spot is taken by a coin, and it aims from where it stands), 0.5 to 1.4 s of aim.
 //
 // A bank shot carries no aiming error, so on the same board it goes the same way again: when the board is just as
-// the seat's last bank shot left it, that shot moved nothing, and the computer plays its direct target instead. It does not
-// shoot when it has no coin of its own left (the turn's timer ends the turn), nor when the turn has been taken
-// from it meanwhile.
+// the seat's last bank shot left it, that shot moved nothing, and the computer plays its direct target instead. It does
+// not shoot when it has no coin of its own left (the turn's timer ends the turn), nor when the turn has been taken from
+// it meanwhile.
 
 #include "carrom/ai/ComputerTurn.h"
 #include "engine/Object.h"
