@@ -2,9 +2,16 @@
 //  - the first frame of the game (the splash) against the first frame of a bare Qt Quick window, each in a fresh
 //    process, three times, medians compared. Target: within 1.5 times the bare window.
 //  - a still screen (the game scene's home view) is not redrawn: frames drawn over two idle seconds. Target: 0.
+//  - the whole frame of a carrom match, drawing included, at 540 x 960: practice started from the home screen with
+//    the computer in both seats, a minute of play from the break on, each frame the engine's frame and then the
+//    window's draw and swap. Target: at most 16.7 ms (99th percentile).
 
+#include "carrom/GamePlayHandler.h"
+#include "carrom/StrikerControls.h"
+#include "match/GameManager.h"
 #include "platform/Platform.h"
 #include "scenes/Scenes.h"
+#include "screens/UiManager.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -90,6 +97,58 @@ int Game(QElapsedTimer& clock, bool idle) {
     return QCoreApplication::exec();
 }
 
+// Prints the 99th percentile and the median of the match's frames, in milliseconds.
+int Match() {
+    Scenes::DeclareSettings(Deployment());
+    Platform::Options options;
+    options.sound = false;
+    options.dataFolder = "/tmp/bench-window-match-" + std::to_string(QCoreApplication::applicationPid());
+    Platform::Desktop desktop(options);
+    Engine& engine = desktop.GetEngine();
+    Scenes::Register(engine);
+    engine.Scenes().Load(Scenes::GAME);
+    auto settle = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            desktop.Frame(1.0 / 60);
+            desktop.RenderNow();
+        }
+    };
+    settle(30);
+    auto* hub = Carrom::GameManager::Instance;
+    if (!hub || !hub->uiManager || !hub->gamePlayHandler) {
+        std::printf("-1 -1 -1\n");
+        return 1;
+    }
+    Carrom::StrikerControls::autoplay = true;
+    hub->uiManager->StartGame(true);
+    for (int i = 0; i < 60 * 15 && !hub->gamePlayHandler->HasGameStarted(); ++i)
+        settle(1);
+    std::vector<double> times, engineTimes;
+    for (int i = 0; i < 60 * 60; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        desktop.Frame(1.0 / 60);
+        engineTimes.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        // The window's own update request, handled now rather than at the platform's next tick.
+        QCoreApplication::processEvents();
+        QEvent update(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&desktop.Window(), &update);
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(engineTimes.begin(), engineTimes.end());
+    std::printf("%.2f %.2f %.2f\n", times[times.size() * 99 / 100], times[times.size() / 2],
+                engineTimes[engineTimes.size() * 99 / 100]);
+    return 0;
+}
+
+QString RunText(const QString& program, const QString& mode) {
+    QProcess child;
+    child.start(program, {mode});
+    child.waitForFinished(300000);
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
+
 double Run(const QString& program, const QString& mode) {
     QProcess child;
     child.start(program, {mode});
@@ -116,6 +175,8 @@ int main(int argc, char** argv) {
         return Game(clock, false);
     if (mode == "--idle")
         return Game(clock, true);
+    if (mode == "--match")
+        return Match();
 
     QString self = QCoreApplication::applicationFilePath();
     std::vector<double> bare, game;
@@ -127,5 +188,13 @@ int main(int argc, char** argv) {
     std::printf("first frame: game %.0f ms, bare window %.0f ms, ratio %.2f (target: at most 1.5)\n", gameMs, bareMs,
                 bareMs > 0 ? gameMs / bareMs : 0);
     std::printf("still screen: %.0f frames drawn in 2 idle seconds (target: 0)\n", Run(self, "--idle"));
+    QStringList match = RunText(self, "--match").split(' ');
+    bool measured = match.size() == 3;
+    double p99 = measured ? match[0].toDouble() : -1, median = measured ? match[1].toDouble() : -1;
+    std::printf("carrom match, the whole frame at 540 x 960: 99th percentile %.2f ms, median %.2f ms (target: at most "
+                "16.7 ms, 99th percentile)%s\n",
+                p99, median, measured && p99 <= 16.7 ? "" : "   MISSED");
+    std::printf("  of which the engine's frame before drawing: 99th percentile %.2f ms\n",
+                measured ? match[2].toDouble() : -1);
     return 0;
 }

@@ -5,6 +5,8 @@
 // is played twice and must give the same match, turn by turn.
 //
 //     carrom_soak MATCHES [FIRST_SEED]
+//
+// With SOAK_RECORD set, a failed match prints its record, a line a turn.
 
 #include "core/Constants.h"
 #include "engine/Config.h"
