@@ -21,6 +21,12 @@ void DeclareSettings(Config& config) {
     // the path of a TrueType or OpenType file of your own. Without one, Hindi cannot be chosen.
     config.Declare("localization.chanakyaFont", Kind::Text, "");
     DeclareAccountSettings(config);
+    // The pages the settings screen opens: the prize terms (behind the privacy and the terms button alike) and the
+    // list of the publisher's other games. Only http and https addresses are opened.
+    config.Declare("links.prizeTerms", Kind::Text, "https://carrom.vantoro.example/prize-terms");
+    config.Declare("links.moreGames", Kind::Text, "https://carrom.vantoro.example/games");
+    // What the share sheet offers beside the screenshot.
+    config.Declare("share.text", Kind::Text, "Come and play carrom with me!");
 }
 
 void Register(Engine& engine) {
