@@ -29,6 +29,8 @@ namespace {
 constexpr float BILLBOARD_SPEED = 80;
 // Seconds the 1-vs-1 button rests on the way home from a multiplayer match.
 constexpr float ONE_VS_ONE_REST = 3;
+// Pixels: the banner's 50 and a little air above it.
+constexpr double BANNER_ROOM = 56;
 // The language the player chose, kept on this device.
 constexpr const char* LANGUAGE_PREF = "SelectedLanguage";
 
@@ -199,7 +201,10 @@ void BuildHomeScreens(Scene& scene, UiManager& ui, GameManager& hub, AccountServ
     marquee.contentParent = Widget::Require<Widget>(homeNode, "marqueeViewport");
     marquee.mainText = ui.mainScreenUI.billboardText;
     marquee.duplicateText = Widget::Require<Label>(homeNode, "billboardTextCopy");
+    // The gap between the copies counts on both sides of the row, so that half the row is one copy and one gap and
+    // the loop starts again where the second copy stood.
     marquee.spacing = static_cast<float>(AsNumber(marquee.content.Get("spacing")));
+    marquee.leftInset = marquee.spacing;
     marquee.speed = BILLBOARD_SPEED;
     billboard.AddComponent<OpenHyperlinks>().label = ui.mainScreenUI.billboardText;
 
@@ -246,18 +251,40 @@ void BuildHomeScreens(Scene& scene, UiManager& ui, GameManager& hub, AccountServ
     WireSound(scene, ui, hub, kept);
     WireLanguages(engine, ui);
 
-    // Each arrival home: the music of the menus, the interstitial rule of app starts once a session, and the rest
-    // of the 1-vs-1 button after a multiplayer match.
-    auto firstArrival = std::make_shared<bool>(true);
-    kept += ui.mainScreenUI.mainScreenView.OnShown().Add([&ui, &hub, firstArrival] {
+    // Each arrival home: the music of the menus and the rest of the 1-vs-1 button after a multiplayer match. The
+    // interstitial rule of app starts runs once a session, on the first arrival home once the rules are known.
+    auto loginAdDone = std::make_shared<bool>(false);
+    auto loginAd = [&ui, &hub, loginAdDone] {
+        if (*loginAdDone || !hub.AdsConditionsData || !ui.mainScreenUI.mainScreenView.IsActiveView())
+            return;
+        *loginAdDone = true;
+        ui.ForLoginAds();
+    };
+    kept += ui.mainScreenUI.mainScreenView.OnShown().Add([&ui, &hub, loginAd] {
         if (AudioManager* audio = hub.audioManager) {
             AudioSource* music = audio->musicAudioSource.Get();
             if (music && !music->IsPlaying())
                 audio->PlayMusic(MusicClips::mainMenu);
         }
-        if (std::exchange(*firstArrival, false))
-            ui.ForLoginAds();
+        loginAd();
         ui.EnableOneVsOneButtonAfterWait(ONE_VS_ONE_REST);
+    });
+    // The hub and the advertisements keep the rules in their own handlers, which may come after this one.
+    kept +=
+        RemoteValuesManager::onAdsConditionsCheck.Add([&ui, loginAd](const AdsConditions&) { ui.Invoke(loginAd, 0); });
+    // The banner belongs to the match screen: it shows there, once the rules allow advertisements, and goes with it.
+    // The player's row moves up to leave it room.
+    View hud = ui.hUDScreenUI.hudScreenView;
+    kept += hud.OnShown().Add([&ui, hud] {
+        AdsManager* ads = ui.adManager;
+        if (!ads || !ads->conditions || !ads->bannerView)
+            return;
+        hud.Set("bannerRoom", BANNER_ROOM);
+        ads->ShowAdmobBanner();
+    });
+    kept += hud.OnHidden().Add([&ui, hud] {
+        hud.Set("bannerRoom", 0.0);
+        ui.HideBanner();
     });
     kept += ui.settingsScreenUI.settingsScreenView.OnShown().Add([&ui] { ui.UpdateSettingsScreenUI(); });
 }

@@ -147,10 +147,11 @@ void UiManager::ForLoginAds() {
     }
 }
 
-// A banner belongs to matches: one that finishes loading elsewhere goes away at once.
+// A banner belongs to matches, online or on the match screen: one that finishes loading elsewhere goes away at once.
 void UiManager::OnBannerAdLoaded() {
     GameManager* hub = GameManager::Instance;
-    if (adManager && !(hub && hub->isPlayerInGame))
+    bool inMatch = (hub && hub->isPlayerInGame) || hUDScreenUI.hudScreenView.IsActiveView();
+    if (adManager && !inMatch)
         adManager->HideAdmobBanner();
 }
 

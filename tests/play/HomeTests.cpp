@@ -11,7 +11,11 @@
 #include "engine/Text.h"
 #include "engine/Texture.h"
 #include "engine/Ui.h"
+#include "engine/Vendors.h"
+#include "match/GameManager.h"
 #include "screens/UiManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/messaging/RemoteValuesManager.h"
 
 namespace Vantoro {
 namespace {
@@ -19,6 +23,11 @@ namespace {
 class HomePlay : public Testing::PlayTest {
 protected:
     HomePlay() : PlayTest("Game") { Arrive(); }
+    // The coins and the picture a test gave the guest stay with this test.
+    ~HomePlay() override {
+        driver.reset();
+        Carrom::Player::ResetPlayer();
+    }
 
     void Arrive() {
         Do("until 1 homeView");
@@ -37,6 +46,7 @@ protected:
         UiPort* ui = Engine::Get().GetPorts().ui;
         return ui->Bounds(ui->Find(Engine::Get().Scenes().Active()->ViewRoot(), name));
     }
+    bool TextShown(const std::string& text) { return Run("state").Dump().find(text) != std::string::npos; }
     float SliderValue(const std::string& name) {
         UiPort* ui = Engine::Get().GetPorts().ui;
         return static_cast<float>(
@@ -89,6 +99,46 @@ TEST_F(HomePlay, ThePictureIsChangedThroughTheGalleryAndShownSmall) {
     EXPECT_TRUE(StartsWith(AsText(ui->Get(photo, "source")), "image://texture/"));
     Do("tap profileBack");
     Do("until 1 homeView");
+}
+
+TEST_F(HomePlay, AdvertisementsShowThroughTheStandInOnceTheRulesAreKnownAndAWatchedVideoPays) {
+    Do("network on");
+    // The failed loads of the offline start are tried again five seconds later.
+    Do("wait 5.5");
+    Do("tap freeCoinsButton");
+    Do("until 1 No ads available");
+    Do("tap OK");
+
+    AdsConditions rules;
+    rules.onevsOneAds = Ads{true, true, 2};
+    rules.watchvideoAmount = 100;
+    // Every third start of the app opens on an interstitial; this is the first.
+    RemoteValuesManager::onAdFrequencyFetched.Raise(3);
+    RemoteValuesManager::onAdsConditionsCheck.Raise(rules);
+    Do("wait 0.3");
+    std::int64_t before = Carrom::Player::PlayerData().CurrentGold();
+    Do("tap freeCoinsButton");
+    Do("wait 0.5");
+    Do("tap Watch to the end");
+    Do("until 1 You have received 100 coins");
+    EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), before + 100);
+    Do("wait 0.5");
+    Do("tap OK");
+    Do("wait 0.5");
+
+    // The banner stays with the match screen; leaving the match brings an interstitial two seconds later.
+    Do("tap Practice");
+    Do("until 8 hudScreenView");
+    EXPECT_TRUE(TextShown("Advertisement banner"));
+    Do("key Back");
+    Do("wait 0.5");
+    Do("tap OK");
+    Do("until 4 full-screen advertisement");
+    EXPECT_FALSE(TextShown("Advertisement banner"));
+    AdsManager* ads = Carrom::GameManager::Instance->uiManager->adManager;
+    Do("tap Close");
+    Do("wait 0.5");
+    EXPECT_TRUE(ads->interstitial && ads->interstitial->IsLoaded()) << "the next interstitial loads after one closes";
 }
 
 } // namespace

@@ -10,7 +10,7 @@ Item {
     property alias captionKey: label.textKey
     property string value: "0"
 
-    height: 76
+    height: 84
 
     Panel {
         anchors.fill: parent
@@ -19,7 +19,7 @@ Item {
     }
     GameLabel {
         id: figure
-        y: 8
+        y: 10
         width: parent.width
         height: 34
         horizontalAlignment: Text.AlignHCenter
@@ -31,7 +31,7 @@ Item {
     GameLabel {
         id: label
         objectName: figure.objectName + "Caption"
-        y: 44
+        y: 50
         x: Theme.spacing
         width: parent.width - 2 * x
         height: 22
