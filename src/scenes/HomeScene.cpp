@@ -184,10 +184,12 @@ void BuildHomeScreens(Scene& scene, UiManager& ui, GameManager& hub, AccountServ
         return screens.adManager ? screens.adManager->onBannerAdLoaded.Add([&screens] { screens.OnBannerAdLoaded(); })
                                  : Subscription{};
     });
-    ui.enabledSubscriptions.push_back([](UiManager& screens) {
-        return RemoteValuesManager::onFetchGameMode.Add(
-            [&screens](bool isTournamentOnly) { screens.OnGameModeFetched(isTournamentOnly); });
-    });
+    // The online modes' buttons follow the remote values once the table choice they lead to is in the scene.
+    if (engine.Views().Optional(root, "themeSelectionView"))
+        ui.enabledSubscriptions.push_back([](UiManager& screens) {
+            return RemoteValuesManager::onFetchGameMode.Add(
+                [&screens](bool isTournamentOnly) { screens.OnGameModeFetched(isTournamentOnly); });
+        });
 
     auto& messages = scene.CreateObject("MessageHandler").AddComponent<MessageHandler>();
     messages.serverUrl = hub.MATCH_SERVER_URL;
