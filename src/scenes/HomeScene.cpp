@@ -41,10 +41,17 @@ struct LanguageButton {
 const LanguageButton LANGUAGES[] = {
     {"languageEnglish", "English"}, {"languageHindi", "Hindi"}, {"languageArabic", "Arabic"}};
 
-// Keeps the scene's own subscriptions for as long as the scene lives.
+// Keeps the scene's own subscriptions for as long as the scene lives, and runs what must wait until every object
+// has woken.
 class SceneWiring : public Component {
 public:
     Subscriptions kept;
+    std::vector<std::function<void()>> atStart;
+
+    void Start() override {
+        for (auto& step : atStart)
+            step();
+    }
 };
 
 void FindHome(Engine& engine, UiNode root, UiManager& ui) {
@@ -102,7 +109,7 @@ void ShowLanguage(UiManager& ui, const std::string& current) {
         Widget::Require<Widget>(s, button.name).Set("variant", current == button.language ? "primary" : "secondary");
 }
 
-void WireLanguages(Engine& engine, UiManager& ui) {
+void WireLanguages(Engine& engine, UiManager& ui, SceneWiring& wiring) {
     LocalizationManager* localization = LocalizationManager::Instance();
     UiNode s = ui.settingsScreenUI.settingsScreenView.Node();
     for (const LanguageButton& entry : LANGUAGES) {
@@ -120,10 +127,14 @@ void WireLanguages(Engine& engine, UiManager& ui) {
         });
         ui.controls.push_back(button);
     }
-    std::string kept = engine.Prefs().GetString(LANGUAGE_PREF, "");
-    if (localization && !kept.empty())
-        localization->SetLanguage(kept);
-    ShowLanguage(ui, localization ? localization->Language() : std::string());
+    // The hub sets the first listed language as it wakes; the player's choice comes after it.
+    wiring.atStart.push_back([&engine, &ui] {
+        LocalizationManager* manager = LocalizationManager::Instance();
+        std::string kept = engine.Prefs().GetString(LANGUAGE_PREF, "");
+        if (manager && !kept.empty())
+            manager->SetLanguage(kept);
+        ShowLanguage(ui, manager ? manager->Language() : std::string());
+    });
 }
 
 // The volumes go to the mixer as the sliders move, and the effects slider lets the player hear its level.
@@ -249,9 +260,10 @@ void BuildHomeScreens(Scene& scene, UiManager& ui, GameManager& hub, AccountServ
         if (hub.signInManager)
             hub.signInManager->GoOnline();
     });
-    Subscriptions& kept = scene.CreateObject("HomeWiring").AddComponent<SceneWiring>().kept;
+    SceneWiring& wiring = scene.CreateObject("HomeWiring").AddComponent<SceneWiring>();
+    Subscriptions& kept = wiring.kept;
     WireSound(scene, ui, hub, kept);
-    WireLanguages(engine, ui);
+    WireLanguages(engine, ui, wiring);
 
     // Each arrival home: the music of the menus and the rest of the 1-vs-1 button after a multiplayer match. The
     // interstitial rule of app starts runs once a session, on the first arrival home once the rules are known.

@@ -1,10 +1,10 @@
 #include "core/Constants.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Text.h"
 #include "match/GameManager.h"
 #include "match/MultiplayerManager.h"
+#include "screens/ScreenWidgets.h"
 #include "screens/UiManager.h"
 
 namespace Vantoro::Carrom {
@@ -32,13 +32,7 @@ void UiManager::UpdateAudioUI(float sfx, float music) {
 }
 
 bool UiManager::OpenWebLink(const std::string& url) {
-    std::string lower = ToLower(url);
-    if (!StartsWith(lower, "http://") && !StartsWith(lower, "https://")) {
-        Log::Warning("Not a web link, not opened: {0}", url);
-        return false;
-    }
-    DevicePort* device = Engine::Exists() ? Engine::Get().GetPorts().device : nullptr;
-    return device && device->OpenUrl(url);
+    return OpenHyperlinks::Open(url);
 }
 
 void UiManager::OnPrivacyPolicyClick() {

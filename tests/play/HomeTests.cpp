@@ -78,6 +78,23 @@ TEST_F(HomePlay, VolumesSetInTheSettingsAreHeardAndComeBackAtTheNextStart) {
     EXPECT_NEAR(Engine::Get().Audio().Decibels(Carrom::AudioManager::SFX_GROUP), heard, 0.01f);
 }
 
+TEST_F(HomePlay, TheLanguageChosenInTheSettingsRelabelsTheScreensAndStays) {
+    Do("tap settingsButton");
+    Do("until 1 settingsScreenView");
+    Do("wait 0.3");
+    Do("tap languageArabic");
+    Do("wait 0.2");
+    EXPECT_TRUE(TextShown("الإعدادات")) << Run("state").Dump();
+    Restart();
+    EXPECT_TRUE(TextShown("الإعدادات")) << "the home screen's dock, in the language kept";
+    Do("tap settingsButton");
+    Do("until 1 settingsScreenView");
+    Do("wait 0.3");
+    Do("tap languageEnglish");
+    Do("wait 0.2");
+    EXPECT_TRUE(TextShown("Settings"));
+}
+
 TEST_F(HomePlay, ThePictureIsChangedThroughTheGalleryAndShownSmall) {
     Do("tap playerInfoButton");
     Do("until 1 playerViewInfo");

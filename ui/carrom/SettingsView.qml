@@ -37,6 +37,7 @@ ViewBase {
             SettingRow {
                 width: parent.width
                 title: "Sound"
+                titleKey: "SOUND"
                 bodyHeight: 148
 
                 Column {
