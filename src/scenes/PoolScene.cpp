@@ -2,6 +2,8 @@
 #include "engine/Engine.h"
 #include "engine/Render3D.h"
 #include "engine/Settings.h"
+#include "pool/kit/KitObjects.h"
+#include "pool/kit/MenuController.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
@@ -9,10 +11,39 @@
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
+#include "pool/table/TablePhysics.h"
 #include "scenes/PoolTable.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/Scenes.h"
 
 namespace Vantoro::Scenes {
+
+namespace {
+
+// The kit's bootstrap: the first scene of the pool game to start makes the one kit controller, whose game scene
+// is the pool table's own and whose splash is the loader scene.
+void AddKitBootstrap(Scene& scene, PhysicsWorld3D* world) {
+    auto& generator = scene.CreateObject("MenuControllerGenerator").AddComponent<Cuewright::MenuControllerGenerator>();
+    generator.world = world;
+    generator.controllerPrefab = [](Cuewright::MenuController& controller) {
+        controller.buildScenes = BuildOrder();
+        controller.game = POOL;
+        controller.loader = POOL_LOADER;
+        controller.preloader = &controller.GetObject().AddComponent<Cuewright::Preloader>();
+        controller.preloader->controller = &controller;
+    };
+}
+
+} // namespace
+
+void BuildPoolStart(Scene& scene) {
+    AddKitBootstrap(scene, nullptr);
+    scene.CreateObject("GameStart").AddComponent<Cuewright::StartScene>();
+}
+
+void BuildPoolLoader(Scene& scene) {
+    scene.CreateObject("Loader").AddComponent<Cuewright::Loader>();
+}
 
 void BuildPool(Scene& scene) {
     Physics3DPort* physics = GetPhysics3D();
@@ -28,6 +59,8 @@ void BuildPool(Scene& scene) {
 
     PoolTable table = BuildPoolTable(scene, physics->CreateWorld());
     scene.CreateObject("Drawing").AddComponent<Drawing3D>();
+    AddKitBootstrap(scene, &table.physics->World());
+    scene.CreateObject("Debuger").AddComponent<Cuewright::Debuger>().text = Widget::Require<Label>(root, "debugText");
 
     auto& ui = *table.ui;
     ui.gameInfoUI.infoView = views.Require(root, "infoView", true);

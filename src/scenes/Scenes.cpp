@@ -23,10 +23,17 @@ void DeclareSettings(Config& config) {
     DeclareAccountSettings(config);
 }
 
+const std::vector<std::string>& BuildOrder() {
+    static const std::vector<std::string> order = {SPLASH, GAME, POOL, POOL_START, POOL_LOADER};
+    return order;
+}
+
 void Register(Engine& engine) {
     engine.Scenes().Register({SPLASH, "Splash.qml", BuildSplash});
     engine.Scenes().Register({GAME, "Game.qml", BuildGame});
     engine.Scenes().Register({POOL, "pool/Pool.qml", BuildPool});
+    engine.Scenes().Register({POOL_START, "pool/PoolLoader.qml", BuildPoolStart});
+    engine.Scenes().Register({POOL_LOADER, "pool/PoolLoader.qml", BuildPoolLoader});
 }
 
 } // namespace Vantoro::Scenes

@@ -295,6 +295,18 @@ Item {
         objectName: "popup"
     }
 
+    // The kit's on-screen debug text; empty unless a diagnostic writes to it.
+    GameLabel {
+        objectName: "debugText"
+        x: Theme.spacing
+        y: Theme.spacing
+        width: 420
+        color: Theme.textMuted
+        font.pixelSize: Theme.caption
+        wrapMode: Text.Wrap
+        enabled: false
+    }
+
     // ---- the end of a match
     ViewBase {
         id: winningView
