@@ -15,6 +15,9 @@ void DeclareSettings(Config& config) {
     // The pool table's window: landscape, at its design size of 960 x 640.
     config.Declare("pool.window.width", Kind::Number, "960");
     config.Declare("pool.window.height", Kind::Number, "640");
+    // The pool back end's base address for its accounts; empty means the services' address. Only an https
+    // address or this machine is taken: the sign-in sends a password.
+    config.Declare("pool.apiBaseUrl", Kind::Text, "");
     // Developer diagnostics stay on during a match when true.
     config.Declare("log.duringMatch", Kind::Flag, "false");
     // Hindi is shown in the Chanakya encoding, with a font of that encoding that cannot be shipped with the game:

@@ -12,6 +12,7 @@
 #include <QOpenGLTexture>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtQml/qqml.h>
@@ -583,8 +584,25 @@ void TableView3D::Release() {
     Renderers().erase(window());
 }
 
+void TableView3D::Cover(QQuickItem* item) {
+    if (!item)
+        return;
+    covered.push_back(item);
+    QPointer<QQuickItem> kept(item);
+    connect(this, &QObject::destroyed, item, [kept] {
+        if (kept)
+            kept->setVisible(true);
+    });
+}
+
 void TableView3D::SetFrame(std::shared_ptr<const Frame3D> value) {
     frame = std::move(value);
+    std::string surface = objectName().toStdString();
+    bool drawn = frame && std::any_of(frame->cameras.begin(), frame->cameras.end(),
+                                      [&](const DrawCamera& camera) { return camera.surface == surface; });
+    for (auto& item : covered)
+        if (item && item->isVisible() == drawn)
+            item->setVisible(!drawn);
     if (QQuickWindow* window = this->window())
         window->update();
 }
@@ -640,14 +658,10 @@ TableView3D* ViewFor(const QString& name) {
         auto* view = new TableView3D(host);
         view->setObjectName(name);
         // What stood in for the table is covered now: not drawing it saves a whole screen of blending.
-        if (auto* standIn = quick->contentItem()->findChild<QQuickItem*>(name + QStringLiteral("StandIn")))
-            standIn->setVisible(false);
-        // The view draws before the scene graph, so the window's own ground would be laid over it; while the view
-        // lives, the window's clear colour is the ground.
-        if (auto* ground = quick->contentItem()->findChild<QQuickItem*>(QStringLiteral("windowGround"))) {
-            ground->setVisible(false);
-            QObject::connect(view, &QObject::destroyed, ground, [ground] { ground->setVisible(true); });
-        }
+        // The view draws before the scene graph, so what lies under it in the window would be laid over it: the
+        // stand-in and the window's own ground stay hidden while a camera draws here.
+        view->Cover(quick->contentItem()->findChild<QQuickItem*>(name + QStringLiteral("StandIn")));
+        view->Cover(quick->contentItem()->findChild<QQuickItem*>(QStringLiteral("windowGround")));
         view->setSize(host->size());
         QObject::connect(host, &QQuickItem::widthChanged, view, [view, host] { view->setWidth(host->width()); });
         QObject::connect(host, &QQuickItem::heightChanged, view, [view, host] { view->setHeight(host->height()); });

@@ -7,10 +7,12 @@
 
 #include "engine/Render3D.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRect>
 
 #include <memory>
+#include <vector>
 
 namespace Vantoro::Platform {
 
@@ -23,6 +25,8 @@ public:
     ~TableView3D() override;
 
     void SetFrame(std::shared_ptr<const Frame3D> frame);
+    // An item under the view, hidden while a camera draws here and shown again when none does.
+    void Cover(QQuickItem* item);
     std::shared_ptr<const Frame3D> CurrentFrame() const { return frame; }
     static TableView3D* Named(const QString& name);
     // Frames drawn so far, for the benchmark.
@@ -42,6 +46,7 @@ private:
 
     std::shared_ptr<const Frame3D> frame, drawn;
     QRect area;
+    std::vector<QPointer<QQuickItem>> covered;
 };
 
 class GlRender3D : public Render3DPort {
