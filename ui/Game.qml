@@ -42,6 +42,14 @@ Item {
         objectName: "quickChatView"
     }
 
+    ProfileView {
+        objectName: "playerViewInfo"
+    }
+
+    SettingsView {
+        objectName: "settingsScreenView"
+    }
+
     PlayerInfoView {
         objectName: "playerInfoView"
     }

@@ -10,6 +10,7 @@ Item {
     property size designSize: Qt.size(540, 960)
 
     Rectangle {
+        objectName: "windowGround"
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: "#241016" }

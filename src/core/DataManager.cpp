@@ -226,6 +226,10 @@ void DataManager::SaveGameData() {
 
 // Codecs
 
+std::string DataManager::FloatToString(float value) {
+    return Number(value);
+}
+
 std::string DataManager::Vector3ToString(Vec3 value) {
     for (auto& named : NAMED_VECTORS)
         if (value == named.value)

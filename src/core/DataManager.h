@@ -79,6 +79,8 @@ public:
     // Writes the game data, once a run.
     static void SaveGameData();
 
+    // A float as the store writes it: the shortest text of up to seven significant digits.
+    static std::string FloatToString(float value);
     static std::string Vector3ToString(Vec3 value);
     // Blanks and brackets are passed over, commas separate the components, a component that isn't a number is 0.
     static Vec3 Vector3FromString(std::string_view text);

@@ -53,6 +53,9 @@ public:
         }
     }
 
+    // Percent escapes become their bytes and "+" a blank; a "%" not followed by two hex digits stays as it is.
+    static std::string UrlDecode(std::string_view text);
+
     // Whether the device reports any network it could reach.
     static bool IsConnectedToInternet();
 

@@ -18,6 +18,8 @@
 
 namespace Vantoro {
 
+class Texture;
+
 using UiNode = std::uint64_t;
 using UiValue = std::variant<std::monostate, bool, double, std::string>;
 
@@ -84,6 +86,9 @@ public:
         double x = 0, y = 0, width = 0, height = 0;
     };
     virtual Rect Bounds(UiNode node) = 0;
+
+    // The window as last drawn, into a texture of its size; false where nothing is drawn (no window).
+    virtual bool CaptureScreen(Texture& /*into*/) { return false; }
 };
 
 } // namespace Vantoro

@@ -17,8 +17,10 @@
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/messaging/FirebaseHandler.h"
 #include "services/messaging/RemoteValuesManager.h"
+#include "services/social/MessageHandler.h"
 #include "services/social/SocketManager.h"
 
 #include <functional>
@@ -89,6 +91,13 @@ void GameManager::OnEnable() {
         [](GameManager& hub) {
             return RemoteValuesManager::onStrikerPropertiesRecieved.Add(
                 [&hub](const StrikerAccuracyInfo& accuracy) { hub.strikerAccuracyInfo = accuracy; });
+        },
+        [](GameManager& hub) {
+            return WebService::onRequestInvalid.Add([&hub](std::string type) { hub.OnAPIRequestInvalid(type); });
+        },
+        [](GameManager& hub) {
+            return AdsManager::Rewarded.Add(
+                [&hub](bool rewarded, bool noAdAvailable) { hub.RewardAdFinish(rewarded, noAdAvailable); });
         },
         [](GameManager& hub) {
             return PunCallbacks::onConnectedToMaster.Add(
@@ -225,11 +234,20 @@ void GameManager::LoginSocket(const std::string& userId, const std::string& acce
         firebaseHandler->GetSubscriptionTopics();
 }
 
-// The remote values now and then periodically; the tournaments, the friends, the support chat and the billboard
-// follow here as their services come.
+// The remote values now and then periodically, and the home screen's billboard; the tournaments, the friends and
+// the support chat follow here as their services come.
 void GameManager::OnSignInUser() {
     if (firebaseHandler)
         firebaseHandler->FetchRemoteValuesPeriodically(static_cast<Seconds>(fetchRemoteValuesTime) * 60);
+    if (messageHandler) {
+        Weak<GameManager> self(this);
+        messageHandler->GetBillboardMessage([self](bool ok, std::string text) {
+            if (!self || !self->uiManager)
+                return;
+            std::optional<BillboardMessageInfo> reply = ok ? ReadRecord<BillboardMessageInfo>(text) : std::nullopt;
+            self->uiManager->UpdateBillboardMessage(reply ? reply->data.message : std::string());
+        });
+    }
 }
 
 void GameManager::OnPhotonMasterConnectionStateChanged(bool connected) {

@@ -23,8 +23,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vantoro {
@@ -53,6 +55,7 @@ class AudioManager;
 class MultiplayerManager;
 class GamePlayHandler;
 class PlayerCommands;
+struct GetPlayerInfo;
 
 class GameManager : public Component {
 public:
@@ -196,6 +199,21 @@ public:
     void OnLeaveGameByClickExitBtn(bool isPlayerLeft);
     void ExitGame();
 
+    // Accounts turned away and the advertisements after matches (AccountEvents.cpp).
+    // Seconds between leaving a match and its interstitial.
+    static constexpr float GAME_LEFT_AD_WAIT = 2;
+    // "-1" signed in elsewhere, "-2" banned, "-3" deleted: a popup whose OK logs out. Other codes do nothing.
+    void OnAPIRequestInvalid(const std::string& responseType);
+    void OnAPIRequestInvalid(std::string_view title, std::string_view message, std::function<void()> onOK);
+    // Until the rules have arrived there is no advertisement after a match.
+    void AdsForGameOver(bool isLeave, bool isTournament);
+    void ShowAdsAfterGameOver(int frequency);
+    Routine GameLeftShowAds(bool isTournament);
+    // A rewarded video's result: pays the rules' amount when it was watched and the rules are known.
+    void RewardAdFinish(bool rewarded, bool noAdAvailable);
+    // The flat user record of a player; ok only when the services answered with status true.
+    void GetUserDetails(const std::string& playerId, std::function<void(bool ok, const GetPlayerInfo* info)> callback);
+
     // The match service (MatchService.cpp).
     void AddPlayerToServer(const std::string& playerID);
     // The result report, three seconds after the end of an online or tournament match.
@@ -212,6 +230,7 @@ private:
     void LeaveMatch(bool isPlayerLeft);
 
     Subscriptions whileEnabled;
+    RoutineHandle gameLeftAdWait;
 };
 
 } // namespace Vantoro::Carrom

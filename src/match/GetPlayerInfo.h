@@ -4,6 +4,7 @@
 
 #include "engine/Record.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ struct GetPlayerInfo {
     int gamesWon = 0;
     int winStreak = 0;
     int bestWinStreak = 0;
-    int currentGold = 0;
-    int totalGold = 0;
+    std::int64_t currentGold = 0;
+    std::int64_t totalGold = 0;
     int bet = 0;
     std::string port;
     std::string gameServerIp;

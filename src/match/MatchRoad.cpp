@@ -13,6 +13,7 @@
 #include "match/MultiplayerManager.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
+#include "services/connectivity/InternetReachability.h"
 
 namespace Vantoro::Carrom {
 
@@ -126,6 +127,18 @@ void GameManager::ExitGame() {
     if (uiManager)
         uiManager->OnExitGame();
     MultiplayerManager::isOffline = false;
+    if (!uiManager)
+        return;
+    // Offline, the connection prompt; otherwise the settings screen and, for an account, the own record afresh.
+    InternetReachability* reachability = InternetReachability::Instance();
+    if (reachability && !reachability->IsConnected()) {
+        if (uiManager->internetRetry)
+            uiManager->internetRetry(false);
+        return;
+    }
+    uiManager->UpdateSettingsScreenUI();
+    if (!uiManager->isOfflineMode && !Player::PlayerData().playerServerId.empty())
+        uiManager->UpdatePlayerInfo();
 }
 
 } // namespace Vantoro::Carrom

@@ -29,7 +29,8 @@ public:
 
     void Start() override;
 
-    void SetServerIP(std::string NetWorkID);
+    // The match server address, here and on the hub.
+    static void SetServerIP(std::string NetWorkID);
     // Practice from a control of the scene: offline at once, then the hub's practice start on this component.
     void StartOfflineMode();
     void StartClient(std::uint16_t port);

@@ -111,4 +111,9 @@ void ScreensMatchLink::StopSfx() {
         hub->audioManager->StopSfx();
 }
 
+void ScreensMatchLink::AdsForGameOver(bool isLeave, bool isTournament) {
+    if (hub)
+        hub->AdsForGameOver(isLeave, isTournament);
+}
+
 } // namespace Vantoro::Carrom

@@ -29,6 +29,7 @@ public:
     void StopGame() override;
     void SetPlayerCamera(int seat) override;
     void OnLeaveGame() override;
+    void AdsForGameOver(bool isLeave, bool isTournament) override;
     bool IsOffline() const override;
 
     void LeaveRoom() override;

@@ -8,6 +8,7 @@
 #include "match/ScreensMatchLink.h"
 #include "scenes/AccountsScene.h"
 #include "scenes/BoardScene.h"
+#include "scenes/HomeScene.h"
 #include "scenes/Localize.h"
 #include "scenes/Match.h"
 #include "scenes/SceneBuilders.h"
@@ -185,7 +186,7 @@ std::vector<Route> Graph() {
         {std::string(Constants::ENTER_TOURNAMENT_GE), {"tournamentEnterInfoView"}, {"*"}},
         {std::string(Constants::START_TOURNAMENT_GE), {"leaderboardUIView"}, {"*"}},
         {std::string(Constants::GOTO_SETTINGS_GE), {"settingsScreenView"}, {"*"}},
-        {std::string(Constants::SHOW_PLAYER_PROFILE_GE), {"playerViewInfo"}, {"*"}},
+        {std::string(Constants::SHOW_PLAYER_PROFILE_GE), {"playerViewInfo", "infoBarView"}, {"*"}},
         {std::string(Constants::SHOW_OPPONENT_PROFILE_GE), {"opponentProfileView"}, {"*"}},
         {std::string(Constants::SHOW_LOGIN_SCREEN_GE), {"loginScreenView"}, {"*"}},
     };
@@ -284,6 +285,7 @@ void BuildGame(Scene& scene) {
     FindScreens(engine, root, ui);
     engine.Views().SetGraph(Graph());
     WireControls(engine, root, ui);
+    BuildHomeScreens(scene, ui, hub, services);
 
     auto& tick = scene.CreateObject("TimerTick").AddComponent<AudioSource>();
     tick.clip = {"sounds/timer_tick.wav"};

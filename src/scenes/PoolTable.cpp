@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Render3D.h"
+#include "pool/kit/MasterServerGUI.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/Profile.h"
 #include "pool/session/ServerController.h"
@@ -267,6 +268,9 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     auto& messenger = server.AddComponent<ServerMessenger>();
     result.relay->serverMessenger = &messenger;
     result.computer = &server.AddComponent<LogicAI>();
+    // The kit's lobby belongs to a networked start, which the pool table doesn't offer: it sleeps here, and the
+    // shell's own mode starts name the sides.
+    server.AddComponent<MasterServerGUI>().SetEnabled(false);
     auto& targets = server.AddComponent<TargetsAI>();
     result.computer->targetsAI = &targets;
     Object& autoplayObject = scene.CreateObject("Autoplay");

@@ -66,6 +66,11 @@ constexpr float ELEVATION_MIN = 5, ELEVATION_MAX = 45;
 
 } // namespace PoolValues
 
+// The pool game's accounts: a REST client, the connectivity monitor and the pool sign-in manager, whose requests
+// go to the pool back end (the setting pool.apiBaseUrl, by default the services' own address), answered by the
+// screens' controller.
+void AddPoolAccounts(Scene& scene, Pool::UIManager& ui);
+
 // Builds the table into the scene. The world comes from the platform's 3D physics.
 PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> world);
 // Hands the shell the table's objects once everything is wired; a new rack asked for by Play again starts here.

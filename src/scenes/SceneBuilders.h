@@ -8,5 +8,7 @@ namespace Vantoro::Scenes {
 void BuildSplash(Scene& scene);
 void BuildGame(Scene& scene);
 void BuildPool(Scene& scene);
+void BuildPoolStart(Scene& scene);
+void BuildPoolLoader(Scene& scene);
 
 } // namespace Vantoro::Scenes

@@ -15,18 +15,34 @@ void DeclareSettings(Config& config) {
     // The pool table's window: landscape, at its design size of 960 x 640.
     config.Declare("pool.window.width", Kind::Number, "960");
     config.Declare("pool.window.height", Kind::Number, "640");
+    // The pool back end's base address for its accounts; empty means the services' address. Only an https
+    // address or this machine is taken: the sign-in sends a password.
+    config.Declare("pool.apiBaseUrl", Kind::Text, "");
     // Developer diagnostics stay on during a match when true.
     config.Declare("log.duringMatch", Kind::Flag, "false");
     // Hindi is shown in the Chanakya encoding, with a font of that encoding that cannot be shipped with the game:
     // the path of a TrueType or OpenType file of your own. Without one, Hindi cannot be chosen.
     config.Declare("localization.chanakyaFont", Kind::Text, "");
     DeclareAccountSettings(config);
+    // The pages the settings screen opens: the prize terms (behind the privacy and the terms button alike) and the
+    // list of the publisher's other games. Only http and https addresses are opened.
+    config.Declare("links.prizeTerms", Kind::Text, "https://carrom.vantoro.example/prize-terms");
+    config.Declare("links.moreGames", Kind::Text, "https://carrom.vantoro.example/games");
+    // What the share sheet offers beside the screenshot.
+    config.Declare("share.text", Kind::Text, "Come and play carrom with me!");
+}
+
+const std::vector<std::string>& BuildOrder() {
+    static const std::vector<std::string> order = {SPLASH, GAME, POOL, POOL_START, POOL_LOADER};
+    return order;
 }
 
 void Register(Engine& engine) {
     engine.Scenes().Register({SPLASH, "Splash.qml", BuildSplash});
     engine.Scenes().Register({GAME, "Game.qml", BuildGame});
     engine.Scenes().Register({POOL, "pool/Pool.qml", BuildPool});
+    engine.Scenes().Register({POOL_START, "pool/PoolLoader.qml", BuildPoolStart});
+    engine.Scenes().Register({POOL_LOADER, "pool/PoolLoader.qml", BuildPoolLoader});
 }
 
 } // namespace Vantoro::Scenes

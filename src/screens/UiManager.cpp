@@ -34,6 +34,7 @@ MatchLink& UiManager::Match() {
 
 void UiManager::Start() {
     IsRematch = false;
+    SetBuildVersionText();
     // It counts the starts of the game scene, which the sign-in advertisement rule reads; logout keeps it.
     Settings& prefs = GetEngine().Prefs();
     std::string loginCount(Constants::PLAYER_LOGIN_COUNT);

@@ -28,12 +28,15 @@
 #include <vector>
 
 namespace Vantoro {
+class AdsManager;
 class Texture;
-}
+} // namespace Vantoro
 
 namespace Vantoro::Carrom {
 
 enum class UserType;
+enum class TournamentMode;
+class PlayerData;
 struct UITransformAnimationData;
 
 struct LoginScreenUI {
@@ -68,6 +71,44 @@ struct PlayerInfoBarUI {
     Image playerPhoto;
     Label levelText;
     Slider xpValueSlider;
+};
+
+// The own profile screen.
+struct PlayerViewInfoUI {
+    View playerViewInfo;
+    Label playerName;
+    Label playerUsername;
+    Label userLevel;
+    Slider experienceSlider;
+    Image playerPhoto;
+    Label playerTotalGold;
+    Image playerStriker;
+    Image playerPuck;
+    Label countryFlagImage;
+    Label countryFlagMaskImage;
+    Label gamesWonCount;
+    Label WinRateCount;
+    Label CurrentWinStreak;
+    Label BestWinStreakCount;
+    Label tournamentsPlayedCount;
+    Label lastTournamentRank;
+    Label bestTournamentRank;
+    Label tournamentsWonCount;
+};
+
+struct SettingsScreenUI {
+    View settingsScreenView;
+    Slider sfxSlider;
+    Slider musicSlider;
+    Button facebookButton;
+    Label facebookButtonText;
+    Button googleButton;
+    Label googleButtonText;
+    Widget accountsTab;
+    Widget infoTab;
+    Button practiceButton;
+    Button goOnlineButton;
+    Label versionText;
 };
 
 // One player's slot on the match, search and result screens. Slot 0 is the local player's.
@@ -168,6 +209,12 @@ struct ChatBubbleGroup {
 
 class UiManager : public Component {
 public:
+    // Pixels: the longer side of an own picture once picked, which keeps an upload small.
+    static constexpr int PICTURE_SIDE = 256;
+    // Seconds: the billboard waits this long before it fades in, and fades in over FADE.
+    static constexpr float BILLBOARD_WAIT = 1;
+    static constexpr float BILLBOARD_FADE = 2;
+
     // Shared dialogs and the loader overlay. Both loaders show one caption.
     Popup popup;
     Popup popupBig;
@@ -192,6 +239,21 @@ public:
     const std::vector<std::string>* storePuckSprites = nullptr;
     const std::vector<std::string>* storeStrikerSprites = nullptr;
 
+    // Shows the match's address, where the scene has the label.
+    Label port_IPText;
+    // The advertisements, when the scene has them.
+    AdsManager* adManager = nullptr;
+    // Web pages the settings screen opens: the prize terms (behind both the privacy and the terms button) and the
+    // store's list of the publisher's apps. Only http and https addresses are opened.
+    std::string prizeTermsUrl;
+    std::string moreGamesUrl;
+    // The share sheet's text beside the screenshot.
+    std::string shareText;
+    // The account screens' logout (sign out, forget the player, back to the sign-in view) and their retry of the
+    // connection, which the logout question and the hub's account popups hand over to.
+    std::function<void()> logoutGame;
+    std::function<void(bool isConnected)> internetRetry;
+
     // The match HUD's timers and the tick of a turn's last seconds.
     std::array<Color, 3> AllColourForTimer;
     Weak<AudioSource> TimerTickingSource;
@@ -206,6 +268,10 @@ public:
     MainScreenUI mainScreenUI;
     InfoBarUI infoBarUI;
     PlayerInfoBarUI playerInfoBarUI;
+    PlayerViewInfoUI playerViewInfoUI;
+    SettingsScreenUI settingsScreenUI;
+    // The support chat's own picture, set by the inbox when the scene has one.
+    std::function<void(std::shared_ptr<Texture>)> setMyDP;
     HUDScreenUI hUDScreenUI;
     GameplayTheme gameplayTheme;
     WinningScreenUI winningScreenUI;
@@ -273,6 +339,43 @@ public:
     void UpdateUserPhoto();
     void OnScrollPageChanged(int page);
     void StartGame(bool isOffline);
+    // The home screen's mode buttons, billboard, tournament timers and the 1-vs-1 button's rest after a match.
+    void OnGameModeFetched(bool isTournamentOnly);
+    void EnableOneVsOneButtonAfterWait(float waitTime);
+    void UpdateBillboardMessage(std::string message);
+    void UpdateTournamentTimer(const std::string& timeRemaining, TournamentMode mode);
+    void UpdateTournamentButton(bool isActive);
+    void UpdateOneVsOneButton(bool isActive);
+    // The advertisements on the screens: the interstitial after app starts, the banner kept to matches, the rewarded
+    // video the free-coins button asks for.
+    void ForLoginAds();
+    void OnBannerAdLoaded();
+    void ShowRewardedAd();
+    void HideBanner();
+
+    // The own profile and the screenshot share (Profile.cpp).
+    void ShowPlayerProfile();
+    void ShowOpponentPlayerProfile();
+    // Fills the own profile screen from a record: the current player's when data is null.
+    void UpdateProfileScreen(const PlayerData* data = nullptr);
+    // Re-reads the own record from the back end; a failure changes nothing.
+    void UpdatePlayerInfo();
+    // A new own picture from the gallery, scaled to at most PICTURE_SIDE and uploaded.
+    void OnProfileClicked();
+    void ShareScreen();
+    void ShowIPPort(const std::string& text);
+
+    // The settings screen (Settings.cpp).
+    void UpdateSettingsScreenUI();
+    void SetBuildVersionText();
+    void UpdateAudioUI(float sfx, float music);
+    void OnPrivacyPolicyClick();
+    void OnTermsAndConditionsClick();
+    void MoreGameButton();
+    // Asks before logging out; OK hands over to logoutGame.
+    void OnLogoutClicked();
+    // Opens an address only when it is an http or https link.
+    static bool OpenWebLink(const std::string& url);
 
     // Opponent search (Search.cpp).
     void ShowSearchOpponentScreen();
@@ -343,6 +446,9 @@ private:
     Routine FadeStrikerSlider(float target);
     Routine HideChatbox(int index, ChatBoxLocation chatLocation);
     Routine AfterGameWin();
+    Routine FadeBillboard(float wait);
+    Routine ReenableOneVsOne(float waitTime);
+    Routine CaptureAndShare();
     void UpdateTimerColour(const Image& bar, float fill, bool whiteOnEdge);
     void BackKey();
     MatchLink& Match();
@@ -361,6 +467,8 @@ private:
     RoutineHandle opponentChatCoroutine;
     RoutineHandle SliderDisableCour;
     RoutineHandle gameWinCoroutine;
+    RoutineHandle billboardCoroutine;
+    RoutineHandle oneVsOneCoroutine;
 };
 
 } // namespace Vantoro::Carrom

@@ -1,21 +1,28 @@
 // The account and app services as the game scene adds them, over the real network ports (curl, Qt's WebSocket)
 // against the real local services, served from a thread of this program on a free port and a folder of its own.
 
+#include "core/Extensions.h"
+#include "core/Player.h"
 #include "core/TempFolder.h"
 #include "core/WebService.h"
+#include "engine/Codec.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"
+#include "engine/Texture.h"
+#include "match/GameManager.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/socket/QtSocket.h"
 #include "scenes/AccountsScene.h"
 #include "scenes/Scenes.h"
+#include "screens/UiManager.h"
 #include "server/Operator.h"
 #include "server/Services.h"
 #include "services/accounts/SignInManager.h"
 #include "services/messaging/FirebaseHandler.h"
 #include "services/messaging/RemoteValuesManager.h"
+#include "services/social/MessageHandler.h"
 #include "support/FakeVendors.h"
 #include "support/TestDevice.h"
 
@@ -332,6 +339,72 @@ TEST_F(RoundTripTest, AFreeIdentityLinksAtOnceAndOneWithItsOwnProfileAsksFirst) 
     check("g-owned");
     EXPECT_TRUE(answer->ok && answer->linkable) << "409: the screens ask whether to replace";
     EXPECT_EQ(SignInManager::TempPlayer().playerServerId, guest) << "nothing is linked yet";
+}
+
+// The gallery answers with the file the test made.
+class OnePicture : public GalleryPort {
+public:
+    std::string path;
+    void PickImage(std::function<void(VendorOutcome, std::string)> done) override {
+        Engine::Get().Post([done, file = path] { done(VendorOutcome::Success, file); });
+    }
+};
+
+TEST_F(RoundTripTest, APickedPictureAndTheBillboardTravelAsTheServicesExpect) {
+    OnePicture gallery;
+    vendors.gallery = &gallery;
+    Start();
+    Answered();
+    signIn->SocialLogin(SignIn::GUEST);
+    Answered();
+    ASSERT_TRUE(signedIn) << reason;
+    Carrom::Player::FetchUser(SignInManager::TempPlayer());
+    std::string id = SignInManager::TempPlayer().playerServerId;
+
+    Scene& scene = *engine.Scenes().Active();
+    auto& hub = scene.CreateObject("GameManager").AddComponent<Carrom::GameManager>();
+    hub.signInManager = signIn;
+    auto& screens = scene.CreateObject("UiManager").AddComponent<Carrom::UiManager>();
+    hub.uiManager = &screens;
+    auto& messages = scene.CreateObject("MessageHandler").AddComponent<MessageHandler>();
+    messages.serverUrl = services.Url();
+    Frame();
+
+    const std::string notice = "Double coins today: 50% off & more!";
+    ASSERT_TRUE(services.Command({"set-billboard", notice}));
+    std::optional<std::string> billboard;
+    messages.GetBillboardMessage([&](bool ok, std::string text) {
+        auto reply = ok ? ReadRecord<BillboardMessageInfo>(text) : std::nullopt;
+        billboard = reply ? Extensions::UrlDecode(reply->data.message) : "failed";
+    });
+    ASSERT_TRUE(Until([&] { return billboard.has_value(); }));
+    EXPECT_EQ(*billboard, notice);
+
+    Texture photo(400, 400);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            photo.SetPixel(x, y, 0x3080c0ff);
+    std::vector<std::uint8_t> png = photo.EncodeToPng();
+    gallery.path = phone / "photo.png";
+    ASSERT_TRUE(Files::WriteAtomically(gallery.path,
+                                       std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), false));
+    screens.OnProfileClicked();
+    ASSERT_TRUE(Until([] {
+        return Carrom::Player::PlayerData().imageString != "local" && !Carrom::Player::PlayerData().imageString.empty();
+    }));
+    auto shown = Codec::Base64Decode(Carrom::Player::PlayerData().imageString);
+    ASSERT_TRUE(shown);
+
+    // The services keep the picture and serve it under the account's id, byte for byte.
+    std::optional<std::string> served;
+    auto ask = [&] {
+        served.reset();
+        WebService::Instance->SendRequest(
+            services.Url() + "/v1/avatar/" + id, "", [&](bool ok, std::string text) { served = ok ? text : ""; }, "GET",
+            false);
+        return Until([&] { return served.has_value(); }) && *served == std::string(shown->begin(), shown->end());
+    };
+    EXPECT_TRUE(Until(ask, 10));
 }
 
 } // namespace

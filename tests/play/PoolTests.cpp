@@ -11,9 +11,10 @@ protected:
 };
 
 TEST_F(PoolPlay, AGuestReachesHomeAndEachModePlaysARackThenAgainOrHome) {
-    Do("until 2 loginView");
+    // Offline, the sign-in offers to try again or to play offline.
+    Do("until 3 Play Offline");
     Do("wait 0.5");
-    Do("tap playOfflineButton");
+    Do("tap Play Offline");
     Do("until 2 homeView");
     Do("wait 0.5");
     Do("autoplay on");
@@ -47,6 +48,40 @@ TEST_F(PoolPlay, AGuestReachesHomeAndEachModePlaysARackThenAgainOrHome) {
     Do("tap menuButton");
     Do("until 5 homeView");
     Do("wait 0.5");
+}
+
+TEST_F(PoolPlay, TheSignInFormsCheckTheirFieldsAndLeadOnHome) {
+    // A device on a network with no session stored opens on the sign-in form.
+    Do("network on");
+    Do("until 3 loginView");
+    Do("wait 1.5");
+    Do("tap loginButton");
+    Do("until 2 Email can not be empty.");
+    Do("until 1 Incorrect Format!");
+    Do("wait 0.5");
+    Do("tap OK");
+    Do("wait 0.5");
+
+    Do("tap createAccountButton");
+    Do("until 2 signUpView");
+    Do("wait 0.5");
+    Do("tap signUpButton");
+    Do("until 2 Email can not be empty.");
+    Do("wait 0.5");
+    Do("tap OK");
+    Do("wait 0.5");
+    Do("tap signUpBackButton");
+    Do("until 2 loginView");
+    Do("wait 0.5");
+
+    Do("tap forgotPasswordButton");
+    Do("until 2 Email is not in the correct format.");
+    Do("wait 0.5");
+    Do("tap OK");
+    Do("wait 0.5");
+
+    Do("tap playOfflineButton");
+    Do("until 2 homeView");
 }
 
 } // namespace

@@ -146,11 +146,21 @@ TEST_F(StandInTest, TheStoreTheGalleryAndTheShareSheetEachAnswerOnce) {
         EXPECT_EQ(shares, (std::vector<VendorOutcome>{c.outcome}));
     }
 
-    // The gallery's picture must be a file: its own folder is not one.
+    // The gallery offers a photo of its own, a file that can be chosen with one tap; a failure gives no path.
     std::vector<VendorOutcome> picks;
-    Kits().gallery->PickImage([&](VendorOutcome outcome, std::string) { picks.push_back(outcome); });
+    std::vector<std::string> paths;
+    auto pick = [&](VendorOutcome outcome, std::string path) {
+        picks.push_back(outcome);
+        paths.push_back(path);
+    };
+    Kits().gallery->PickImage(pick);
     Choose("standInSucceed", "Gallery");
-    EXPECT_EQ(picks, (std::vector<VendorOutcome>{VendorOutcome::Failed}));
+    Kits().gallery->PickImage(pick);
+    Choose("standInFail", "Gallery");
+    EXPECT_EQ(picks, (std::vector<VendorOutcome>{VendorOutcome::Success, VendorOutcome::Failed}));
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(paths[0])) << paths[0];
+    EXPECT_EQ(paths[1], "");
 }
 
 } // namespace

@@ -19,11 +19,80 @@ ViewBase {
         NumberAnimation { from: -4; to: -8; duration: 3200; easing.type: Easing.InOutSine }
     }
 
+    // The operators' message, scrolling under the top bars; hidden while there is none.
+    Item {
+        id: billboard
+        objectName: "messageMarqueeCanvasGroup"
+        visible: false
+        x: Theme.spacing * 2
+        y: 92
+        width: parent.width - 2 * x
+        height: 40
+
+        Panel {
+            anchors.fill: parent
+            variant: "inset"
+            padding: 0
+            radius: height / 2
+        }
+        Art {
+            id: megaphone
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            art: "ui/info.svg"
+        }
+        Item {
+            objectName: "marqueeViewport"
+            anchors.left: megaphone.right
+            anchors.leftMargin: Theme.spacing
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing * 2
+            height: parent.height
+            clip: true
+
+            Row {
+                objectName: "marqueeContent"
+                property bool fitChildren: false
+                height: parent.height
+                spacing: 48
+
+                GameLabel {
+                    objectName: "billboardText"
+                    property real minimumWidth: 0
+                    property string activatedLink: ""
+                    signal linkClicked()
+                    width: Math.max(contentWidth, minimumWidth)
+                    height: parent.height
+                    textFormat: 1
+                    elide: Text.ElideNone
+                    color: Theme.textGold
+                    font.pixelSize: Theme.body - 2
+                    onLinkActivated: link => {
+                        activatedLink = link;
+                        linkClicked();
+                    }
+                }
+                GameLabel {
+                    objectName: "billboardTextCopy"
+                    property real minimumWidth: 0
+                    width: Math.max(contentWidth, minimumWidth)
+                    height: parent.height
+                    textFormat: 1
+                    elide: Text.ElideNone
+                    color: Theme.textGold
+                    font.pixelSize: Theme.body - 2
+                }
+            }
+        }
+    }
+
     Art {
         id: logo
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(parent.height * 0.1, 96)
-        width: Math.min(parent.width * 0.72, 420)
+        y: Math.max(parent.height * 0.15, 140)
+        width: Math.min(parent.width * 0.6, 360)
         height: width * 440 / 600
         art: "ui/logo.svg"
     }
@@ -63,10 +132,10 @@ ViewBase {
     Column {
         id: buttons
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Math.max(parent.height * 0.08, 56)
+        anchors.bottom: dock.top
+        anchors.bottomMargin: Theme.spacing * 3
         width: Math.min(parent.width - Theme.spacing * 8, 400)
-        spacing: Theme.spacing * 2
+        spacing: Theme.spacing * 1.5
 
         KeyedButton {
             objectName: "oneVoneButton"
@@ -106,15 +175,47 @@ ViewBase {
             captionKey: "PRACTICE"
             iconSource: "../../assets/ui/play.svg"
         }
-        KeyedButton {
-            objectName: "freeCoinsButton"
+    }
+
+    // The dock: the screens around the game, each a round button over its caption.
+    Row {
+        id: dock
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacing * 3
+        spacing: Theme.spacing * 3
+
+        DockButton {
+            objectName: "storeButton"
             visible: false
-            width: parent.width
-            height: 56
-            variant: "secondary"
-            text: "Free Coins"
+            icon: "../../assets/ui/store_bag.svg"
+            caption: "Store"
+            captionKey: "STORE"
+        }
+        DockButton {
+            objectName: "freeCoinsButton"
+            icon: "../../assets/ui/gift.svg"
+            caption: "Free Coins"
             captionKey: "FREE_COINS"
-            iconSource: "../../assets/ui/gift.svg"
+            variant: "primary"
+        }
+        DockButton {
+            objectName: "profileButton"
+            icon: "../../assets/ui/profile.svg"
+            caption: "Profile"
+            captionKey: "PROFILE"
+        }
+        DockButton {
+            objectName: "shareButton"
+            icon: "../../assets/ui/share.svg"
+            caption: "Share"
+            captionKey: "SHARE"
+        }
+        DockButton {
+            objectName: "settingsButton"
+            icon: "../../assets/ui/settings.svg"
+            caption: "Settings"
+            captionKey: "SETTINGS"
         }
     }
 }

@@ -10,6 +10,13 @@ ViewBase {
     kind: "fade"
     anchors.fill: parent
 
+    // Pixels kept free at the bottom for an advertisement banner, when the game shows one.
+    property real bannerRoom: 0
+
+    Behavior on bannerRoom {
+        NumberAnimation { duration: Theme.quick * 2; easing.type: Easing.OutCubic }
+    }
+
     Art {
         objectName: "gameplayBackground"
         anchors.fill: parent
@@ -166,7 +173,7 @@ ViewBase {
         anchors.leftMargin: Theme.spacing * 1.5
         anchors.right: chat.left
         anchors.rightMargin: Theme.spacing
-        y: parent.height - height - Theme.spacing * 2
+        y: parent.height - height - Theme.spacing * 2 - hud.bannerRoom
         watchName: "slider1"
         profileButtonName: "playerProfileButton"
         z: 2

@@ -76,5 +76,19 @@ ViewBase {
                 color: Theme.textOnGold
             }
         }
+    
+        // The whole bar opens the player's profile.
+        Item {
+            objectName: "playerInfoButton"
+            signal clicked()
+            anchors.fill: parent
+            MouseArea {
+                anchors.fill: parent
+                onClicked: parent.clicked()
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: "profile"
+            Accessible.onPressAction: clicked()
+        }
     }
 }

@@ -37,7 +37,7 @@ Item {
         Panel {
             anchors.centerIn: parent
             width: 440
-            height: 420
+            height: 436
 
             Column {
                 anchors.fill: parent
@@ -54,10 +54,79 @@ Item {
                 GameInput { objectName: "emailField"; width: parent.width; placeholder: "E-mail" }
                 GameInput { objectName: "passwordField"; width: parent.width; placeholder: "Password"; password: true }
                 GameButton { objectName: "loginButton"; width: parent.width; text: "Sign in" }
+                Row {
+                    width: parent.width
+                    spacing: Theme.spacing
+                    GameButton {
+                        objectName: "forgotPasswordButton"
+                        width: (parent.width - parent.spacing) / 2
+                        text: "Forgot password?"
+                        variant: "secondary"
+                        fontSize: Theme.body - 2
+                    }
+                    GameButton {
+                        objectName: "createAccountButton"
+                        width: (parent.width - parent.spacing) / 2
+                        text: "Create account"
+                        variant: "secondary"
+                        fontSize: Theme.body - 2
+                    }
+                }
                 GameButton {
                     objectName: "playOfflineButton"
                     width: parent.width
                     text: "Play as guest"
+                    variant: "secondary"
+                }
+            }
+        }
+    }
+
+    // ---- a new account
+    ViewBase {
+        id: signUpView
+        objectName: "signUpView"
+        anchors.fill: parent
+        kind: "fade"
+
+        Rectangle { anchors.fill: parent; color: Qt.rgba(0.06, 0.02, 0.04, 0.82) }
+
+        Panel {
+            anchors.centerIn: parent
+            width: 440
+            height: 500
+
+            Column {
+                anchors.fill: parent
+                anchors.margins: Theme.spacing * 2
+                spacing: Theme.spacing * 1.2
+
+                GameLabel {
+                    width: parent.width
+                    text: "Create account"
+                    font.pixelSize: Theme.title
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                GameInput { objectName: "signUpNameField"; width: parent.width; placeholder: "Name" }
+                GameInput { objectName: "signUpEmailField"; width: parent.width; placeholder: "E-mail" }
+                GameInput {
+                    objectName: "signUpPasswordField"
+                    width: parent.width
+                    placeholder: "Password"
+                    password: true
+                }
+                GameInput {
+                    objectName: "signUpConfirmPasswordField"
+                    width: parent.width
+                    placeholder: "Confirm password"
+                    password: true
+                }
+                GameButton { objectName: "signUpButton"; width: parent.width; text: "Sign up" }
+                GameButton {
+                    objectName: "signUpBackButton"
+                    width: parent.width
+                    text: "Back to sign in"
                     variant: "secondary"
                 }
             }
@@ -135,6 +204,17 @@ Item {
                 font.pixelSize: Theme.title
                 font.bold: true
             }
+        }
+        // Shown while an account is signed in.
+        GameButton {
+            objectName: "logoutButton"
+            x: parent.width - width - Theme.spacing * 2
+            y: Theme.spacing * 2
+            width: 140
+            height: 44
+            text: "Log out"
+            variant: "secondary"
+            fontSize: Theme.body - 2
         }
         GameLabel {
             objectName: "homePlayerName"
@@ -293,6 +373,29 @@ Item {
 
     PopupView {
         objectName: "popup"
+    }
+
+    // The pool loader has no caption.
+    LoaderOverlay {
+        objectName: "loaderScreen"
+        captionName: "poolLoaderText"
+    }
+    LoaderOverlay {
+        objectName: "loaderScreenTransparent"
+        captionName: "poolLoaderTextTransparent"
+        transparent: true
+    }
+
+    // The kit's on-screen debug text; empty unless a diagnostic writes to it.
+    GameLabel {
+        objectName: "debugText"
+        x: Theme.spacing
+        y: Theme.spacing
+        width: 420
+        color: Theme.textMuted
+        font.pixelSize: Theme.caption
+        wrapMode: Text.Wrap
+        enabled: false
     }
 
     // ---- the end of a match

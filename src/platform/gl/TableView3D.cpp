@@ -12,6 +12,7 @@
 #include <QOpenGLTexture>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtQml/qqml.h>
@@ -28,6 +29,12 @@ namespace Vantoro::Platform {
 namespace {
 
 std::vector<TableView3D*> views;
+// One renderer for each window, kept across the views a reloaded scene makes: its buffers and textures belong to
+// the window's context and are let go with it, never at exit, when no context is current.
+std::map<QQuickWindow*, std::unique_ptr<GlRenderer>>& Renderers() {
+    static auto* renderers = new std::map<QQuickWindow*, std::unique_ptr<GlRenderer>>;
+    return *renderers;
+}
 std::atomic<std::uint64_t> framesDrawn{0};
 
 // The balls' colours by number: the solids and, on white, the stripes.
@@ -136,8 +143,9 @@ void main() {
 }
 )";
 
-const char* FRAGMENT = R"(#version 120
-uniform int mode;
+// One program per material, chosen by MODE: the software rasteriser runs every branch of a shader for every
+// pixel, so a single shader with a branch per material cost several times the cloth alone.
+const char* FRAGMENT = R"(
 uniform vec4 colour;
 uniform sampler2D picture;
 uniform vec3 eye;
@@ -161,48 +169,48 @@ vec3 shade(vec3 base, float shine, float power) {
 }
 
 void main() {
-    if (mode == 1) {            // a ball: its picture, glossy, with a second soft highlight
+#if MODE == 1                   // a ball: its picture, glossy, with a second soft highlight
         vec3 base = texture2D(picture, surfaceUv).rgb;
         vec3 c = shade(base, gloss, 60.0);
         vec3 n = normalize(worldNormal);
         c += vec3(0.12) * pow(1.0 - max(dot(n, normalize(eye - worldPosition)), 0.0), 3.0);
         gl_FragColor = vec4(c, 1.0);
-    } else if (mode == 2) {     // the cloth: felt with a fine nap and a light pool in the middle
+#elif MODE == 2                 // the cloth: felt with a fine nap and a light pool in the middle
         vec2 p = worldPosition.xz;
         float nap = grain(floor(p * 40.0)) * 0.05;
         float pool = 1.0 - 0.28 * smoothstep(6.0, 19.0, length(p * vec2(0.75, 1.3)));
         gl_FragColor = vec4(colour.rgb * (pool + nap), 1.0);
-    } else if (mode == 3) {     // wood: rings along the rail with a lacquer shine
+#elif MODE == 3                 // wood: rings along the rail with a lacquer shine
         vec2 p = worldPosition.xz + worldPosition.y;
         float rings = sin((p.x * 0.9 + p.y * 3.1) * 3.0 + sin(p.y * 2.0 + p.x * 0.3) * 2.0) * 0.5 + 0.5;
         vec3 base = mix(colour.rgb * 0.62, colour.rgb, rings * 0.55 + 0.25 + grain(floor(p * 30.0)) * 0.05);
         gl_FragColor = vec4(shade(base, 0.35, 40.0), 1.0);
-    } else if (mode == 5) {     // a contact shadow
+#elif MODE == 5                 // a contact shadow
         float d = length(surfaceUv - vec2(0.5)) * 2.0;
         gl_FragColor = vec4(0.0, 0.0, 0.0, colour.a * (1.0 - smoothstep(0.2, 1.0, d)));
-    } else if (mode == 6) {     // a pocket: dark, deeper towards its middle
+#elif MODE == 6                 // a pocket: dark, deeper towards its middle
         float d = length(surfaceUv - vec2(0.5)) * 2.0;
         if (d > 1.0) discard;
         vec3 c = mix(vec3(0.0), vec3(0.09, 0.07, 0.05), smoothstep(0.55, 1.0, d));
         gl_FragColor = vec4(c, 1.0);
-    } else if (mode == 7) {     // the ghost ball
+#elif MODE == 7                 // the ghost ball
         vec3 n = normalize(worldNormal);
         float rim = pow(1.0 - abs(dot(n, normalize(eye - worldPosition))), 1.5);
         gl_FragColor = vec4(colour.rgb, colour.a * (0.15 + 0.85 * rim));
-    } else if (mode == 8) {     // text on a quad
+#elif MODE == 8                 // text on a quad
         vec4 t = texture2D(picture, surfaceUv);
         gl_FragColor = vec4(colour.rgb * t.rgb, t.a * colour.a);
-    } else if (mode == 9) {     // the cue: a pale tip, maple shaft, dark butt
+#elif MODE == 9                 // the cue: a pale tip, maple shaft, dark butt
         float along = surfaceUv.y;
         vec3 base = along < 0.012 ? vec3(0.25, 0.45, 0.8) : (along < 0.03 ? vec3(0.95, 0.93, 0.88)
                     : (along < 0.62 ? mix(vec3(0.93, 0.8, 0.6), vec3(0.82, 0.62, 0.38), along)
                     : mix(vec3(0.22, 0.08, 0.05), vec3(0.08, 0.03, 0.02), grain(vec2(floor(along * 60.0), 1.0)) * 0.3 + along * 0.5)));
         gl_FragColor = vec4(shade(base, 0.5, 50.0), 1.0);
-    } else if (mode == 4) {     // unlit
+#elif MODE == 4                 // unlit
         gl_FragColor = colour;
-    } else {
+#else
         gl_FragColor = vec4(shade(colour.rgb, 0.2, 20.0), colour.a);
-    }
+#endif
 }
 )";
 
@@ -243,16 +251,24 @@ QImage BallPicture(int id) {
     return image;
 }
 
-class GlRenderer : public QQuickFramebufferObject::Renderer, protected QOpenGLFunctions {
+} // namespace
+
+// Draws one view's cameras into the window's own framebuffer, inside the view's rectangle, before the scene graph
+// draws what lies over it. Made on first use, while the window's context is current.
+class GlRenderer : protected QOpenGLFunctions {
 public:
     GlRenderer() {
         initializeOpenGLFunctions();
-        program.addShaderFromSourceCode(QOpenGLShader::Vertex, VERTEX);
-        program.addShaderFromSourceCode(QOpenGLShader::Fragment, FRAGMENT);
-        program.bindAttributeLocation("position", 0);
-        program.bindAttributeLocation("normal", 1);
-        program.bindAttributeLocation("uv", 2);
-        program.link();
+        for (int mode = 0; mode < MODES; ++mode) {
+            auto& program = programs[mode];
+            program.addShaderFromSourceCode(QOpenGLShader::Vertex, VERTEX);
+            QByteArray fragment = "#version 120\n#define MODE " + QByteArray::number(mode) + "\n" + FRAGMENT;
+            program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment);
+            program.bindAttributeLocation("position", 0);
+            program.bindAttributeLocation("normal", 1);
+            program.bindAttributeLocation("uv", 2);
+            program.link();
+        }
         Upload(meshes["sphere"], Sphere(28, 18));
         Upload(meshes["box"], Box());
         meshes["cushion"];
@@ -271,32 +287,18 @@ public:
         lineBuffer.create();
     }
 
-    ~GlRenderer() override = default;
-
-    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
-        QOpenGLFramebufferObjectFormat format;
-        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        format.setSamples(0);
-        return new QOpenGLFramebufferObject(size, format);
-    }
-
-    void synchronize(QQuickFramebufferObject* item) override {
-        auto* view = static_cast<TableView3D*>(item);
-        frame = view->CurrentFrame();
-        surface = view->objectName().toStdString();
-    }
-
-    void render() override {
-        // Where no camera draws, what lies under the view shows through.
-        glClearColor(0, 0, 0, 0);
+    // The view's rectangle in the framebuffer's pixels, counted from its bottom left as OpenGL counts. Where no
+    // camera draws, what the window cleared to shows through.
+    void Render(const Frame3D& frame, const std::string& surface, const QRect& area) {
+        this->frame = &frame;
+        glViewport(area.x(), area.y(), area.width(), area.height());
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x(), area.y(), area.width(), area.height());
         glClearDepthf(1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (!frame)
-            return;
-        program.bind();
-        for (const DrawCamera& camera : frame->cameras) {
+        for (const DrawCamera& camera : frame.cameras) {
             if (camera.surface != surface)
                 continue;
+            glDepthMask(GL_TRUE);
             if (camera.clearColor) {
                 glClearColor(camera.clear.r, camera.clear.g, camera.clear.b, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -305,14 +307,22 @@ public:
             }
             DrawCameraView(camera);
         }
-        program.release();
+        if (current)
+            current->release();
+        current = nullptr;
+        this->frame = nullptr;
         ++framesDrawn;
-        // The scene graph draws on after us with its own state: leave nothing bound.
+        // The scene graph draws on after us, testing depth in its own way: hand it a cleared depth buffer and
+        // nothing bound.
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindTexture(GL_TEXTURE_2D, 0);
+        for (GLuint attribute : {0u, 1u, 2u})
+            glDisableVertexAttribArray(attribute);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
     }
 
 private:
@@ -338,8 +348,8 @@ private:
         auto found = meshes.find(name);
         Mesh& mesh = found != meshes.end() ? found->second : meshes["box"];
         Bind(mesh.vertices);
+        QOpenGLShaderProgram& program = Use(mode);
         program.setUniformValue("model", QMatrix4x4(glm::value_ptr(glm::transpose(model))));
-        program.setUniformValue("mode", mode);
         program.setUniformValue("colour", QVector4D(colour.r, colour.g, colour.b, colour.a));
         program.setUniformValue("gloss", gloss);
         glDrawArrays(GL_TRIANGLES, 0, mesh.count);
@@ -386,22 +396,48 @@ private:
         return texts[key].get();
     }
 
+    // The program of a material, bound, with the camera of this view set on it once per view.
+    QOpenGLShaderProgram& Use(int mode) {
+        mode = std::clamp(mode, 0, MODES - 1);
+        QOpenGLShaderProgram& program = programs[mode];
+        if (current != &program) {
+            program.bind();
+            current = &program;
+        }
+        if (cameraOf[mode] != cameraNumber) {
+            cameraOf[mode] = cameraNumber;
+            program.setUniformValue("viewProjection", viewProjection);
+            program.setUniformValue("eye", eye);
+            program.setUniformValue("picture", 0);
+        }
+        return program;
+    }
+
     void DrawCameraView(const DrawCamera& camera) {
-        glm::mat4 viewProjection = camera.projection * camera.view;
-        program.setUniformValue("viewProjection", QMatrix4x4(glm::value_ptr(glm::transpose(viewProjection))));
-        program.setUniformValue("eye", QVector3D(camera.position.x, camera.position.y, camera.position.z));
-        program.setUniformValue("picture", 0);
+        ++cameraNumber;
+        viewProjection = QMatrix4x4(glm::value_ptr(glm::transpose(camera.projection * camera.view)));
+        eye = QVector3D(camera.position.x, camera.position.y, camera.position.z);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
         auto visible = [&](int layer) { return (camera.cullingMask >> layer) & 1u; };
-        // Opaque things first.
-        for (const DrawMesh& mesh : frame->meshes) {
+        // Opaque things first, the small before the large: balls and cue lie over the cloth, the cloth over the
+        // floor, so the depth test turns away what is hidden before it is shaded.
+        std::vector<const DrawMesh*> opaque;
+        for (const DrawMesh& mesh : frame->meshes)
+            if (visible(mesh.layer) && ModeOf(mesh.material) != 7 && mesh.material.color.a >= 1)
+                opaque.push_back(&mesh);
+        auto extent = [](const DrawMesh* mesh) {
+            return glm::length(glm::vec3(mesh->model[0])) + glm::length(glm::vec3(mesh->model[1])) +
+                   glm::length(glm::vec3(mesh->model[2]));
+        };
+        std::stable_sort(opaque.begin(), opaque.end(),
+                         [&](const DrawMesh* a, const DrawMesh* b) { return extent(a) < extent(b); });
+        for (const DrawMesh* drawn : opaque) {
+            const DrawMesh& mesh = *drawn;
             int mode = ModeOf(mesh.material);
-            if (!visible(mesh.layer) || mode == 7 || mesh.material.color.a < 1)
-                continue;
             if (mode == 1) {
                 int id = 0;
                 if (mesh.material.texture.rfind("ball:", 0) == 0)
@@ -456,8 +492,8 @@ private:
             lineBuffer.bind();
             lineBuffer.allocate(ribbon.data(), static_cast<int>(ribbon.size() * sizeof(Vertex)));
             Bind(lineBuffer);
+            QOpenGLShaderProgram& program = Use(4);
             program.setUniformValue("model", QMatrix4x4());
-            program.setUniformValue("mode", 4);
             program.setUniformValue("colour", QVector4D(line.color.r, line.color.g, line.color.b, line.color.a));
             glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(ribbon.size()));
             lineBuffer.release();
@@ -480,35 +516,95 @@ private:
         glDisable(GL_BLEND);
     }
 
-    QOpenGLShaderProgram program;
+    static constexpr int MODES = 10;
+    QOpenGLShaderProgram programs[MODES];
+    QOpenGLShaderProgram* current = nullptr;
+    int cameraOf[MODES] = {};
+    int cameraNumber = 0;
+    QMatrix4x4 viewProjection;
+    QVector3D eye;
     std::map<std::string, Mesh> meshes;
     std::unique_ptr<QOpenGLTexture> balls[16];
     std::map<std::string, std::unique_ptr<QOpenGLTexture>> texts;
     std::map<std::string, float> textAspect;
     QOpenGLBuffer lineBuffer{QOpenGLBuffer::VertexBuffer};
-    std::shared_ptr<const Frame3D> frame;
-    std::string surface;
+    const Frame3D* frame = nullptr;
 };
 
-} // namespace
-
-TableView3D::TableView3D(QQuickItem* parent) : QQuickFramebufferObject(parent) {
+TableView3D::TableView3D(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
-    setMirrorVertically(true);
     views.push_back(this);
+    connect(this, &QQuickItem::windowChanged, this, &TableView3D::Attach);
+    Attach(window());
 }
 
 TableView3D::~TableView3D() {
     std::erase(views, this);
 }
 
-QQuickFramebufferObject::Renderer* TableView3D::createRenderer() const {
-    return new GlRenderer;
+void TableView3D::Attach(QQuickWindow* window) {
+    if (!window)
+        return;
+    connect(window, &QQuickWindow::beforeSynchronizing, this, &TableView3D::Synchronize, Qt::DirectConnection);
+    connect(window, &QQuickWindow::beforeRenderPassRecording, this, &TableView3D::Paint, Qt::DirectConnection);
+    connect(window, &QQuickWindow::sceneGraphInvalidated, this, &TableView3D::Release, Qt::DirectConnection);
+}
+
+void TableView3D::Synchronize() {
+    drawn = frame;
+    QQuickWindow* window = this->window();
+    if (!window || !isVisible() || !frame) {
+        area = QRect();
+        return;
+    }
+    qreal ratio = window->effectiveDevicePixelRatio();
+    QRectF rect = mapRectToScene(QRectF(0, 0, width(), height()));
+    int bottom = static_cast<int>(std::lround((window->height() - rect.bottom()) * ratio));
+    area = QRect(static_cast<int>(std::lround(rect.x() * ratio)), bottom,
+                 static_cast<int>(std::lround(rect.width() * ratio)),
+                 static_cast<int>(std::lround(rect.height() * ratio)));
+}
+
+void TableView3D::Paint() {
+    if (area.isEmpty() || !drawn)
+        return;
+    QQuickWindow* window = this->window();
+    if (!window || window->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return;
+    window->beginExternalCommands();
+    auto& renderer = Renderers()[window];
+    if (!renderer)
+        renderer = std::make_unique<GlRenderer>();
+    renderer->Render(*drawn, objectName().toStdString(), area);
+    window->endExternalCommands();
+}
+
+void TableView3D::Release() {
+    // The context is current while the scene graph lets go of it; a view made again later builds its own anew.
+    Renderers().erase(window());
+}
+
+void TableView3D::Cover(QQuickItem* item) {
+    if (!item)
+        return;
+    covered.push_back(item);
+    QPointer<QQuickItem> kept(item);
+    connect(this, &QObject::destroyed, item, [kept] {
+        if (kept)
+            kept->setVisible(true);
+    });
 }
 
 void TableView3D::SetFrame(std::shared_ptr<const Frame3D> value) {
     frame = std::move(value);
-    update();
+    std::string surface = objectName().toStdString();
+    bool drawn = frame && std::any_of(frame->cameras.begin(), frame->cameras.end(),
+                                      [&](const DrawCamera& camera) { return camera.surface == surface; });
+    for (auto& item : covered)
+        if (item && item->isVisible() == drawn)
+            item->setVisible(!drawn);
+    if (QQuickWindow* window = this->window())
+        window->update();
 }
 
 TableView3D* TableView3D::Named(const QString& name) {
@@ -562,8 +658,10 @@ TableView3D* ViewFor(const QString& name) {
         auto* view = new TableView3D(host);
         view->setObjectName(name);
         // What stood in for the table is covered now: not drawing it saves a whole screen of blending.
-        if (auto* standIn = quick->contentItem()->findChild<QQuickItem*>(name + QStringLiteral("StandIn")))
-            standIn->setVisible(false);
+        // The view draws before the scene graph, so what lies under it in the window would be laid over it: the
+        // stand-in and the window's own ground stay hidden while a camera draws here.
+        view->Cover(quick->contentItem()->findChild<QQuickItem*>(name + QStringLiteral("StandIn")));
+        view->Cover(quick->contentItem()->findChild<QQuickItem*>(QStringLiteral("windowGround")));
         view->setSize(host->size());
         QObject::connect(host, &QQuickItem::widthChanged, view, [view, host] { view->setWidth(host->width()); });
         QObject::connect(host, &QQuickItem::heightChanged, view, [view, host] { view->setHeight(host->height()); });

@@ -72,6 +72,8 @@ void StandInDialogs::Ask(const StandInQuestion& question, std::function<void(Ven
         return;
     }
     dialog->completeCreate();
+    // The dialog destroys itself once it has faded out after the answer.
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::JavaScriptOwnership);
     item->setProperty("heading", question.heading);
     item->setProperty("message", question.message);
     item->setProperty("firstLabel", question.labels.value(0));

@@ -2,15 +2,18 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Texture.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFontDatabase>
+#include <QImage>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <deque>
@@ -353,6 +356,26 @@ UiPort::Rect QuickUi::Bounds(UiNode node) {
         return {};
     QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// The screenshot of the share sheet. The window is drawn on this thread, so its frame is whole when grabbed.
+bool QuickUi::CaptureScreen(Texture& into) {
+    QQuickWindow* window = host.window();
+    if (!window)
+        return false;
+    QImage frame = window->grabWindow().convertToFormat(QImage::Format_RGB888);
+    if (frame.isNull() || frame.width() > Texture::MAX_SIDE || frame.height() > Texture::MAX_SIDE)
+        return false;
+    into.Resize(frame.width(), frame.height());
+    for (int y = 0; y < frame.height(); ++y) {
+        const uchar* row = frame.constScanLine(y);
+        for (int x = 0; x < frame.width(); ++x) {
+            const uchar* p = row + 3 * x;
+            into.SetPixel(
+                x, y, (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | 0xff);
+        }
+    }
+    return true;
 }
 
 } // namespace Vantoro::Platform

@@ -33,6 +33,7 @@ public:
     UiNode Instantiate(UiNode templateNode, UiNode parent) override;
     void Release(UiNode node) override;
     Rect Bounds(UiNode node) override;
+    bool CaptureScreen(Texture& into) override;
 
     QObject* ObjectOf(UiNode node) const;
     UiNode IdOf(QObject* object);

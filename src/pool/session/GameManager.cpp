@@ -54,12 +54,16 @@ void GameManager::Wake() {
     if (!relay)
         return;
     bool online = !local;
-    // Each player's own stored balance and high score, by name.
+    // Each player's own stored balance and high score, by name; on one device a name new to it starts afresh,
+    // whoever sat there before.
     if (int stored = Profile::GetUserDate(relay->myName + "_Coins"); stored > 0)
         relay->coins = stored;
-    if (local)
-        if (int stored = Profile::GetUserDate(relay->otherName + "_Coins"); stored > 0)
-            relay->otherCoins = stored;
+    else if (local)
+        relay->coins = ServerController::START_COINS;
+    if (local) {
+        int stored = Profile::GetUserDate(relay->otherName + "_Coins");
+        relay->otherCoins = stored > 0 ? stored : ServerController::START_COINS;
+    }
     for (Profile* panel : {myProfile, myProfile_UI})
         if (panel)
             panel->playerName = relay->myName;

@@ -28,7 +28,9 @@ public:
     bool isFirstPlayer = false;
     std::string myName = "Player Name", otherName = "Player Name";
     int prize = 20;
-    int coins = 500, otherCoins = 500;
+    // What a name without a stored balance starts with.
+    static constexpr int START_COINS = 500;
+    int coins = START_COINS, otherCoins = START_COINS;
     int highScore = 0, otherHighScore = 0;
     int minCoins = 10, maxCoins = 1000000;
     bool menuButtonsIsActive = false;

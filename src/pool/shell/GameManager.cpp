@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/Views.h"
+#include "pool/kit/MenuController.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/UIManager.h"
@@ -121,13 +122,24 @@ void GameManager::Rebind(Object* table, Cuewright::CueController* cue, UIManager
 
 void GameManager::PlayAgain() {
     replayMode = lastMode;
-    GetEngine().Scenes().Load(GetEngine().Scenes().Active()->Name());
+    if (auto* kit = Cuewright::MenuControllerGenerator::controller)
+        kit->LoadLevel(kit->game);
+    else
+        GetEngine().Scenes().Load(GetEngine().Scenes().Active()->Name());
 }
 
 void GameManager::GoHome() {
+    Mode left = lastMode;
     replayMode = Mode::None;
     ResetGameMode();
-    GetEngine().Scenes().Load(GetEngine().Scenes().Active()->Name());
+    auto* kit = Cuewright::MenuControllerGenerator::controller;
+    if (!kit)
+        GetEngine().Scenes().Load(GetEngine().Scenes().Active()->Name());
+    else if (left == Mode::Training && !kit->useNetwork)
+        // Training without a network reloads its own scene.
+        kit->LoadLevel(kit->BuildIndex(kit->ActiveScene()));
+    else
+        kit->OnGoBack();
 }
 
 } // namespace Vantoro::Pool

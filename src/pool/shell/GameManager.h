@@ -24,6 +24,8 @@ public:
     bool PlayWithAI = false;
     bool PlayHotseat = false;
     std::string SERVER_IP = "blank";
+    // The pool sign-in's automatic start has run in this run.
+    bool signInStarted = false;
 
     Object* poolTable = nullptr;
     Cuewright::CueController* cueController = nullptr;

@@ -7,7 +7,7 @@
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
-#include "pool/shell/PoolForms.h"
+#include "pool/shell/PlayerData.h"
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
@@ -25,16 +25,13 @@ void PoolHud::Wire() {
         // The two-player start sends no navigation event: the menu shows the HUD itself.
         views.Send("ShowHUD");
     });
-    loginButton.AddSceneAction([this] {
-        if (auto problem = CheckSignIn(emailField.Text(), passwordField.Text())) {
-            popup.Show(problem->title, problem->body);
-            return;
-        }
-        // No pool account service answers yet: the sign-in fails as a refused one does.
-        FormProblem failed = SignInFailed();
-        popup.Show(failed.title, failed.body);
-    });
-    playOfflineButton.AddSceneAction([&views] { views.Send("ShowHomeScreen"); });
+    loginButton.AddSceneAction([this] { ui->LoginWithEmail(); });
+    forgotPasswordButton.AddSceneAction([this] { ui->ForgotPassword(); });
+    createAccountButton.AddSceneAction([&views] { views.Send("ShowSignUpScreen"); });
+    signUpButton.AddSceneAction([this] { ui->SignUpWithEmail(); });
+    signUpBackButton.AddSceneAction([&views] { views.Send("ShowLoginScreen"); });
+    logoutButton.AddSceneAction([this] { ui->LogoutGame(); });
+    playOfflineButton.AddSceneAction([this] { ui->ShowHomeScreen(); });
     playAgainButton.AddSceneAction([this] {
         if (referee)
             referee->PlayAgain();
@@ -138,6 +135,19 @@ void PoolHud::WritePanel(const Widget& panel, bool mine) {
 }
 
 void PoolHud::Update() {
+    // The home screen names the player with the balance stored for that name, and offers a signed-in account
+    // its logout.
+    const auto& account = Player::gameUser;
+    logoutButton.SetActive(account && account->isLoggedIn);
+    std::string name = shell->LobbyName();
+    int coins = GetEngine().Prefs().GetInt(name + "_Coins", 0);
+    coins = coins > 0 ? coins : ServerController::START_COINS;
+    if (name != shownName || coins != shownCoins) {
+        shownName = name;
+        shownCoins = coins;
+        homePlayerName.SetText(name);
+        homeCoins.SetText(std::to_string(coins));
+    }
     // The phone's back key leaves the pool game.
     if (GetEngine().GetInput().KeyDown(Key::Back))
         GetEngine().Quit();

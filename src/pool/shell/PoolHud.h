@@ -36,11 +36,10 @@ public:
 
     Button trainingButton, playWithAIButton, hotseatButton, loginButton, playOfflineButton, playAgainButton, menuButton,
         leaveButton, chatButton, cameraToggle;
+    Button forgotPasswordButton, createAccountButton, signUpButton, signUpBackButton, logoutButton;
     std::vector<Button> chatPhrases;
     Widget powerBar, spinPad, elevationSlider, orbitPad, chatList, myPanel, otherPanel, myBubble, otherBubble;
     Label homeCoins, homePlayerName, prizeLabel, winnerTitle, winnerCoins;
-    InputField emailField, passwordField;
-    Popup popup;
 
     void Wire();
     void Update() override;
@@ -54,6 +53,8 @@ private:
     bool lastWinningShown = false;
     bool cameraSent = false;
     bool tableCleared = false;
+    std::string shownName;
+    int shownCoins = -1;
 };
 
 } // namespace Vantoro::Pool

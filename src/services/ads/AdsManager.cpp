@@ -5,6 +5,8 @@
 #include "engine/Vendors.h"
 #include "services/messaging/RemoteValuesManager.h"
 
+#include <utility>
+
 namespace Vantoro {
 
 namespace {
@@ -68,8 +70,11 @@ void AdsManager::RequestBanner() {
     AdListener listener;
     listener.loaded = [self] {
         Log::Info("The banner has loaded: 320 x 50");
-        if (self)
-            self->onBannerAdLoaded.Raise();
+        if (!self)
+            return;
+        if (std::exchange(self->bannerWanted, false) && self->bannerView)
+            self->bannerView->Show();
+        self->onBannerAdLoaded.Raise();
     };
     listener.failed = [](const std::string& error) { Log::Warning("The banner failed to load: {0}", error); };
     bannerView->SetListener(std::move(listener));
@@ -138,12 +143,20 @@ void AdsManager::Finish(Completion& completion, bool result) {
         done(result);
 }
 
+// A banner that failed to load (the start was offline) is asked for again, and shows once it has loaded.
 void AdsManager::ShowAdmobBanner() {
-    if (bannerView && conditions)
+    if (!bannerView || !conditions)
+        return;
+    if (bannerView->IsLoaded()) {
         bannerView->Show();
+        return;
+    }
+    bannerWanted = true;
+    bannerView->Load();
 }
 
 void AdsManager::HideAdmobBanner() {
+    bannerWanted = false;
     if (bannerView)
         bannerView->Hide();
 }

@@ -56,6 +56,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Shows the banner, loading it first when it is not loaded.
     void ShowAdmobBanner();
     void HideAdmobBanner();
     // The completion hears true when the interstitial closes, false when none could be shown.
@@ -81,6 +82,8 @@ private:
 
     Subscription rules;
     bool started = false;
+    // A show asked for while the banner was not loaded.
+    bool bannerWanted = false;
 };
 
 } // namespace Vantoro
