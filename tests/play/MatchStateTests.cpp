@@ -62,5 +62,32 @@ TEST_F(PlayTest, UnderAutoplayAPracticeMatchPlaysItselfToTheWinAndHomeAgain) {
     EXPECT_TRUE(Run("state")["match"]["running"].GetBool().value_or(false)) << "a new match";
 }
 
+TEST_F(PlayTest, APracticeMatchPlaysToItsWinnerAndThePlayerCanPlayAgain) {
+    Do("until 6 Practice");
+    Do("tap playOffline");
+    Do("until 10 hudScreenView");
+    Do("autoplay on");
+    Do("until 3600 has won the match!");
+    Json state = Run("state");
+    const Json& match = state["match"];
+    EXPECT_TRUE(match["over"].GetBool().value_or(false)) << state.Dump();
+    int winner = static_cast<int>(match["winner"].GetInteger().value_or(-1));
+    ASSERT_TRUE(winner == 0 || winner == 1) << state.Dump();
+    const auto* scores = match["scores"].GetArray();
+    ASSERT_TRUE(scores && scores->size() == 2);
+    EXPECT_EQ((*scores)[static_cast<std::size_t>(winner)].GetInteger(), 9);
+    // Practice costs nothing and pays nothing.
+    EXPECT_EQ(state["profile"]["coins"].GetInteger(), 0);
+
+    Do("tap OK");
+    Do("wait 2");
+    Do("tap playOffline");
+    Do("until 10 hudScreenView");
+    Do("wait 4");
+    state = Run("state");
+    EXPECT_TRUE(state["match"]["running"].GetBool().value_or(false)) << state.Dump();
+    EXPECT_EQ(state["match"]["pieces"].GetArray()->size(), 19u);
+}
+
 } // namespace
 } // namespace Vantoro
