@@ -24,22 +24,10 @@ QColor ToQColor(const Color& color) {
                             std::clamp(color.b, 0.0f, 1.0f));
 }
 
-// One sprite: where it stands, how opaque it is, and its picture.
-class SpriteNode : public QSGTransformNode {
-public:
-    explicit SpriteNode(QSGImageNode* picture) : opacity(new QSGOpacityNode), image(picture) {
-        image->setFiltering(QSGTexture::Linear);
-        opacity->appendChildNode(image);
-        appendChildNode(opacity);
-    }
-
-    QSGOpacityNode* opacity; // owned by this node, as is the picture under it
-    QSGImageNode* image;
-};
-
 // The textures of one surface's pictures, freed with the surface's scene graph. It is a transform node, with no
 // transform of its own, because the software renderer places a changed node by its parent's recorded state and
-// records none for a plain node: sprites under one would lose the surface's place on the screen.
+// records none for a plain node: sprites under one would lose the surface's place on the screen. The sprites are
+// made anew for each picture; kept and updated in place, that renderer draws them over what lies above the surface.
 class PictureRoot : public QSGTransformNode {
 public:
     std::map<QString, std::unique_ptr<QSGTexture>> textures;
@@ -80,13 +68,14 @@ QSGNode* SpriteSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!changed || !art || !window())
         return root;
     changed = false;
+    while (QSGNode* child = root->firstChild()) {
+        root->removeChildNode(child);
+        delete child;
+    }
     qreal ratio = window()->effectiveDevicePixelRatio();
     // Items come in window pixels; the surface may sit in a scaled layout, so map them back to its own units.
     QRectF onScreen = mapRectToScene(QRectF(0, 0, width(), height()));
     qreal local = onScreen.width() > 0 ? width() / onScreen.width() : 1;
-    // The sprites' nodes are kept from picture to picture and only updated: a board in motion changes positions,
-    // not the tree, so the renderer is not handed a new tree sixty times a second.
-    auto* sprite = static_cast<SpriteNode*>(root->firstChild());
     for (const DrawItem& item : items) {
         int pixelWidth = static_cast<int>(item.width * ratio), pixelHeight = static_cast<int>(item.height * ratio);
         QString source = QString::fromStdString(item.image);
@@ -100,43 +89,29 @@ QSGNode* SpriteSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                 continue;
             texture.reset(window()->createTextureFromImage(picture));
         }
-        bool fresh = !sprite;
-        if (fresh)
-            sprite = new SpriteNode(window()->createImageNode());
+        auto* transform = new QSGTransformNode;
         QMatrix4x4 matrix;
         matrix.translate(static_cast<float>(item.x * local), static_cast<float>(item.y * local));
         matrix.rotate(item.angle, 0, 0, 1);
-        sprite->setMatrix(matrix);
-        sprite->opacity->setOpacity(std::clamp(static_cast<qreal>(item.color.a), 0.0, 1.0));
+        transform->setMatrix(matrix);
+        auto* image = window()->createImageNode();
+        image->setTexture(texture.get());
         qreal w = item.width * local, h = item.height * local;
-        if (sprite->image->texture() != texture.get())
-            sprite->image->setTexture(texture.get());
-        sprite->image->setRect(QRectF(-w / 2, -h / 2, w, h));
-        if (fresh) {
-            // Only a node with its picture set joins the tree: the renderer reads it as soon as it is added.
-            root->appendChildNode(sprite);
-            sprite = nullptr;
+        image->setRect(QRectF(-w / 2, -h / 2, w, h));
+        image->setFiltering(QSGTexture::Linear);
+        if (item.color.a < 1) {
+            auto* opacity = new QSGOpacityNode;
+            opacity->setOpacity(std::clamp(item.color.a, 0.0f, 1.0f));
+            opacity->appendChildNode(image);
+            transform->appendChildNode(opacity);
         } else {
-            sprite = static_cast<SpriteNode*>(sprite->nextSibling());
+            transform->appendChildNode(image);
         }
+        root->appendChildNode(transform);
     }
-    while (sprite) {
-        auto* next = static_cast<SpriteNode*>(sprite->nextSibling());
-        root->removeChildNode(sprite);
-        delete sprite;
-        sprite = next;
-    }
-    // Textures unused by this picture are kept only while few: a moving board reuses the same ones. Clearing them
-    // drops every sprite's node too, since those point at the textures.
-    if (root->textures.size() > 200) {
-        while (QSGNode* child = root->firstChild()) {
-            root->removeChildNode(child);
-            delete child;
-        }
+    // Textures unused by this picture are kept only while few: a moving board reuses the same ones.
+    if (root->textures.size() > 200)
         root->textures.clear();
-        changed = true;
-        update();
-    }
     return root;
 }
 
