@@ -6,9 +6,11 @@
 #include "carrom/StrikerControls.h"
 #include "carrom/ai/PhysicsQueries.h"
 #include "carrom/ai/TurnedBoard.h"
+#include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
+#include "engine/Text.h"
 
 namespace Vantoro::Carrom {
 
@@ -31,7 +33,7 @@ void AIController::Start() {
 
 void AIController::AssignDifficulty(AIDifficultyType diff) {
     difficulty = diff;
-    selectedDifficultyValues = DifficultyValues(diff);
+    selectedDifficultyValues = difficultyValues[static_cast<std::size_t>(diff)];
     Log::Info("<color=white>AI DIFFICULTY:</color> {0}", selectedDifficultyValues.name);
 }
 
@@ -89,9 +91,16 @@ bool AIController::StillMyTurn() const {
            !match.IsGameInSimulation() && strikerControls && strikerControls->StrikerReady();
 }
 
+void AIController::DebugMessage(const std::string& message) const {
+    if (useDebugMode)
+        Log::Info("<color=blue>[AI Debug]: </color> {0}", message);
+}
+
 Routine AIController::Turn() {
+    DebugMessage("AI: turn starts");
     AiBoard view = LookAtBoard();
     plan = Ai::PlanTurn(view, backShotTesters, Chance());
+    isAnyBackShotAvailable = plan.IsAnyBackShotAvailable();
     if (plan.choosingBackShot && aiIndex >= 0 && aiIndex < 2) {
         std::vector<glm::vec3> pieces = PiecePlaces();
         auto& last = bankShotBoards[static_cast<std::size_t>(aiIndex)];
@@ -100,8 +109,8 @@ Routine AIController::Turn() {
         else
             last = std::move(pieces);
     }
-    Log::Info("AI: MyPucks count : {0}, color : {1}, followColorRule : {2}", view.myPucks.size(), view.aiColor,
-              followColorRule);
+    DebugMessage(Format("AI: MyPucks count : {0}, color : {1}, followColorRule : {2}", view.myPucks.size(),
+                        view.aiColor, followColorRule));
     co_await Wait(Chance().Range(THINK_MIN, THINK_MAX));
     if (!plan.puckToPocket || !StillMyTurn())
         co_return;
@@ -138,6 +147,24 @@ Routine AIController::TakeAimAndShoot() {
         lastShot = input->hitType;
     plan = {};
     Log::Info("Shot successfully taken");
+}
+
+std::vector<CarromMenHandler*> AIController::GetPucksBelowPuck(const Object& puckTransform) const {
+    // The computer's baseline: the player's, mirrored through the centre for seat 1.
+    float baseline =
+        aiIndex == 1 ? -Constants::STRIKER_DEFAULT_LOCAL_POSITION.y : Constants::STRIKER_DEFAULT_LOCAL_POSITION.y;
+    float reach = std::abs(puckTransform.Position().y - baseline);
+    std::vector<CarromMenHandler*> below;
+    if (carromMenPlacement)
+        for (auto& coin : carromMenPlacement->carromMenList) {
+            if (!coin || coin->isDisabled)
+                continue;
+            Vec3 at = coin->GetObject().Position();
+            if (std::abs(at.y - baseline) < reach && at.x <= Constants::STRIKER_X_EXTENT)
+                below.push_back(coin.Get());
+        }
+    DebugMessage(Format("Pucks below puck at {0} : {1}", puckTransform.Name(), below.size()));
+    return below;
 }
 
 } // namespace Vantoro::Carrom

@@ -25,6 +25,7 @@
 namespace Vantoro::Carrom {
 
 class CarromBoard;
+class CarromMenHandler;
 class CarromMenPlacement;
 class StrikerControls;
 
@@ -42,7 +43,13 @@ public:
     std::vector<BackShotChecker> backShotTesters{BACK_SHOT_CHECKERS.begin(), BACK_SHOT_CHECKERS.end()};
 
     AIDifficultyType difficulty = AIDifficultyType::HARD;
+    // One row a difficulty, in the order of the type; the scene's values.
+    std::array<AIDifficultyAttributes, 3> difficultyValues = DIFFICULTY_VALUES;
     AIDifficultyAttributes selectedDifficultyValues = DifficultyValues(AIDifficultyType::HARD);
+    // The turn's diagnostics go to the log.
+    bool useDebugMode = true;
+    // This turn's bank-shot search found a shot.
+    bool isAnyBackShotAvailable = false;
     // This turn's plan, until the shot.
     Ai::ComputerTurnPlan plan;
     // How the last shot was played: a bank shot, or at which kind of target.
@@ -51,6 +58,9 @@ public:
     void Start() override;
     void TakeTurn();
     void AssignDifficulty(AIDifficultyType diff);
+    void DebugMessage(const std::string& message) const;
+    // The coins on the board, within the baseline's reach, that lie nearer the computer's baseline than the given one.
+    std::vector<CarromMenHandler*> GetPucksBelowPuck(const Object& puckTransform) const;
     // The board as the computer sees it now.
     AiBoard LookAtBoard() const;
     CarromMenColor AiColor() const { return static_cast<CarromMenColor>(aiIndex); }

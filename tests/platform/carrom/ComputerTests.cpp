@@ -121,5 +121,18 @@ TEST(CarromComputer, PlaysItsDirectTargetWhenItsLastBankShotLeftTheBoardAsItWas)
     FAIL() << "no coin was played by a bank shot";
 }
 
+TEST(CarromComputer, ThePucksBelowACoinAreTheOnesNearerItsBaselineWithinReach) {
+    BoardRig rig;
+    rig.LayOut();
+    rig.Keep({{"WhiteCoin00", {0, 0}}, {"BlackCoin01", {1, 2}}, {"WhiteCoin02", {3, 2.5f}}, {"BlackCoin03", {-1, -2}}});
+    auto* computer = rig.Striker().GetComponent<AIController>();
+    ASSERT_TRUE(computer);
+    computer->carromMenPlacement = rig.parts.placement;
+    std::vector<std::string> below;
+    for (auto* coin : computer->GetPucksBelowPuck(rig.Piece("WhiteCoin00")->GetObject()))
+        below.push_back(coin->GetObject().Name());
+    EXPECT_EQ(below, std::vector<std::string>{"BlackCoin01"});
+}
+
 } // namespace
 } // namespace Vantoro::Testing
