@@ -153,6 +153,9 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     hud.chatButton = Widget::Require<Button>(hudNode, "chatButton");
     hud.playerProfileButton = Widget::Require<Button>(hudNode, "playerProfileButton");
     hud.player2ProfileButton = Widget::Require<Button>(hudNode, "player2ProfileButton");
+    hud.voiceChat = {Widget::Require<Toggle>(hudNode, "voiceChat")};
+    hud.micRipple = Widget::Require<Widget>(hudNode, "micRipple");
+    hud.micPicture = Widget::Require<Widget>(hudNode, "micPicture");
     hud.popupMessageView = views.Require(hudNode, "popupMessageView", true);
     hud.popupMessageText = Widget::Require<Label>(hud.popupMessageView.Node(), "popupMessageText");
     ui.gameplayTheme.gameplayBackground = Widget::Require<Image>(hudNode, "gameplayBackground");

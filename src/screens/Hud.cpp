@@ -55,6 +55,14 @@ void UiManager::LoadGamePlayTheme(int themeIndex, UserType userType) {
     bool offline = Match().IsOffline();
     hUDScreenUI.playerProfileButton.SetInteractable(!offline && player);
     hUDScreenUI.player2ProfileButton.SetInteractable(!offline && player);
+    if (!player)
+        return;
+    hUDScreenUI.micRipple.SetActive(!offline);
+    hUDScreenUI.micPicture.SetActive(!offline);
+    for (const Toggle& voice : hUDScreenUI.voiceChat) {
+        voice.SetIsOn(true);
+        voice.SetActive(false);
+    }
 }
 
 // Moves a bar's colour a step towards the colour of its band, from the colour it shows, so the colour approaches

@@ -146,6 +146,10 @@ struct HUDScreenUI {
     Button chatButton;
     Button playerProfileButton;
     Button player2ProfileButton;
+    // The voice line: its switches, and the microphone with its ripple, shown online.
+    std::vector<Toggle> voiceChat;
+    Widget micRipple;
+    Widget micPicture;
     View popupMessageView;
     Label popupMessageText;
 };

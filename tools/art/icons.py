@@ -121,6 +121,12 @@ def music(s, paint):
     s.ellipse(46, 39, 8, 6, fill=paint, transform="rotate(-20 46 39)")
 
 
+def mic(s, paint):
+    s.path("M24,14 Q24,6 32,6 Q40,6 40,14 V30 Q40,38 32,38 Q24,38 24,30 Z", fill=paint)
+    s.path("M16,28 Q16,45 32,45 Q48,45 48,28 M32,45 V55 M22,56 H42", fill="none", stroke=paint, stroke_width=5,
+           stroke_linecap="round")
+
+
 def info(s, paint):
     d = (circle_d(32, 32, 25) + " " + circle_d(32, 19, 4, False) + " "
          + "M28,27 H35 V45 H38 V48 H26 V45 H29 V30 H28 Z")
@@ -141,6 +147,7 @@ GLYPHS = {
     "sound_off": sound_off,
     "music": music,
     "info": info,
+    "mic": mic,
     "check": stroke_glyph("M14,33 L27,46 L51,19", width=9),
 }
 

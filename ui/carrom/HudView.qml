@@ -192,6 +192,61 @@ ViewBase {
         iconScale: 0.6
     }
 
+    // The voice line of an online match, over the chat key: a microphone with a ripple round it. Its switch is kept
+    // on and out of sight.
+    Item {
+        id: mic
+        anchors.horizontalCenter: chat.horizontalCenter
+        anchors.bottom: chat.top
+        anchors.bottomMargin: Theme.spacing
+        width: 44
+        height: 44
+
+        Rectangle {
+            id: ripple
+            objectName: "micRipple"
+            visible: false
+            anchors.centerIn: parent
+            width: parent.width
+            height: width
+            radius: width / 2
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 2
+            ParallelAnimation {
+                running: ripple.visible
+                loops: Animation.Infinite
+                NumberAnimation { target: ripple; property: "scale"; from: 0.8; to: 1.35; duration: 1200; easing.type: Easing.OutQuad }
+                NumberAnimation { target: ripple; property: "opacity"; from: 0.9; to: 0; duration: 1200; easing.type: Easing.OutQuad }
+            }
+        }
+        Item {
+            objectName: "micPicture"
+            visible: false
+            anchors.fill: parent
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 38
+                height: 38
+                radius: 19
+                color: Theme.surfaceBottom
+                border.color: Theme.surfaceRim
+                border.width: 1
+            }
+            Art {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                art: "ui/mic.svg"
+            }
+        }
+        GameToggle {
+            objectName: "voiceChat"
+            visible: false
+        }
+    }
+
     // Where flying coins are made, above everything on the screen.
     Item {
         id: fx
