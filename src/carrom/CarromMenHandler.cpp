@@ -299,20 +299,132 @@ void CarromMenHandler::PlaceShadow() {
 
 void CarromMenHandler::CoinPositionFromNetwork(std::string objName, Vec3 coinPosition, float timeStamp,
                                                bool hasCollided, std::string collObj) {
+    if (coinPositionUpdates.size() >= MAX_QUEUED_SAMPLES)
+        return;
+    if (!coinPositionUpdates.empty()) {
+        float first = coinPositionUpdates.front().timeStamp;
+        float span = static_cast<float>(board ? board->Match().ReplaySpan() : BoardLink::DEFAULT_REPLAY_SPAN);
+        timeStamp = std::clamp(timeStamp, coinPositionUpdates.back().timeStamp, first + span);
+    }
     coinPositionUpdates.push_back({std::move(objName), coinPosition, timeStamp, hasCollided, std::move(collObj)});
 }
 
-Routine CarromMenHandler::StartPositionSimulation(bool) {
-    if (startIndex >= static_cast<int>(coinPositionUpdates.size()))
-        co_return;
-    movingCoin = true;
-    const CoinDetails& last = coinPositionUpdates.back();
-    GetObject().SetPosition(last.position);
+Routine CarromMenHandler::StartPositionSimulation(bool reduceDuration) {
+    co_await Wait(0.01);
+    Log::Info("startIndex: {0}, count{1}", startIndex, coinPositionUpdates.size());
+    if (!movingCoin && startIndex < static_cast<int>(coinPositionUpdates.size())) {
+        Log::Info("Starting coin movement: {0}", movingCoin);
+        StopRoutine(replayRoutine);
+        replayRoutine = StartRoutine(MoveCoinFromNetwork(reduceDuration));
+    }
+}
+
+Routine CarromMenHandler::MoveCoinFromNetwork(bool reduceDuration) {
+    Log::Info("Moving coin from index: {0} to {1}", startIndex, coinPositionUpdates.size());
+    for (auto k = static_cast<std::size_t>(std::max(startIndex, 0)); k < coinPositionUpdates.size(); ++k) {
+        movingCoin = true;
+        Seconds duration = reduceDuration || k == 0
+                               ? REPLAY_FIRST_SEGMENT
+                               : coinPositionUpdates[k].timeStamp - coinPositionUpdates[k - 1].timeStamp;
+        reduceDuration = false;
+        Vec3 from = GetObject().Position();
+        bool handled = false;
+        for (Seconds t = 0; t < duration;) {
+            t += Time().Delta();
+            Vec3 target = coinPositionUpdates[k].position;
+            GetObject().SetPosition(from + (target - from) * static_cast<float>(std::clamp(t / duration, 0.0, 1.0)));
+            if (!handled && glm::distance(GetObject().Position(), target) < REPLAY_CONTACT_REACH) {
+                handled = true;
+                CheckCollision(k);
+                if (board && board->Match().ReduceUpdationTime())
+                    t = duration;
+            }
+            if (t < duration)
+                co_await NextFrame();
+            // The turn start empties the queues under a replay that is still running.
+            if (k >= coinPositionUpdates.size())
+                break;
+        }
+        if (k >= coinPositionUpdates.size())
+            break;
+        GetObject().SetPosition(coinPositionUpdates[k].position);
+        if (!handled)
+            CheckCollision(k);
+        startIndex = static_cast<int>(k) + 1;
+        PlaceShadow();
+    }
+    movingCoin = false;
+    Log::Info("Coin updated: new startIndex {0}", startIndex);
+}
+
+CarromMenHandler* CarromMenHandler::Sibling(const std::string& name) const {
+    Object* parent = GetObject().Parent();
+    if (!parent || name.empty())
+        return nullptr;
+    for (auto& child : parent->Children())
+        if (child->Name() == name)
+            return child->GetComponent<CarromMenHandler>();
+    return nullptr;
+}
+
+void CarromMenHandler::CheckCollision(std::size_t k) {
+    if (k >= coinPositionUpdates.size() || !coinPositionUpdates[k].hasCollided)
+        return;
+    std::string touched = coinPositionUpdates[k].collisionObject;
+    if (CarromMenHandler* other = Sibling(touched); other && other != this) {
+        StartRoutine(other->StartPositionSimulation(true));
+        Log::Info("Starting simulation for {0} from {1}", touched, GetObject().Name());
+        return;
+    }
+    if (touched.find("Holes") == std::string::npos) {
+        Log::Info("{0} collided but could not find {1}", GetObject().Name(), touched);
+        return;
+    }
+    DropInto(touched);
+}
+
+void CarromMenHandler::DropInto(const std::string& pocketName) {
+    // A piece falls once: a second report of the same fall, true or not, changes nothing.
+    if (pocketed || isDisabled || !board)
+        return;
+    const auto& pockets = pocketName.find("AI") != std::string::npos ? board->aiPockets : board->carromPockets;
+    // The last pocket of that name; the list's first when none has it.
+    Object* pocket = nullptr;
+    for (std::size_t index = 0; index < pockets.size(); ++index)
+        if (Object* candidate = pockets[index].Get()) {
+            Log::Info("Pocket {0}: {1}", index, candidate->Name());
+            if (!pocket || candidate->Name() == pocketName)
+                pocket = candidate;
+        }
+    if (!pocket)
+        return;
+    if (auto* tumble = coinTumble.Get())
+        tumble->OnPot(*pocket, GetObject());
+    OnPot();
+    pocketed = true;
+    lastPocketPosition = pocket;
+    SwitchCollider(false);
+}
+
+void CarromMenHandler::JumpToLastSample() {
+    StopRoutine(replayRoutine);
+    for (auto k = static_cast<std::size_t>(std::max(startIndex, 0)); k < coinPositionUpdates.size(); ++k) {
+        const CoinDetails& sample = coinPositionUpdates[k];
+        GetObject().SetPosition(sample.position);
+        if (sample.hasCollided && sample.collisionObject.find("Holes") != std::string::npos)
+            DropInto(sample.collisionObject);
+    }
     startIndex = static_cast<int>(coinPositionUpdates.size());
     movingCoin = false;
+    PlaceShadow();
 }
 
 void CarromMenHandler::StopCoinMovement() {
+    ClearReplay();
+}
+
+void CarromMenHandler::ClearReplay() {
+    StopRoutine(replayRoutine);
     movingCoin = false;
     startIndex = 0;
     coinPositionUpdates.clear();

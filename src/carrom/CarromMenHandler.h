@@ -123,15 +123,36 @@ public:
     void OnTumbleFinish();
     void RpcPlayCollisionSound(float vol, const std::string& tag);
 
-    // Queues one sample of this piece from the other phone.
+    // The replay on the watching phone. A piece's replay starts when whatever struck it reaches the contact in its
+    // own replay (the striker's, or another piece's), so cause comes before effect; it moves the piece from sample
+    // to sample over the sender's own time between them, and a sample that names a pocket drops it there. The
+    // first segment of a replay, and the first of a queue, take REPLAY_FIRST_SEGMENT.
+
+    // Queues one sample of this piece from the other phone. The sender's times only ever go forward, and one
+    // turn's samples span at most the match's replay span.
     virtual void CoinPositionFromNetwork(std::string objName, Vec3 coinPosition, float timeStamp, bool hasCollided,
                                          std::string collObj);
-    // Plays the queue out; for now the piece goes to the last received place.
+    // Starts the replay a hundredth of a second later when the piece is not replaying already.
     virtual Routine StartPositionSimulation(bool reduceDuration);
     // Ends the replay and empties the queue.
     virtual void StopCoinMovement();
+    // The turn start: no replay runs and the queue is empty.
+    void ClearReplay();
+    // Gives up on the replay: the piece goes to its last sample, and a pocket it was to fall into takes it.
+    void JumpToLastSample();
+
+    // Seconds: the first segment of a replay.
+    static constexpr Seconds REPLAY_FIRST_SEGMENT = 0.05;
+    // Board units: a segment's contact is played this close to its sample.
+    static constexpr float REPLAY_CONTACT_REACH = 0.1f;
+    // The most samples one piece queues in a turn (about six a second and one a contact are sent).
+    static constexpr std::size_t MAX_QUEUED_SAMPLES = 512;
 
 private:
+    Routine MoveCoinFromNetwork(bool reduceDuration);
+    void CheckCollision(std::size_t k);
+    void DropInto(const std::string& pocketName);
+    CarromMenHandler* Sibling(const std::string& name) const;
     Routine PlacementDone();
     Routine RpcTumble();
     void PlaceShadow();
@@ -144,6 +165,7 @@ private:
     bool isOfflineGame = true;
     RoutineHandle tumbleRoutine;
     RoutineHandle offBoardRoutine;
+    RoutineHandle replayRoutine;
     Subscriptions whileEnabled;
 };
 

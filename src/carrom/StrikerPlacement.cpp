@@ -127,8 +127,11 @@ Routine StrikerControls::StrikerReset(bool addDelay) {
     sliderValueIsIncreasing = false;
     lastStrikerXPositionSent = 0;
     lastStrikerPosition = 0;
+    StopReplays();
     strikerPositions.clear();
     strikerDirections.clear();
+    startIndex = 1;
+    directionIndex = 1;
     strikerPocketed = false;
     if (auto* handler = strikerHandler.Get()) {
         handler->SetStrikerPositionValid(true);
@@ -388,16 +391,6 @@ void StrikerControls::UpdateStrikerPos(glm::vec2 newPlace) {
 void StrikerControls::StrikerOverLappingChanged(bool newOverlap) {
     if (auto* handler = strikerHandler.Get())
         handler->SetStrikerPositionValid(newOverlap);
-}
-
-// The other phone's samples wait here for the replay.
-
-void StrikerControls::StrikerPositionFromNetwork(Vec3 position, float time, int state, bool contact, std::string name) {
-    strikerPositions.push_back({position, time, state, contact, std::move(name)});
-}
-
-void StrikerControls::StrikerDirectionFromNetwork(Vec3 direction, float size, float time, int state) {
-    strikerDirections.push_back({direction, size, time, state});
 }
 
 } // namespace Vantoro::Carrom

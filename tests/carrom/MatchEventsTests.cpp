@@ -20,6 +20,10 @@ TEST_F(MatchTest, AnEventOfTheWrongKindsChangesNothing) {
     EXPECT_FALSE(controller->resultDisplayed);
     EXPECT_EQ(Text("chatText1"), "");
 
+    // The watching phone ends this phone's turn once its shot has come to rest.
+    controller->OnStrikerShoot();
+    controller->OnStrikerShooted();
+    StepFor(1);
     room.Receive(Constants::PLAYER_TURN_CHANGE_EVENT_CODE, {0, false});
     EXPECT_EQ(turnEnds, 1) << "only the second element matters";
 }
@@ -42,6 +46,8 @@ TEST_F(MatchTest, CoinSamplesReachTheCoinTheyNameAndManyMovingCoinsShortenTheRep
     EXPECT_TRUE(coins[1]->coinPositionUpdates.empty()) << "no coin list yet";
 
     StartMatch(false);
+    // The other phone's turn: its samples are heard.
+    controller->SetMyIndex(1);
     auto sample = [&](const char* name) {
         room.Receive(Constants::COIN_DETAILS_EVENT_CODE,
                      {std::string(name), Vec3{1, 2, 0}, 0.5f, true, std::string("Striker")});
