@@ -5,6 +5,7 @@
 #include "carrom/CoinTumble.h"
 #include "carrom/GamePlayHandler.h"
 #include "carrom/PocketDetector.h"
+#include "carrom/StrikerHandler.h"
 #include "carrom/TransformSync.h"
 #include "core/Constants.h"
 #include "engine/Log.h"
@@ -173,11 +174,7 @@ void CarromMenHandler::OnTriggerStay2D(Collider2D& other) {
         index = pocket.Name().find("AI") != std::string::npos ? CarromBoard::IndexOf(board->aiPockets, pocket)
                                                               : CarromBoard::IndexOf(board->carromPockets, pocket);
     RpcPot(speed, index);
-    if (board && !board->IsLocalGame()) {
-        board->Match().SendCoinSample(
-            {GetObject().Name(), GetObject().Position(), static_cast<float>(Time().RealNow()), true, pocket.Name()});
-        lastPositionSent = GetObject().Position();
-    }
+    StreamContact(pocket.Name());
 }
 
 void CarromMenHandler::RpcPlayCollisionSound(float vol, const std::string& tag) {
@@ -249,11 +246,7 @@ void CarromMenHandler::OnCollisionEnter2D(const Collision2D& contact) {
     if (!other.CompareTag(Constants::CARROM_MAN_TAG) && !other.CompareTag(Constants::STRIKER_TAG) &&
         !other.CompareTag(Constants::CARROMBOARD_WALLS_TAG))
         return;
-    if (board && !board->IsLocalGame()) {
-        board->Match().SendCoinSample(
-            {GetObject().Name(), GetObject().Position(), static_cast<float>(Time().RealNow()), true, other.Name()});
-        lastPositionSent = GetObject().Position();
-    }
+    StreamContact(other.Name());
     float speed = glm::length(body->Velocity());
     float divisor = GetObject().CompareTag(Constants::STRIKER_TAG) ? Constants::MAX_STRIKER_VELOCITY_MAGNITUDE
                                                                    : Constants::MAX_CARROM_MEN_VELOCITY_MAGNITUDE;
@@ -295,18 +288,74 @@ void CarromMenHandler::PlaceShadow() {
         {position.x + shadowOffset.x + lean.x, position.y + shadowOffset.y + lean.y, shadow->Position().z});
 }
 
+// The stream.
+
+bool CarromMenHandler::StrikerInShot() const {
+    if (!board || !board->IsMyTurn())
+        return false;
+    Object* striker = board ? board->striker.Get() : nullptr;
+    auto* handler = striker ? striker->GetComponent<StrikerHandler>() : nullptr;
+    return handler && handler->inShot;
+}
+
+void CarromMenHandler::StreamContact(const std::string& touched) {
+    if (!board || board->IsLocalGame() || !board->IsMyTurn())
+        return;
+    SendCoinPositionDetails(GetObject().Position(), true, touched);
+    if (!sendingData)
+        StartRoutine(SendCoinDetails());
+}
+
+void CarromMenHandler::SendCoinPositionDetails(Vec3 position, bool hasCollided, std::string collObj) {
+    // Only the shooter's phone streams: the watcher's replay also runs its striker "in a shot".
+    if (!board || board->IsLocalGame() || !board->IsMyTurn())
+        return;
+    Vec3 moved = position - lastPositionSent;
+    if (!hasCollided && glm::dot(moved, moved) < NO_NORMAL)
+        return;
+    board->Match().SendCoinSample(
+        {GetObject().Name(), position, static_cast<float>(Time().RealNow()), hasCollided, std::move(collObj)});
+    lastPositionSent = position;
+}
+
+Routine CarromMenHandler::SendCoinDetails() {
+    sendingData = true;
+    // A shot that starts while the last sample waits is sampled by this same loop.
+    do {
+        do {
+            if (!board || board->IsLocalGame() || board->IsMyTurn())
+                co_await NextFrame();
+            SendCoinPositionDetails(GetObject().Position(), false, "");
+            co_await Wait(SAMPLE_PERIOD);
+        } while (StrikerInShot());
+        co_await Wait(SAMPLE_AFTER_SHOT);
+        SendCoinPositionDetails(GetObject().Position(), false, "");
+    } while (StrikerInShot());
+    sendingData = false;
+}
+
 // The replay queue.
 
 void CarromMenHandler::CoinPositionFromNetwork(std::string objName, Vec3 coinPosition, float timeStamp,
                                                bool hasCollided, std::string collObj) {
     if (coinPositionUpdates.size() >= MAX_QUEUED_SAMPLES)
         return;
+    // A piece pushed along by one it already rested against starts moving with no contact of its own: its replay
+    // starts a replay delay after its first sample, unless a contact has started it by then.
+    if (coinPositionUpdates.empty())
+        StartRoutine(StartPositionSimulationLater());
     if (!coinPositionUpdates.empty()) {
         float first = coinPositionUpdates.front().timeStamp;
         float span = static_cast<float>(board ? board->Match().ReplaySpan() : BoardLink::DEFAULT_REPLAY_SPAN);
         timeStamp = std::clamp(timeStamp, coinPositionUpdates.back().timeStamp, first + span);
     }
     coinPositionUpdates.push_back({std::move(objName), coinPosition, timeStamp, hasCollided, std::move(collObj)});
+}
+
+Routine CarromMenHandler::StartPositionSimulationLater() {
+    co_await Wait(REPLAY_DELAY);
+    if (!movingCoin && startIndex == 0 && !coinPositionUpdates.empty())
+        co_await StartPositionSimulation(false);
 }
 
 Routine CarromMenHandler::StartPositionSimulation(bool reduceDuration) {
@@ -321,6 +370,8 @@ Routine CarromMenHandler::StartPositionSimulation(bool reduceDuration) {
 
 Routine CarromMenHandler::MoveCoinFromNetwork(bool reduceDuration) {
     Log::Info("Moving coin from index: {0} to {1}", startIndex, coinPositionUpdates.size());
+    // The replay's own time within the running segment; a frame's remainder goes on to the next segment.
+    Seconds t = 0;
     for (auto k = static_cast<std::size_t>(std::max(startIndex, 0)); k < coinPositionUpdates.size(); ++k) {
         movingCoin = true;
         Seconds duration = reduceDuration || k == 0
@@ -329,24 +380,22 @@ Routine CarromMenHandler::MoveCoinFromNetwork(bool reduceDuration) {
         reduceDuration = false;
         Vec3 from = GetObject().Position();
         bool handled = false;
-        for (Seconds t = 0; t < duration;) {
-            t += Time().Delta();
+        while (t < duration) {
             Vec3 target = coinPositionUpdates[k].position;
-            GetObject().SetPosition(from + (target - from) * static_cast<float>(std::clamp(t / duration, 0.0, 1.0)));
+            GetObject().SetPosition(from + (target - from) * static_cast<float>(t / duration));
             if (!handled && glm::distance(GetObject().Position(), target) < REPLAY_CONTACT_REACH) {
                 handled = true;
                 CheckCollision(k);
                 if (board && board->Match().ReduceUpdationTime())
-                    t = duration;
+                    break;
             }
-            if (t < duration)
-                co_await NextFrame();
+            co_await NextFrame();
             // The turn start empties the queues under a replay that is still running.
             if (k >= coinPositionUpdates.size())
-                break;
+                co_return;
+            t += Time().Delta();
         }
-        if (k >= coinPositionUpdates.size())
-            break;
+        t = std::max(0.0, t - duration);
         GetObject().SetPosition(coinPositionUpdates[k].position);
         if (!handled)
             CheckCollision(k);

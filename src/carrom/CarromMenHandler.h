@@ -123,6 +123,15 @@ public:
     void OnTumbleFinish();
     void RpcPlayCollisionSound(float vol, const std::string& tag);
 
+    // The stream on the shooting phone. From its first contact in a shot (another piece, the striker, a wall, a
+    // pocket) a piece sends a sample at every contact and one every SAMPLE_PERIOD while the shot runs and it moves,
+    // and a last one SAMPLE_AFTER_SHOT after the shot has come to rest.
+
+    // One sample to the other phone; a plain one that repeats the last position sent is not sent.
+    void SendCoinPositionDetails(Vec3 position, bool hasCollided, std::string collObj);
+    // The sampling loop; at most one runs.
+    Routine SendCoinDetails();
+
     // The replay on the watching phone. A piece's replay starts when whatever struck it reaches the contact in its
     // own replay (the striker's, or another piece's), so cause comes before effect; it moves the piece from sample
     // to sample over the sender's own time between them, and a sample that names a pocket drops it there. The
@@ -141,6 +150,12 @@ public:
     // Gives up on the replay: the piece goes to its last sample, and a pocket it was to fall into takes it.
     void JumpToLastSample();
 
+    // Seconds between two plain samples, and from the end of the shot to the last one.
+    static constexpr Seconds SAMPLE_PERIOD = 0.15;
+    static constexpr Seconds SAMPLE_AFTER_SHOT = 0.4;
+    // Seconds: a piece with samples but no contact that started it starts its replay this long after the first,
+    // as the striker's replay trails its samples.
+    static constexpr Seconds REPLAY_DELAY = 1;
     // Seconds: the first segment of a replay.
     static constexpr Seconds REPLAY_FIRST_SEGMENT = 0.05;
     // Board units: a segment's contact is played this close to its sample.
@@ -150,7 +165,11 @@ public:
 
 private:
     Routine MoveCoinFromNetwork(bool reduceDuration);
+    Routine StartPositionSimulationLater();
     void CheckCollision(std::size_t k);
+    // A contact or a fall on the shooting phone: its sample, and the loop unless one runs.
+    void StreamContact(const std::string& touched);
+    bool StrikerInShot() const;
     void DropInto(const std::string& pocketName);
     CarromMenHandler* Sibling(const std::string& name) const;
     Routine PlacementDone();

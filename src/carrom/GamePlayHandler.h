@@ -32,6 +32,7 @@
 #include "carrom/ai/AIDifficulty.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Physics2D.h"
 #include "screens/MatchLink.h"
 
 #include <optional>
@@ -326,8 +327,11 @@ private:
     void CancelLateStops();
     int SenderSeat(const NetworkManagement::RoomEvent& event) const;
     bool TakesEvent(const NetworkManagement::RoomEvent& event, int seat) const;
-    // Online, the watching phone's pieces are moved only by the replay: no contact of its own pushes them.
-    void SetWatcherBodies();
+    // Online the pieces are held (kinematic) on both phones between shots: the watching phone's are moved only by
+    // the replay, so no contact of its own pushes them, and the shooter's solver moves them only in a shot, whose
+    // samples carry every move to the other phone. The shooter's shot lets them go.
+    void HoldPieces();
+    void SetPieceBodies(BodyType2D type);
     void TellOpponentPaused(bool paused);
     void LiftAimLock();
     bool IsOnlinePlayer() const;

@@ -108,6 +108,7 @@ void StrikerControls::OnStrikerReset(bool addDelay, bool) {
 
 Routine StrikerControls::StrikerReset(bool addDelay) {
     Log::Info("RESET WAIT {0} ", true);
+    StopReplays();
     strikerOverLapping = false;
     strikerReady = false;
     shotTaken = false;
@@ -127,7 +128,6 @@ Routine StrikerControls::StrikerReset(bool addDelay) {
     sliderValueIsIncreasing = false;
     lastStrikerXPositionSent = 0;
     lastStrikerPosition = 0;
-    StopReplays();
     strikerPositions.clear();
     strikerDirections.clear();
     startIndex = 1;

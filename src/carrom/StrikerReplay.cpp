@@ -71,6 +71,9 @@ Routine StrikerControls::MoveSliderFromNetwork(bool reduceTime) {
     if (auto* handler = strikerHandler.Get())
         handler->inShot = true;
     Log::Info("Moving slider from index: {0} to {1}", startIndex, strikerPositions.size());
+    // The replay's own time within the running segment: what is left of a frame after one segment ends goes to
+    // the next, so the striker moves once a frame at the sender's pace.
+    Seconds t = 0;
     for (auto k = static_cast<std::size_t>(std::max(startIndex, 1)); k < strikerPositions.size(); ++k) {
         Object* object = striker.Get();
         if (!object)
@@ -80,20 +83,20 @@ Routine StrikerControls::MoveSliderFromNetwork(bool reduceTime) {
         reduceTime = false;
         Vec3 from = object->Position();
         bool applied = false;
-        for (Seconds t = 0; t < duration;) {
-            t += Time().Delta();
+        while (t < duration) {
             Vec3 target = strikerPositions[k].position;
-            object->SetPosition(from + (target - from) * static_cast<float>(std::clamp(t / duration, 0.0, 1.0)));
+            object->SetPosition(from + (target - from) * static_cast<float>(t / duration));
             if (!applied && glm::distance(object->Position(), target) < REPLAY_CONTACT_REACH) {
                 applied = true;
                 CheckCollision(k);
             }
-            if (t < duration)
-                co_await NextFrame();
+            co_await NextFrame();
             if (!striker || k >= strikerPositions.size())
                 co_return;
             object = striker.Get();
+            t += Time().Delta();
         }
+        t = std::max(0.0, t - duration);
         object->SetPosition(strikerPositions[k].position);
         if (!applied)
             CheckCollision(k);

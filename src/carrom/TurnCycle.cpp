@@ -126,6 +126,14 @@ void GamePlayHandler::OnStrikerShoot() {
     isPlayerTimerRunning = false;
     isGameInSimulation = true;
     shotThisTurn = true;
+    // Online every piece watches itself through the shot: one pushed along by a piece it rested against moves
+    // without a contact of its own, and only its samples tell the other phone.
+    if (gameManager && !gameManager->IsLocalGame() && gameManager->IsMyTurn() && coinList) {
+        SetPieceBodies(BodyType2D::Dynamic);
+        for (auto& coin : *coinList)
+            if (coin && !coin->isDisabled && !coin->sendingData)
+                coin->StartRoutine(coin->SendCoinDetails());
+    }
 }
 
 void GamePlayHandler::OnStrikerShooted() {
@@ -278,19 +286,22 @@ void GamePlayHandler::ResetGamePlayParameters() {
     for (auto& coin : *coinList)
         if (coin)
             coin->ClearReplay();
-    SetWatcherBodies();
+    HoldPieces();
 }
 
-void GamePlayHandler::SetWatcherBodies() {
-    if (!coinList || !gameManager)
+void GamePlayHandler::HoldPieces() {
+    if (gameManager && !gameManager->IsLocalGame())
+        SetPieceBodies(BodyType2D::Kinematic);
+}
+
+void GamePlayHandler::SetPieceBodies(BodyType2D type) {
+    if (!coinList)
         return;
-    bool watching =
-        !gameManager->IsLocalGame() && (gameManager->userType == UserType::SPECTATOR || !gameManager->IsMyTurn());
     for (auto& coin : *coinList)
         if (coin && coin->carromBody) {
             coin->carromBody->SetVelocity({0, 0});
             coin->carromBody->SetAngularVelocity(0);
-            coin->carromBody->SetBodyType(watching ? BodyType2D::Kinematic : BodyType2D::Dynamic);
+            coin->carromBody->SetBodyType(type);
         }
 }
 
