@@ -402,3 +402,33 @@ TEST_F(MatchTest, TheOtherPlayersPauseHoldsTheWaitingScreenUntilTheyComeBack) {
 
 } // namespace
 } // namespace Vantoro::Testing
+
+namespace Vantoro::Testing {
+namespace {
+
+TEST_F(MatchTest, TheWatchingPhoneCreditsWhatFellInTheOrderThePocketsWereReported) {
+    StartMatch(false);
+    // This phone watches seat 0 put two of seat 1's last coins down: the first to fall goes back, the other counts.
+    controller->SetMyIndex(1);
+    GiveCoins(1, 8);
+    auto fell = [&](TestCoin* coin) {
+        room.Receive(Constants::COIN_DETAILS_EVENT_CODE,
+                     {coin->GetObject().Name(), Vec3{3.8f, 3.8f, 0}, 1.0f, true, std::string("TopRightHoles")});
+    };
+    fell(coins[3]);
+    fell(coins[1]);
+    fell(coins[3]);
+    // The replays reach the pockets the other way round.
+    CarromMenHandler::onPocket.Raise(*coins[1]);
+    CarromMenHandler::onPocket.Raise(*coins[3]);
+    controller->OnTurnEnd(false);
+
+    ASSERT_EQ(placement->carromMenResetList.size(), 1u);
+    EXPECT_EQ(placement->carromMenResetList[0].Get(), coins[3]) << "the first reported goes back";
+    const auto& credited = controller->playerInfo[1].pocketedCarromMen;
+    ASSERT_EQ(credited.size(), 9u);
+    EXPECT_EQ(credited.back().id, 1);
+}
+
+} // namespace
+} // namespace Vantoro::Testing
