@@ -19,15 +19,15 @@ ViewBase {
             GradientStop { position: 1; color: Qt.rgba(0.08, 0.02, 0.06, 0.85) }
         }
     }
-    // Rays of light from behind the emblem.
+    // Rays of light from behind the emblem, whose centre is 110 pixels down.
     Repeater {
         model: 12
         Rectangle {
             required property int index
-            x: result.width / 2 - width / 2
-            y: emblem.y + emblem.height / 2 - height / 2
+            x: (parent ? parent.width : 0) / 2 - width / 2
+            y: 110 - height / 2
             width: 34
-            height: result.width * 1.4
+            height: (parent ? parent.width : 0) * 1.4
             rotation: index * 15
             opacity: 0.07
             gradient: Gradient {
