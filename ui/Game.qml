@@ -50,12 +50,20 @@ Item {
         objectName: "settingsScreenView"
     }
 
+    ResultView {
+        objectName: "winningScreenView"
+    }
+
     PlayerInfoView {
         objectName: "playerInfoView"
     }
 
     InfoBarView {
         objectName: "infoBarView"
+    }
+
+    TournamentRewardView {
+        objectName: "tournamentEndScreen"
     }
 
     PopupView {

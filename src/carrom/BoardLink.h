@@ -63,6 +63,17 @@ public:
     // The pieces are laid out: the match gathers its coin list.
     virtual void InitializeCoins() {}
 
+    // The watching phone's replay of the other phone's turn.
+    // Seconds: the longest one turn's samples may take to play out (a turn and its settle).
+    static constexpr double DEFAULT_REPLAY_SPAN = 25;
+    virtual double ReplaySpan() const { return DEFAULT_REPLAY_SPAN; }
+    // More than four pieces move in the replayed shot: their segments end as soon as a piece nears its sample.
+    virtual bool ReduceUpdationTime() const { return false; }
+    // The replayed striker has reached its rest: play every piece's samples out, then end the turn.
+    virtual void CheckIfCanChangeTurn() {}
+    // The replay of the other phone's shot has begun.
+    virtual void OpponentReplayStarted() {}
+
     // To the other phone, only in a match that is not local. Nothing carries them yet; they are ready for it.
     virtual void SendStrikerSample(const StrikerPositionData& /*sample*/) {}
     virtual void SendAimSample(const StrikerDirectionData& /*sample*/) {}

@@ -1,5 +1,7 @@
 #include "carrom/CarromBoard.h"
 
+#include "carrom/CarromMenHandler.h"
+
 namespace Vantoro::Carrom {
 
 BoardLink& CarromBoard::Match() const {
@@ -13,6 +15,18 @@ std::string CarromBoard::PuckPicture(int design, CarromMenColor color) const {
     if (design < 0 || design >= static_cast<int>(puckDesigns.size()))
         design = 0;
     return puckDesigns[static_cast<std::size_t>(design)][color == CarromMenColor::WHITE ? 1 : 0];
+}
+
+// The pieces live one level below the board's root, under their parent.
+CarromMenHandler* CarromBoard::Piece(const std::string& name) const {
+    if (name.empty())
+        return nullptr;
+    for (auto& child : GetObject().Children())
+        for (auto& grandchild : child->Children())
+            if (grandchild->Name() == name)
+                if (auto* piece = grandchild->GetComponent<CarromMenHandler>())
+                    return piece;
+    return nullptr;
 }
 
 int CarromBoard::IndexOf(const std::vector<Weak<Object>>& list, const Object& pocket) {

@@ -54,6 +54,9 @@ public:
     // A coin's picture in a design; a design number from outside the list gives the first design.
     std::string PuckPicture(int design, CarromMenColor color) const;
 
+    // The board piece of that name, or none.
+    class CarromMenHandler* Piece(const std::string& name) const;
+
     // The position of a pocket object in a list, or -1.
     static int IndexOf(const std::vector<Weak<Object>>& list, const Object& pocket);
 };

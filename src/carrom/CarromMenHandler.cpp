@@ -5,6 +5,7 @@
 #include "carrom/CoinTumble.h"
 #include "carrom/GamePlayHandler.h"
 #include "carrom/PocketDetector.h"
+#include "carrom/StrikerHandler.h"
 #include "carrom/TransformSync.h"
 #include "core/Constants.h"
 #include "engine/Log.h"
@@ -173,11 +174,7 @@ void CarromMenHandler::OnTriggerStay2D(Collider2D& other) {
         index = pocket.Name().find("AI") != std::string::npos ? CarromBoard::IndexOf(board->aiPockets, pocket)
                                                               : CarromBoard::IndexOf(board->carromPockets, pocket);
     RpcPot(speed, index);
-    if (board && !board->IsLocalGame()) {
-        board->Match().SendCoinSample(
-            {GetObject().Name(), GetObject().Position(), static_cast<float>(Time().RealNow()), true, pocket.Name()});
-        lastPositionSent = GetObject().Position();
-    }
+    StreamContact(pocket.Name());
 }
 
 void CarromMenHandler::RpcPlayCollisionSound(float vol, const std::string& tag) {
@@ -249,11 +246,7 @@ void CarromMenHandler::OnCollisionEnter2D(const Collision2D& contact) {
     if (!other.CompareTag(Constants::CARROM_MAN_TAG) && !other.CompareTag(Constants::STRIKER_TAG) &&
         !other.CompareTag(Constants::CARROMBOARD_WALLS_TAG))
         return;
-    if (board && !board->IsLocalGame()) {
-        board->Match().SendCoinSample(
-            {GetObject().Name(), GetObject().Position(), static_cast<float>(Time().RealNow()), true, other.Name()});
-        lastPositionSent = GetObject().Position();
-    }
+    StreamContact(other.Name());
     float speed = glm::length(body->Velocity());
     float divisor = GetObject().CompareTag(Constants::STRIKER_TAG) ? Constants::MAX_STRIKER_VELOCITY_MAGNITUDE
                                                                    : Constants::MAX_CARROM_MEN_VELOCITY_MAGNITUDE;
@@ -295,24 +288,192 @@ void CarromMenHandler::PlaceShadow() {
         {position.x + shadowOffset.x + lean.x, position.y + shadowOffset.y + lean.y, shadow->Position().z});
 }
 
+// The stream.
+
+bool CarromMenHandler::StrikerInShot() const {
+    if (!board || !board->IsMyTurn())
+        return false;
+    Object* striker = board ? board->striker.Get() : nullptr;
+    auto* handler = striker ? striker->GetComponent<StrikerHandler>() : nullptr;
+    return handler && handler->inShot;
+}
+
+void CarromMenHandler::StreamContact(const std::string& touched) {
+    if (!board || board->IsLocalGame() || !board->IsMyTurn())
+        return;
+    SendCoinPositionDetails(GetObject().Position(), true, touched);
+    if (!sendingData)
+        StartRoutine(SendCoinDetails());
+}
+
+void CarromMenHandler::SendCoinPositionDetails(Vec3 position, bool hasCollided, std::string collObj) {
+    // Only the shooter's phone streams: the watcher's replay also runs its striker "in a shot".
+    if (!board || board->IsLocalGame() || !board->IsMyTurn())
+        return;
+    Vec3 moved = position - lastPositionSent;
+    if (!hasCollided && glm::dot(moved, moved) < NO_NORMAL)
+        return;
+    board->Match().SendCoinSample(
+        {GetObject().Name(), position, static_cast<float>(Time().RealNow()), hasCollided, std::move(collObj)});
+    lastPositionSent = position;
+}
+
+Routine CarromMenHandler::SendCoinDetails() {
+    sendingData = true;
+    // A shot that starts while the last sample waits is sampled by this same loop.
+    do {
+        do {
+            if (!board || board->IsLocalGame() || board->IsMyTurn())
+                co_await NextFrame();
+            SendCoinPositionDetails(GetObject().Position(), false, "");
+            co_await Wait(SAMPLE_PERIOD);
+        } while (StrikerInShot());
+        co_await Wait(SAMPLE_AFTER_SHOT);
+        SendCoinPositionDetails(GetObject().Position(), false, "");
+    } while (StrikerInShot());
+    sendingData = false;
+}
+
 // The replay queue.
 
 void CarromMenHandler::CoinPositionFromNetwork(std::string objName, Vec3 coinPosition, float timeStamp,
                                                bool hasCollided, std::string collObj) {
+    if (coinPositionUpdates.size() >= MAX_QUEUED_SAMPLES)
+        return;
+    // A piece pushed along by one it already rested against starts moving with no contact of its own: its replay
+    // starts a replay delay after its first sample, unless a contact has started it by then.
+    if (coinPositionUpdates.empty())
+        StartRoutine(StartPositionSimulationLater());
+    if (!coinPositionUpdates.empty()) {
+        float first = coinPositionUpdates.front().timeStamp;
+        float span = static_cast<float>(board ? board->Match().ReplaySpan() : BoardLink::DEFAULT_REPLAY_SPAN);
+        timeStamp = std::clamp(timeStamp, coinPositionUpdates.back().timeStamp, first + span);
+    }
     coinPositionUpdates.push_back({std::move(objName), coinPosition, timeStamp, hasCollided, std::move(collObj)});
 }
 
-Routine CarromMenHandler::StartPositionSimulation(bool) {
-    if (startIndex >= static_cast<int>(coinPositionUpdates.size()))
-        co_return;
-    movingCoin = true;
-    const CoinDetails& last = coinPositionUpdates.back();
-    GetObject().SetPosition(last.position);
+Routine CarromMenHandler::StartPositionSimulationLater() {
+    co_await Wait(REPLAY_DELAY);
+    if (!movingCoin && startIndex == 0 && !coinPositionUpdates.empty())
+        co_await StartPositionSimulation(false);
+}
+
+Routine CarromMenHandler::StartPositionSimulation(bool reduceDuration) {
+    co_await Wait(0.01);
+    Log::Info("startIndex: {0}, count{1}", startIndex, coinPositionUpdates.size());
+    if (!movingCoin && startIndex < static_cast<int>(coinPositionUpdates.size())) {
+        Log::Info("Starting coin movement: {0}", movingCoin);
+        StopRoutine(replayRoutine);
+        replayRoutine = StartRoutine(MoveCoinFromNetwork(reduceDuration));
+    }
+}
+
+Routine CarromMenHandler::MoveCoinFromNetwork(bool reduceDuration) {
+    Log::Info("Moving coin from index: {0} to {1}", startIndex, coinPositionUpdates.size());
+    // The replay's own time within the running segment; a frame's remainder goes on to the next segment.
+    Seconds t = 0;
+    for (auto k = static_cast<std::size_t>(std::max(startIndex, 0)); k < coinPositionUpdates.size(); ++k) {
+        movingCoin = true;
+        Seconds duration = reduceDuration || k == 0
+                               ? REPLAY_FIRST_SEGMENT
+                               : coinPositionUpdates[k].timeStamp - coinPositionUpdates[k - 1].timeStamp;
+        reduceDuration = false;
+        Vec3 from = GetObject().Position();
+        bool handled = false;
+        while (t < duration) {
+            Vec3 target = coinPositionUpdates[k].position;
+            GetObject().SetPosition(from + (target - from) * static_cast<float>(t / duration));
+            if (!handled && glm::distance(GetObject().Position(), target) < REPLAY_CONTACT_REACH) {
+                handled = true;
+                CheckCollision(k);
+                if (board && board->Match().ReduceUpdationTime())
+                    break;
+            }
+            co_await NextFrame();
+            // The turn start empties the queues under a replay that is still running.
+            if (k >= coinPositionUpdates.size())
+                co_return;
+            t += Time().Delta();
+        }
+        t = std::max(0.0, t - duration);
+        GetObject().SetPosition(coinPositionUpdates[k].position);
+        if (!handled)
+            CheckCollision(k);
+        startIndex = static_cast<int>(k) + 1;
+        PlaceShadow();
+    }
+    movingCoin = false;
+    Log::Info("Coin updated: new startIndex {0}", startIndex);
+}
+
+CarromMenHandler* CarromMenHandler::Sibling(const std::string& name) const {
+    Object* parent = GetObject().Parent();
+    if (!parent || name.empty())
+        return nullptr;
+    for (auto& child : parent->Children())
+        if (child->Name() == name)
+            return child->GetComponent<CarromMenHandler>();
+    return nullptr;
+}
+
+void CarromMenHandler::CheckCollision(std::size_t k) {
+    if (k >= coinPositionUpdates.size() || !coinPositionUpdates[k].hasCollided)
+        return;
+    std::string touched = coinPositionUpdates[k].collisionObject;
+    if (CarromMenHandler* other = Sibling(touched); other && other != this) {
+        StartRoutine(other->StartPositionSimulation(true));
+        Log::Info("Starting simulation for {0} from {1}", touched, GetObject().Name());
+        return;
+    }
+    if (touched.find("Holes") == std::string::npos) {
+        Log::Info("{0} collided but could not find {1}", GetObject().Name(), touched);
+        return;
+    }
+    DropInto(touched);
+}
+
+void CarromMenHandler::DropInto(const std::string& pocketName) {
+    // A piece falls once: a second report of the same fall, true or not, changes nothing.
+    if (pocketed || isDisabled || !board)
+        return;
+    const auto& pockets = pocketName.find("AI") != std::string::npos ? board->aiPockets : board->carromPockets;
+    // The last pocket of that name; the list's first when none has it.
+    Object* pocket = nullptr;
+    for (std::size_t index = 0; index < pockets.size(); ++index)
+        if (Object* candidate = pockets[index].Get()) {
+            Log::Info("Pocket {0}: {1}", index, candidate->Name());
+            if (!pocket || candidate->Name() == pocketName)
+                pocket = candidate;
+        }
+    if (!pocket)
+        return;
+    if (auto* tumble = coinTumble.Get())
+        tumble->OnPot(*pocket, GetObject());
+    OnPot();
+    pocketed = true;
+    lastPocketPosition = pocket;
+    SwitchCollider(false);
+}
+
+void CarromMenHandler::JumpToLastSample() {
+    StopRoutine(replayRoutine);
+    for (auto k = static_cast<std::size_t>(std::max(startIndex, 0)); k < coinPositionUpdates.size(); ++k) {
+        const CoinDetails& sample = coinPositionUpdates[k];
+        GetObject().SetPosition(sample.position);
+        if (sample.hasCollided && sample.collisionObject.find("Holes") != std::string::npos)
+            DropInto(sample.collisionObject);
+    }
     startIndex = static_cast<int>(coinPositionUpdates.size());
     movingCoin = false;
+    PlaceShadow();
 }
 
 void CarromMenHandler::StopCoinMovement() {
+    ClearReplay();
+}
+
+void CarromMenHandler::ClearReplay() {
+    StopRoutine(replayRoutine);
     movingCoin = false;
     startIndex = 0;
     coinPositionUpdates.clear();

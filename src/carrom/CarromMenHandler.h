@@ -123,15 +123,55 @@ public:
     void OnTumbleFinish();
     void RpcPlayCollisionSound(float vol, const std::string& tag);
 
-    // Queues one sample of this piece from the other phone.
+    // The stream on the shooting phone. From its first contact in a shot (another piece, the striker, a wall, a
+    // pocket) a piece sends a sample at every contact and one every SAMPLE_PERIOD while the shot runs and it moves,
+    // and a last one SAMPLE_AFTER_SHOT after the shot has come to rest.
+
+    // One sample to the other phone; a plain one that repeats the last position sent is not sent.
+    void SendCoinPositionDetails(Vec3 position, bool hasCollided, std::string collObj);
+    // The sampling loop; at most one runs.
+    Routine SendCoinDetails();
+
+    // The replay on the watching phone. A piece's replay starts when whatever struck it reaches the contact in its
+    // own replay (the striker's, or another piece's), so cause comes before effect; it moves the piece from sample
+    // to sample over the sender's own time between them, and a sample that names a pocket drops it there. The
+    // first segment of a replay, and the first of a queue, take REPLAY_FIRST_SEGMENT.
+
+    // Queues one sample of this piece from the other phone. The sender's times only ever go forward, and one
+    // turn's samples span at most the match's replay span.
     virtual void CoinPositionFromNetwork(std::string objName, Vec3 coinPosition, float timeStamp, bool hasCollided,
                                          std::string collObj);
-    // Plays the queue out; for now the piece goes to the last received place.
+    // Starts the replay a hundredth of a second later when the piece is not replaying already.
     virtual Routine StartPositionSimulation(bool reduceDuration);
     // Ends the replay and empties the queue.
     virtual void StopCoinMovement();
+    // The turn start: no replay runs and the queue is empty.
+    void ClearReplay();
+    // Gives up on the replay: the piece goes to its last sample, and a pocket it was to fall into takes it.
+    void JumpToLastSample();
+
+    // Seconds between two plain samples, and from the end of the shot to the last one.
+    static constexpr Seconds SAMPLE_PERIOD = 0.15;
+    static constexpr Seconds SAMPLE_AFTER_SHOT = 0.4;
+    // Seconds: a piece with samples but no contact that started it starts its replay this long after the first,
+    // as the striker's replay trails its samples.
+    static constexpr Seconds REPLAY_DELAY = 1;
+    // Seconds: the first segment of a replay.
+    static constexpr Seconds REPLAY_FIRST_SEGMENT = 0.05;
+    // Board units: a segment's contact is played this close to its sample.
+    static constexpr float REPLAY_CONTACT_REACH = 0.1f;
+    // The most samples one piece queues in a turn (about six a second and one a contact are sent).
+    static constexpr std::size_t MAX_QUEUED_SAMPLES = 512;
 
 private:
+    Routine MoveCoinFromNetwork(bool reduceDuration);
+    Routine StartPositionSimulationLater();
+    void CheckCollision(std::size_t k);
+    // A contact or a fall on the shooting phone: its sample, and the loop unless one runs.
+    void StreamContact(const std::string& touched);
+    bool StrikerInShot() const;
+    void DropInto(const std::string& pocketName);
+    CarromMenHandler* Sibling(const std::string& name) const;
     Routine PlacementDone();
     Routine RpcTumble();
     void PlaceShadow();
@@ -144,6 +184,7 @@ private:
     bool isOfflineGame = true;
     RoutineHandle tumbleRoutine;
     RoutineHandle offBoardRoutine;
+    RoutineHandle replayRoutine;
     Subscriptions whileEnabled;
 };
 

@@ -117,6 +117,26 @@ void GameBoardLink::InitializeCoins() {
         controller->InitializeCoins();
 }
 
+double GameBoardLink::ReplaySpan() const {
+    auto* controller = Controller();
+    return controller ? controller->ReplaySpan() : DEFAULT_REPLAY_SPAN;
+}
+
+bool GameBoardLink::ReduceUpdationTime() const {
+    auto* controller = Controller();
+    return controller && controller->reduceUpdationTime;
+}
+
+void GameBoardLink::CheckIfCanChangeTurn() {
+    if (auto* controller = Controller())
+        controller->CheckIfCanChangeTurn();
+}
+
+void GameBoardLink::OpponentReplayStarted() {
+    if (auto* controller = Controller())
+        controller->StartRoutine(controller->SetOpponentState(OpponentState::Replay, false));
+}
+
 void GameBoardLink::SendStrikerSample(const StrikerPositionData& sample) {
     RoomClient::Get().RaiseEvent(Constants::STRIKER_SLIDER_UPDATE_EVENT_CODE,
                                  {sample.position, sample.time, sample.state, sample.collided, sample.colliderName},

@@ -36,6 +36,10 @@ public:
     void OpponentMoveStarted() override;
     void PiecesPlaced() override;
     void InitializeCoins() override;
+    double ReplaySpan() const override;
+    bool ReduceUpdationTime() const override;
+    void CheckIfCanChangeTurn() override;
+    void OpponentReplayStarted() override;
 
     void SendStrikerSample(const StrikerPositionData& sample) override;
     void SendAimSample(const StrikerDirectionData& sample) override;

@@ -30,7 +30,7 @@ void GamePlayHandler::OnEnable() {
     if (strikerControls)
         whileEnabled += strikerControls->onStrikerShoot.Add([this] { OnStrikerShoot(); });
     whileEnabled += CarromMenHandler::onPocket.Add([this](CarromMenHandler& coin) { OnCarromMenPocket(coin); });
-    whileEnabled += StrikerHandler::onPocket.Add([this] { OnStrikerPocket(); });
+    whileEnabled += StrikerHandler::onPocket.Add([this](StrikerHandler& striker) { OnStrikerPocket(striker); });
     whileEnabled += MultiplayerManager::onClientStarted.Add([] { Log::Info("OnClientStarted "); });
     whileEnabled += MultiplayerManager::onClientDisconnected.Add([] { Log::Info("OnClientDisconnected "); });
     if (carromMenPlacement)

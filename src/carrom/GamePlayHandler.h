@@ -32,6 +32,7 @@
 #include "carrom/ai/AIDifficulty.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Physics2D.h"
 #include "screens/MatchLink.h"
 
 #include <optional>
@@ -90,6 +91,13 @@ public:
     static constexpr int BOARD_ROTATIONS = 359;
     // Puck designs a computer opponent may take.
     static constexpr int PUCK_DESIGNS = 6;
+    // Board units from the board's centre: no sample of the other phone lies further out (the board's edge).
+    static constexpr float SAMPLE_REACH = 5;
+    // The other phone's clock may pass the end of its turn by a frame, never by a whole turn.
+    static constexpr float MAX_TIMER_SHARE = 2;
+    // The watching phone plays the samples of one turn out within a turn's time and the settle after it, seconds
+    // beyond playerTimer; whatever is still moving then goes to its last place at once.
+    static constexpr Seconds REPLAY_SPAN_BEYOND_TURN = 5;
 
     // Raised after the board is set.
     GameStartDelegate EventGameStart;
@@ -145,6 +153,13 @@ public:
     bool oppoWaitScreenActive = false;
     // Seconds since the board was set.
     int gameplayTime = 0;
+    // A shot was taken in the running turn (here, or announced by the other phone), and, on the phone that shot,
+    // its pieces have come to rest and its last sample has gone. Both clear at every turn end.
+    bool shotThisTurn = false;
+    bool shotSettled = false;
+    // The watching phone's pieces reported in a pocket during the running shot, by id, in the order the reports
+    // arrived: the order the rules credit them in.
+    std::vector<int> pocketReports;
     int gameWonIndex = 0;
     // The names of the coins that received a sample in the running shot; more than four shorten the coins' replay.
     std::vector<std::string> coinsUpdated;
@@ -179,6 +194,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // The app is paused or loses focus during an online match: the other phone is told at once.
+    void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
 
     // The coins of the board, in child order; none until the board is set and its pieces are collected.
     const std::optional<std::vector<Weak<CarromMenHandler>>>& coins() const { return coinList; }
@@ -246,7 +264,7 @@ public:
 
     // The end of a match (MatchEnd.cpp).
     void OnCarromMenPocket(CarromMenHandler& carromMen);
-    void OnStrikerPocket();
+    void OnStrikerPocket(StrikerHandler& striker);
     // The rules of one shot.
     void ValidatePocket();
     bool CheckWinningCondition();
@@ -271,6 +289,10 @@ public:
 
     // What the other phone sends (MatchEvents.cpp).
     void OnEvent(const NetworkManagement::RoomEvent& event);
+    // The other player paused the app (true) or came back (false): "Waiting for Opponent..." while the match runs.
+    void PauseGamePlay(bool pause);
+    // How long the watching phone may take to play one turn's samples out.
+    Seconds ReplaySpan() const { return playerTimer + REPLAY_SPAN_BEYOND_TURN; }
 
     // Steps of a match hosted by a server, and checks of the turn cycle the phones do without. Nothing in the game
     // calls them (HostedMatch.cpp).
@@ -303,6 +325,14 @@ private:
     Routine StartBotGameCoroutine();
     Routine CheckForTurnSwitch();
     void CancelLateStops();
+    int SenderSeat(const NetworkManagement::RoomEvent& event) const;
+    bool TakesEvent(const NetworkManagement::RoomEvent& event, int seat) const;
+    // Online the pieces are held (kinematic) on both phones between shots: the watching phone's are moved only by
+    // the replay, so no contact of its own pushes them, and the shooter's solver moves them only in a shot, whose
+    // samples carry every move to the other phone. The shooter's shot lets them go.
+    void HoldPieces();
+    void SetPieceBodies(BodyType2D type);
+    void TellOpponentPaused(bool paused);
     void LiftAimLock();
     bool IsOnlinePlayer() const;
     int SeatOf(const std::string& userID, bool equal) const;

@@ -13,12 +13,17 @@
 namespace Vantoro::Carrom {
 
 void GamePlayHandler::OnCarromMenPocket(CarromMenHandler& carromMen) {
+    // Only this match's board counts.
+    if (Object* parent = carromMenParent.Get(); parent && carromMen.GetObject().Parent() != parent)
+        return;
     if (!queenPocketedWithoutCover && carromMen.carromMen.id == QUEEN_ID)
         queenPocketedWithoutCover = true;
     pocketedCarromMen.emplace_back(carromMen);
 }
 
-void GamePlayHandler::OnStrikerPocket() {
+void GamePlayHandler::OnStrikerPocket(StrikerHandler& striker) {
+    if (GetStrikerHandler() && &striker != GetStrikerHandler())
+        return;
     isFoul = true;
 }
 
@@ -49,6 +54,16 @@ void GamePlayHandler::ValidatePocket() {
     shot.isQueenCovered = isQueenCovered;
     shot.queenPocketedWithoutCover = queenPocketedWithoutCover;
     shot.playerInfo = SeatPockets();
+    // The watching phone's replays may reach the pockets in another order than the shot did: the reports' order
+    // is the shot's.
+    bool watching = gameManager && !gameManager->IsLocalGame() && currentTurnIndex != myIndex;
+    if (watching && !pocketReports.empty()) {
+        auto rank = [this](const CarromMen& piece) {
+            return std::find(pocketReports.begin(), pocketReports.end(), piece.id) - pocketReports.begin();
+        };
+        std::stable_sort(shot.pocketedCarromMen.begin(), shot.pocketedCarromMen.end(),
+                         [&rank](const CarromMen& a, const CarromMen& b) { return rank(a) < rank(b); });
+    }
     PocketRules::PocketVerdict verdict = PocketRules::ValidatePocket(shot);
 
     for (std::size_t seat = 0; seat < playerInfo.size() && seat < verdict.playerInfo.size(); ++seat) {

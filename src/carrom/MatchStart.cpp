@@ -163,6 +163,7 @@ Routine GamePlayHandler::CollectCoins() {
             if (auto* coin = child->GetComponent<CarromMenHandler>())
                 list.emplace_back(coin);
     coinList = std::move(list);
+    HoldPieces();
     // The board start held aiming until now; a shot cannot have come in between.
     isGameInSimulation = false;
 }

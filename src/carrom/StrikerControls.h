@@ -20,8 +20,16 @@
 // to move (BoardLink::IsGameInSimulation). The board adds its own: no aim before the turn reset has readied the
 // striker, and none from a shot until the next reset, so a player cannot shoot again while the pieces move.
 //
-// Its operations are spread over two files: StrikerPlacement.cpp (set-up, the slider, the free-spot search, the
-// turn reset and the stop) and StrikerAim.cpp (the pull, the arrow, the shot).
+// Replay. On the watching phone of an online match the shooter's striker and aim samples are queued and played
+// back a second behind with the shooter's own timing: the striker slides along the baseline, the arrow turns and
+// grows, the striker flies its sampled path (a contact starts the struck piece's replay, a pocket shows the striker
+// fallen and counts the foul), and its rest starts the match's turn change. Only one of the two replays runs at a
+// time: the striker's hands over to the aim's where a placed sample is followed by a flight sample, and the aim's
+// hands back when it ends, to the flight once the shot is announced and otherwise to whatever striker samples are
+// still unplayed. Sample 0 of each queue is never played: it only sets the time base. The turn reset stops both.
+//
+// Its operations are spread over three files: StrikerPlacement.cpp (set-up, the slider, the free-spot search, the
+// turn reset and the stop), StrikerAim.cpp (the pull, the arrow, the shot) and StrikerReplay.cpp (the replay).
 
 #include "carrom/StrikerSamples.h"
 #include "engine/Event.h"
@@ -116,6 +124,17 @@ public:
     std::vector<StrikerDirectionData> strikerDirections;
     int startIndex = 1;
     int directionIndex = 1;
+    // Which replay runs.
+    bool movingSlider = false;
+    bool updatingDirection = false;
+    // Seconds: the replay trails the samples by this much, and the flight's first segment after the aim lasts this.
+    static constexpr Seconds REPLAY_DELAY = 1;
+    static constexpr Seconds FLIGHT_FIRST_SEGMENT = 0.15;
+    // Board units: a contact is played once the replayed striker is this close to its sample.
+    static constexpr float REPLAY_CONTACT_REACH = 1.0f;
+    // The most striker and aim samples queued in one turn; aim samples go out at most once a frame.
+    static constexpr std::size_t MAX_STRIKER_SAMPLES = 1024;
+    static constexpr std::size_t MAX_AIM_SAMPLES = 4096;
 
     void Wake() override;
     void Update() override;
@@ -170,8 +189,21 @@ public:
     // The other phone's samples.
     virtual void StrikerPositionFromNetwork(Vec3 position, float time, int state, bool contact, std::string name);
     virtual void StrikerDirectionFromNetwork(Vec3 direction, float size, float time, int state);
+    // Shows the arrow of a replayed aim sample, or the halo at a size-0 sample before the shot is announced.
+    void RpcSetArrowDirection(Vec3 dir, float size, bool lastDirUpdate);
+    // Every striker sample has been played.
+    bool StrikerUpdated() const { return startIndex >= static_cast<int>(strikerPositions.size()); }
 
 private:
+    Routine StartSliderSimulation();
+    Routine MoveSliderFromNetwork(bool reduceTime);
+    Routine StartDirectionSimulation();
+    Routine MoveDirectionFromNetwork();
+    void CheckCollision(std::size_t k);
+    void StopReplays();
+    // The sender's time of a new sample, kept from going back and within one turn's span of the queue's first.
+    template <typename Sample>
+    float ReplayTime(const std::vector<Sample>& queue, float time) const;
     Routine StrikerReset(bool addDelay);
     Routine CheckBotTurn();
     Routine ArrowRoutine(Vec3 dir, float size, bool isImmediate);
@@ -190,6 +222,8 @@ private:
     RoutineHandle sizeArrowCoroutine;
     RoutineHandle placementTween;
     RoutineHandle resetRoutine;
+    RoutineHandle sliderReplay;
+    RoutineHandle directionReplay;
     bool strikerReady = false;
     // From a shot until the next turn reset.
     bool shotTaken = false;

@@ -101,7 +101,7 @@ void StrikerHandler::OnPot() {
     Show(sprites, false);
     if (auto* onPot = strikerOnPot.Get())
         onPot->SetEnabled(true);
-    onPocket.Raise();
+    onPocket.Raise(*this);
 }
 
 void StrikerHandler::ResetStriker() {

@@ -29,7 +29,7 @@ class TransformSync;
 class StrikerHandler : public Component {
 public:
     // Raised when the striker falls into a pocket: the shot is a foul.
-    static inline Event<> onPocket;
+    static inline Event<StrikerHandler&> onPocket;
 
     // Board units a second: a faster striker runs over a pocket.
     float velocityToPot = 6;

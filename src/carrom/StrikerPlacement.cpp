@@ -108,6 +108,7 @@ void StrikerControls::OnStrikerReset(bool addDelay, bool) {
 
 Routine StrikerControls::StrikerReset(bool addDelay) {
     Log::Info("RESET WAIT {0} ", true);
+    StopReplays();
     strikerOverLapping = false;
     strikerReady = false;
     shotTaken = false;
@@ -129,6 +130,8 @@ Routine StrikerControls::StrikerReset(bool addDelay) {
     lastStrikerPosition = 0;
     strikerPositions.clear();
     strikerDirections.clear();
+    startIndex = 1;
+    directionIndex = 1;
     strikerPocketed = false;
     if (auto* handler = strikerHandler.Get()) {
         handler->SetStrikerPositionValid(true);
@@ -388,16 +391,6 @@ void StrikerControls::UpdateStrikerPos(glm::vec2 newPlace) {
 void StrikerControls::StrikerOverLappingChanged(bool newOverlap) {
     if (auto* handler = strikerHandler.Get())
         handler->SetStrikerPositionValid(newOverlap);
-}
-
-// The other phone's samples wait here for the replay.
-
-void StrikerControls::StrikerPositionFromNetwork(Vec3 position, float time, int state, bool contact, std::string name) {
-    strikerPositions.push_back({position, time, state, contact, std::move(name)});
-}
-
-void StrikerControls::StrikerDirectionFromNetwork(Vec3 direction, float size, float time, int state) {
-    strikerDirections.push_back({direction, size, time, state});
 }
 
 } // namespace Vantoro::Carrom

@@ -11,6 +11,7 @@
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Views.h"
 #include "match/GameManager.h"
@@ -43,6 +44,9 @@ void GamePlayHandler::StartGame(int turnIndex) {
     hasPocketed = false;
     isQueenCovered = false;
     queenPocketedWithoutCover = false;
+    shotThisTurn = false;
+    shotSettled = false;
+    pocketReports.clear();
     coinList.reset();
     isGameInSimulation = true;
 
@@ -121,6 +125,15 @@ void GamePlayHandler::OnStrikerShoot() {
     playerTimerRoutine.Stop();
     isPlayerTimerRunning = false;
     isGameInSimulation = true;
+    shotThisTurn = true;
+    // Online every piece watches itself through the shot: one pushed along by a piece it rested against moves
+    // without a contact of its own, and only its samples tell the other phone.
+    if (gameManager && !gameManager->IsLocalGame() && gameManager->IsMyTurn() && coinList) {
+        SetPieceBodies(BodyType2D::Dynamic);
+        for (auto& coin : *coinList)
+            if (coin && !coin->isDisabled && !coin->sendingData)
+                coin->StartRoutine(coin->SendCoinDetails());
+    }
 }
 
 void GamePlayHandler::OnStrikerShooted() {
@@ -145,6 +158,15 @@ Routine GamePlayHandler::SettleShot() {
     Weak<StrikerHandler> striker = GetStrikerHandler();
     while (Time().Now() - start <= SETTLE_LIMIT && stillMoving())
         co_await WaitRealtime(SETTLE_POLL);
+    bool local = gameManager && gameManager->IsLocalGame();
+    // Online the other phone ends up where the last samples put its pieces, so what still slides at the limit
+    // stops here too, before those samples go.
+    if (!local && stillMoving())
+        for (auto& body : bodies)
+            if (body) {
+                body->SetVelocity({0, 0});
+                body->SetAngularVelocity(0);
+            }
 
     if (auto* handler = striker.Get())
         handler->inShot = false;
@@ -152,7 +174,8 @@ Routine GamePlayHandler::SettleShot() {
     Log::Info("Sending position with state 4!!");
     if (auto* handler = striker.Get())
         handler->StartRoutine(handler->SendStrikerPosition(4));
-    if (gameManager && gameManager->IsLocalGame())
+    shotSettled = true;
+    if (local)
         OnTurnEnd(false);
 }
 
@@ -162,11 +185,14 @@ void GamePlayHandler::CheckIfCanChangeTurn() {
 }
 
 Routine GamePlayHandler::DrainCoinReplays() {
+    Seconds giveUp = Time().Now() + ReplaySpan();
     if (coinList) {
         std::vector<Weak<CarromMenHandler>> queue = *coinList;
         for (auto& coin : queue) {
             while (coin && coin->startIndex < static_cast<int>(coin->coinPositionUpdates.size())) {
-                if (coin->pocketed)
+                if (Time().Now() > giveUp)
+                    coin->JumpToLastSample();
+                else if (coin->pocketed)
                     coin->StopCoinMovement();
                 else if (!coin->movingCoin)
                     coin->StartRoutine(coin->StartPositionSimulation(false));
@@ -185,6 +211,9 @@ Routine GamePlayHandler::DrainCoinReplays() {
 void GamePlayHandler::OnTurnEnd(bool isTimerEnd) {
     Log::Info("OnTurnEnd: {0}", isTimerEnd);
     ValidatePocket();
+    shotThisTurn = false;
+    shotSettled = false;
+    pocketReports.clear();
     if (auto* screens = Screens(gameManager))
         screens->OnTurnEnd();
     if (strikerControls)
@@ -251,12 +280,28 @@ void GamePlayHandler::ResetGamePlayParameters() {
     changeTurnOnTimerEnd = true;
     coinsUpdated.clear();
     reduceUpdationTime = false;
+    pocketReports.clear();
     if (!coinList)
         return;
     for (auto& coin : *coinList)
-        if (coin) {
-            coin->startIndex = 0;
-            coin->coinPositionUpdates.clear();
+        if (coin)
+            coin->ClearReplay();
+    HoldPieces();
+}
+
+void GamePlayHandler::HoldPieces() {
+    if (gameManager && !gameManager->IsLocalGame())
+        SetPieceBodies(BodyType2D::Kinematic);
+}
+
+void GamePlayHandler::SetPieceBodies(BodyType2D type) {
+    if (!coinList)
+        return;
+    for (auto& coin : *coinList)
+        if (coin && coin->carromBody) {
+            coin->carromBody->SetVelocity({0, 0});
+            coin->carromBody->SetAngularVelocity(0);
+            coin->carromBody->SetBodyType(type);
         }
 }
 

@@ -91,6 +91,8 @@ PlayerHudInfoUI FindSlot(UiNode slot) {
     box.chatText = Widget::Optional<Label>(slot, "chatText");
     box.chatBubbleEmoji = Widget::Optional<Widget>(slot, "chatBubbleEmoji");
     box.chatEmoji = Widget::Optional<Label>(slot, "chatEmoji");
+    box.winnerPanel1vs1 = Widget::Optional<Widget>(slot, "winnerPanel1vs1");
+    box.winnerPanelTournament = Widget::Optional<Widget>(slot, "winnerPanelTournament");
     return box;
 }
 
@@ -168,7 +170,36 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
             {box.chatBubble, box.chatText}, {box.chatBubbleEmoji, box.chatEmoji}};
     }
 
-    ui.winningScreenUI.winningScreenView = views.Optional(root, "winningScreenView");
+    WinningScreenUI& result = ui.winningScreenUI;
+    result.winningScreenView = views.Require(root, "winningScreenView");
+    UiNode resultNode = result.winningScreenView.Node();
+    result.playerHudInfoUIs = {FindSlot(Widget::Require<Widget>(resultNode, "resultPlayer0").Node()),
+                               FindSlot(Widget::Require<Widget>(resultNode, "resultPlayer1").Node())};
+    result.themeTitle = Widget::Require<Image>(resultNode, "themeTitle");
+    result.resultHeadline = Widget::Require<Label>(resultNode, "resultHeadline");
+    result.winAmountText = Widget::Require<Label>(resultNode, "winAmountText");
+    result.coinsPanel = Widget::Require<Widget>(resultNode, "coinsPanel");
+    result.buttons = Widget::Require<Widget>(resultNode, "buttons");
+    result.rematchButton = Widget::Require<Button>(resultNode, "rematchButton");
+    result.homeButton = Widget::Require<Button>(resultNode, "resultHomeButton");
+    result.title1vs1 = Widget::Require<Widget>(resultNode, "title1vs1");
+    result.titleTournament = Widget::Require<Widget>(resultNode, "titleTournament");
+
+    TournamentEndScreenUI& reward = ui.tournamentEndScreenUI;
+    reward.tournamentEndScreen = views.Require(root, "tournamentEndScreen", true);
+    UiNode rewardNode = reward.tournamentEndScreen.Node();
+    reward.tournamentProLogo = Widget::Require<Widget>(rewardNode, "tournamentProLogo");
+    reward.tournament1vs1Logo = Widget::Require<Widget>(rewardNode, "tournament1vs1Logo");
+    reward.playerName = Widget::Require<Label>(rewardNode, "playerName");
+    reward.playerImage = Widget::Require<Image>(rewardNode, "playerImage");
+    reward.playerPoints = Widget::Require<Label>(rewardNode, "playerPoints");
+    reward.playerRankImage = Widget::Require<Image>(rewardNode, "playerRankImage");
+    reward.playerRank = Widget::Require<Label>(rewardNode, "playerRank");
+    reward.playerWinnings = Widget::Require<Label>(rewardNode, "playerWinnings");
+    reward.claimOkButton = Widget::Require<Button>(rewardNode, "claimOkButton");
+    reward.claimButtonText = Widget::Require<Label>(rewardNode, "claimButtonText");
+    reward.rankBGImages = {"ui/medals/medal_1.svg", "ui/medals/medal_2.svg", "ui/medals/medal_3.svg",
+                           "ui/medals/medal_more.svg"};
 }
 
 // Every navigation event the app sends, and the views it shows. "*" hides every other view but the overlays.
@@ -198,6 +229,11 @@ std::vector<Route> Graph() {
 void WireControls(Engine& engine, UiNode root, UiManager& ui) {
     ViewSystem& views = engine.Views();
     ui.mainScreenUI.playOffline.AddSceneAction([&ui] { ui.StartGame(true); });
+    ui.winningScreenUI.rematchButton.AddSceneAction([&ui] { ui.RematchSingle(); });
+    ui.winningScreenUI.homeButton.AddSceneAction([] {
+        if (GameManager* hub = GameManager::Instance)
+            hub->ExitGame();
+    });
     ui.searchingOpponentUI.backButton.AddSceneAction([&ui] { ui.OnSearchScreenExit(); });
     auto wire = [&ui](UiNode scope, const std::string& name, std::function<void()> action) {
         auto button = Widget::Require<Button>(scope, name);
@@ -262,6 +298,27 @@ UITransformAnimationData StakeTrail(UiNode search, const PlayerHudInfoUI& from) 
     return trail;
 }
 
+// The prize of a one-against-one match flying to the winner: a longer, denser trail than the stakes', which the
+// result's count-down follows. Where it goes is the winner's picture, set by the result screen.
+UITransformAnimationData PrizeTrail(UiNode result) {
+    UITransformAnimationData trail;
+    trail.animationTime = 1.6f;
+    trail.spawnDelta = 0.07f;
+    trail.animationParent = Widget::Require<Widget>(result, "winFxLayer");
+    LerpTransformInfo& flight = trail.transformInfo;
+    flight.transform_ = Widget::Require<Widget>(result, "winCoin");
+    flight.fromTransform = Widget::Require<Widget>(result, "winPrizeSource");
+    flight.lerpTime = 0.8f;
+    flight.maxPositionOffset = 18;
+    flight.xLerpFactor = 1;
+    flight.yLerpFactor = 0.8f;
+    flight.easeX = Ease::InOutQuad;
+    flight.easeY = Ease::OutQuad;
+    flight.fadeOutCurve = Ease::InQuad;
+    flight.isRotated = true;
+    return trail;
+}
+
 } // namespace
 
 void BuildGame(Scene& scene) {
@@ -318,6 +375,9 @@ void BuildGame(Scene& scene) {
     for (const PlayerHudInfoUI& slot : ui.searchingOpponentUI.playerHudInfoUIs)
         ui.searchingOpponentUI.coinAnimationData.push_back(
             std::make_shared<UITransformAnimationData>(StakeTrail(searchNode, slot)));
+
+    ui.winningScreenUI.coinAnimationData =
+        std::make_shared<UITransformAnimationData>(PrizeTrail(ui.winningScreenUI.winningScreenView.Node()));
 
     // What the sign-in shows once it knows the player; until then the guest of this device.
     ui.UpdateUserDetails();

@@ -16,10 +16,13 @@
 #include "engine/Object.h"
 #include "engine/Render.h"
 #include "engine/Widgets.h"
+#include "match/GameModes.h"
+#include "meta/tournaments/LeaderBoardUsers.h"
 #include "screens/MatchLink.h"
 #include "screens/ThemeData.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -166,13 +169,35 @@ struct WinningScreenUI {
     View winningScreenView;
     std::array<PlayerHudInfoUI, 2> playerHudInfoUIs;
     Image themeTitle;
+    // Says to this phone's player how the match went.
+    Label resultHeadline;
     Label winAmountText;
     Widget coinsPanel;
     Widget buttons;
     Button rematchButton;
+    Button homeButton;
     View chatView;
     Widget title1vs1;
     Widget titleTournament;
+    // The prize's coins flying from the prize to the winner's picture; the sequence sets where they go.
+    std::shared_ptr<UITransformAnimationData> coinAnimationData;
+};
+
+// The player's final place in an ended tournament.
+struct TournamentEndScreenUI {
+    View tournamentEndScreen;
+    Widget tournamentProLogo;
+    Widget tournament1vs1Logo;
+    Label playerName;
+    Image playerImage;
+    Label playerPoints;
+    Image playerRankImage;
+    Label playerRank;
+    Label playerWinnings;
+    Button claimOkButton;
+    Label claimButtonText;
+    // The medals of the first three places, and the one of every place after them.
+    std::array<std::string, 4> rankBGImages;
 };
 
 struct SearchingOpponentUI {
@@ -283,6 +308,10 @@ public:
     // The tournament's search screen has the same shape, without stakes, prize or coins.
     SearchingOpponentUI tournamentSearchingOpponentUI;
     TournamentWinScreenUI tournamentWinScreenUI;
+    TournamentEndScreenUI tournamentEndScreenUI;
+    // Tournament end rewards waiting to be shown, oldest first, and whether one is on screen.
+    std::deque<std::pair<LeaderBoardUsers, TournamentMode>> endReawrdScreen;
+    bool isFirstValueDeque = false;
 
     // The buttons the scene wires that no screen record holds: a button's actions live as long as a handle of it.
     std::vector<Button> controls;
@@ -436,6 +465,14 @@ public:
     // The end of a match that is not practice: the result screen, which pays the winner's own phone.
     void ShowGameWin(const std::vector<SeatInfo>& playerList, int winIndex, int pucksCount);
     void SetRematchButtonInteractablity(const std::vector<SeatInfo>& playerList);
+    // The rematch button: asks the opponent for another match at the same table.
+    void RematchSingle();
+    // A tournament's end result for the player: shown at once when nothing else is and no match runs, else queued.
+    void ShowTournamentEndReawrdScreenInQueue(LeaderBoardUsers data, TournamentMode tournamentMode);
+    void ShowTournamentEndReawrdScreen(LeaderBoardUsers data, TournamentMode tournamentMode);
+    // A control of the tournament screens: the next queued end reward, unless one is on screen.
+    void ResetTouranmentMode();
+    void HideTournamentEndScreen();
 
     // The quit step of the exit question.
     void QuitGame();
@@ -449,10 +486,12 @@ private:
     Routine ReturnToSearchingPanel(float hideStartTime);
     Routine FadeStrikerSlider(float target);
     Routine HideChatbox(int index, ChatBoxLocation chatLocation);
-    Routine AfterGameWin();
     Routine FadeBillboard(float wait);
     Routine ReenableOneVsOne(float waitTime);
     Routine CaptureAndShare();
+    Routine ResultSequence(std::vector<SeatInfo> playerList, int winIndex, int pucksCount);
+    void Payout(const std::vector<SeatInfo>& playerList, int winIndex, bool thisPhoneWon, std::int64_t prize);
+    void ClaimEndReward(TournamentMode mode);
     void UpdateTimerColour(const Image& bar, float fill, bool whiteOnEdge);
     void BackKey();
     MatchLink& Match();

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,11 +104,18 @@ public:
     void Deliver() {
         auto events = std::move(echoes);
         echoes.clear();
-        for (auto& event : events)
+        for (auto& event : events) {
+            event.fromThisPhone = true;
             eventReceived.Raise(event);
+        }
     }
-    // An event from the other phone.
-    void Receive(std::uint8_t code, RoomContent content) { eventReceived.Raise({code, std::move(content)}); }
+    // An event from the other phone, whose player the room names as the sender.
+    void Receive(std::uint8_t code, RoomContent content) { ReceiveFrom(opponentId(), code, std::move(content)); }
+    void ReceiveFrom(std::string sender, std::uint8_t code, RoomContent content) {
+        eventReceived.Raise({code, std::move(content), std::move(sender), false});
+    }
+    // The server id of the other phone's player.
+    std::function<std::string()> opponentId = [] { return std::string("ravi"); };
 
     std::vector<Raised> Sent(std::uint8_t code) const {
         std::vector<Raised> found;
@@ -280,6 +288,11 @@ protected:
         // The controller took its handlers when it woke; the striker and the placement are its from the start.
         controller->SetEnabled(false);
         controller->SetEnabled(true);
+        room.opponentId = [this] {
+            return controller->playerInfo.size() == 2
+                       ? controller->playerInfo[1 - controller->MyIndex()].playerData.playerID
+                       : std::string();
+        };
         Step();
         log.calls.clear();
     }
@@ -317,6 +330,7 @@ protected:
     static PlayerNetworkInfo Person(std::string name, std::string userID, int puck = 0) {
         PlayerNetworkInfo player;
         player.localName = std::move(name);
+        player.playerID = userID;
         player.userID = std::move(userID);
         player.currentSelectedPuck = puck;
         return player;

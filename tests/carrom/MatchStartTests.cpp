@@ -68,13 +68,18 @@ TEST_F(SearchTest, TheComputerTakesTheSeatOfAnOpponentWhoNeverCame) {
     EXPECT_TRUE(room.rpcs.empty()) << "no ready call leaves the phone";
     EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), 4000) << "the board start takes nothing more";
 
-    // Won against the computer, the match is reset a second later and the player goes home, online again.
+    // Won against the computer: a second later the result shows, the prize of two stakes comes to this phone and the
+    // match is reset; from the result the player goes home, online again.
     GiveCoins(0, 9);
     controller->OnTurnEnd(false);
-    EXPECT_FALSE(log.Has("view ShowHomeScreen"));
+    EXPECT_FALSE(log.Has("view ShowWinningScreen"));
     StepFor(1.1);
-    EXPECT_TRUE(log.Has("view ShowHomeScreen"));
+    EXPECT_TRUE(log.Has("view ShowWinningScreen"));
     EXPECT_FALSE(controller->hasGameStarted);
+    EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), 6000);
+    EXPECT_FALSE(log.Has("view ShowHomeScreen"));
+    hub->ExitGame();
+    EXPECT_TRUE(log.Has("view ShowHomeScreen"));
     EXPECT_FALSE(MultiplayerManager::isOffline);
 }
 

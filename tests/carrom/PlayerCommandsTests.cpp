@@ -17,6 +17,8 @@ TEST_F(MatchTest, ChatShowsOnTheSendersSeatFirstAndOnTheSameSeatOnTheOtherPhone)
         {1, true, 12, ChatBoxLocation::HUD, "Good game!"},
         {1, true, 3, ChatBoxLocation::TOURNAMENT_WIN_SCREEN, "Thanks"},
     };
+    // Chat is heard from the seated opponent.
+    StartMatch(false);
     for (const Case& c : CASES) {
         const std::string bubble = c.text ? "chatText" : "chatEmoji";
         controller->SetMyIndex(c.mySeat);

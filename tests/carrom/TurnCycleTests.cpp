@@ -112,7 +112,7 @@ TEST_F(MatchTest, TheTurnEndAppliesTheRulesToWhatFell) {
         for (int id : c.fell)
             CarromMenHandler::onPocket.Raise(*coins[static_cast<std::size_t>(id)]);
         if (c.strikerFell)
-            StrikerHandler::onPocket.Raise();
+            StrikerHandler::onPocket.Raise(*strikerHandler);
         controller->OnTurnEnd(false);
         EXPECT_EQ(controller->playerInfo[0].Score(), c.score) << c.name;
         EXPECT_EQ(controller->playerInfo[0].hasQueen, c.hasQueen) << c.name;
@@ -280,7 +280,7 @@ TEST_F(MatchTest, LeavingInTheMiddleOfAShotLeavesNothingForTheNextMatch) {
     controller->OnStrikerShooted();
     StepFor(0.5);
     CarromMenHandler::onPocket.Raise(*coins[0]);
-    StrikerHandler::onPocket.Raise();
+    StrikerHandler::onPocket.Raise(*strikerHandler);
     ASSERT_TRUE(controller->queenPocketedWithoutCover && controller->isFoul);
 
     controller->ResetGame();

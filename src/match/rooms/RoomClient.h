@@ -32,6 +32,11 @@ enum class RpcTarget { All, Others, AllBuffered, OthersBuffered };
 struct RoomEvent {
     std::uint8_t code = 0;
     RoomContent content;
+    // Who sent it, as the room knows: the sender's "PlayerServerId" player property (empty when the room does not
+    // know it), and whether the sender is this phone, which hears what it sent to All. A match takes its events
+    // only from the seat it can name.
+    std::string senderId;
+    bool fromThisPhone = false;
 };
 
 class RoomClient {

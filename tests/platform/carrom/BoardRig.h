@@ -52,7 +52,7 @@ struct BoardRig {
         parts = Scenes::BuildBoard(*engine.Scenes().Active(), {.match = &match});
         pocketed = Carrom::CarromMenHandler::onPocket.Add(
             [this](Carrom::CarromMenHandler& piece) { fallen.push_back(piece.GetObject().Name()); });
-        strikerFell = Carrom::StrikerHandler::onPocket.Add([this] { ++strikerFalls; });
+        strikerFell = Carrom::StrikerHandler::onPocket.Add([this](Carrom::StrikerHandler&) { ++strikerFalls; });
     }
 
     // The start pattern and a striker at the middle of the baseline of the seat to play.
