@@ -56,10 +56,13 @@ TEST_F(PlayTest, UnderAutoplayAPracticeMatchPlaysItselfToTheWinAndHomeAgain) {
     Do("until 6 homeView");
     // The win's message closes over the home screen.
     Do("wait 1");
-    Do("autoplay off");
     Do("tap playOffline");
     Do("wait 6");
-    EXPECT_TRUE(Run("state")["match"]["running"].GetBool().value_or(false)) << "a new match";
+    Json again = Run("state");
+    EXPECT_TRUE(again["match"]["running"].GetBool().value_or(false)) << "a new match";
+    Do("until 1200 match-over");
+    EXPECT_GT(*Run("state")["time"].GetNumber() - *again["time"].GetNumber(), 60) << "played to its own win";
+    Do("autoplay off");
 }
 
 TEST_F(PlayTest, APracticeMatchPlaysToItsWinnerAndThePlayerCanPlayAgain) {
