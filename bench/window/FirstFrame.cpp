@@ -4,7 +4,8 @@
 //  - a still screen (the game scene's home view) is not redrawn: frames drawn over two idle seconds. Target: 0.
 //  - the whole frame of a carrom match, drawing included, at 540 x 960: practice started from the home screen with
 //    the computer in both seats, a minute of play from the break on, each frame the engine's frame and then the
-//    window's draw and swap. Target: at most 16.7 ms (99th percentile).
+//    window's draw and swap. Target: at most 16.7 ms (99th percentile). And the memory the window's game holds
+//    then. Target: at most 250 MB.
 
 #include "carrom/GamePlayHandler.h"
 #include "carrom/StrikerControls.h"
@@ -97,7 +98,19 @@ int Game(QElapsedTimer& clock, bool idle) {
     return QCoreApplication::exec();
 }
 
-// Prints the 99th percentile and the median of the match's frames, in milliseconds.
+// The resident memory of this process, in megabytes.
+double ResidentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return -1;
+}
+
+// Prints the 99th percentile and the median of the match's frames, the 99th percentile of the engine's part of
+// them, in milliseconds, and the memory in use on the home screen and at the end, in megabytes.
 int Match() {
     Scenes::DeclareSettings(Deployment());
     Platform::Options options;
@@ -116,9 +129,10 @@ int Match() {
     settle(30);
     auto* hub = Carrom::GameManager::Instance;
     if (!hub || !hub->uiManager || !hub->gamePlayHandler) {
-        std::printf("-1 -1 -1\n");
+        std::printf("-1 -1 -1 -1 -1\n");
         return 1;
     }
+    double home = ResidentMb();
     Carrom::StrikerControls::autoplay = true;
     hub->uiManager->StartGame(true);
     for (int i = 0; i < 60 * 15 && !hub->gamePlayHandler->HasGameStarted(); ++i)
@@ -137,8 +151,8 @@ int Match() {
     }
     std::sort(times.begin(), times.end());
     std::sort(engineTimes.begin(), engineTimes.end());
-    std::printf("%.2f %.2f %.2f\n", times[times.size() * 99 / 100], times[times.size() / 2],
-                engineTimes[engineTimes.size() * 99 / 100]);
+    std::printf("%.2f %.2f %.2f %.1f %.1f\n", times[times.size() * 99 / 100], times[times.size() / 2],
+                engineTimes[engineTimes.size() * 99 / 100], home, ResidentMb());
     return 0;
 }
 
@@ -189,12 +203,16 @@ int main(int argc, char** argv) {
                 bareMs > 0 ? gameMs / bareMs : 0);
     std::printf("still screen: %.0f frames drawn in 2 idle seconds (target: 0)\n", Run(self, "--idle"));
     QStringList match = RunText(self, "--match").split(' ');
-    bool measured = match.size() == 3;
+    bool measured = match.size() == 5;
     double p99 = measured ? match[0].toDouble() : -1, median = measured ? match[1].toDouble() : -1;
     std::printf("carrom match, the whole frame at 540 x 960: 99th percentile %.2f ms, median %.2f ms (target: at most "
                 "16.7 ms, 99th percentile)%s\n",
                 p99, median, measured && p99 <= 16.7 ? "" : "   MISSED");
     std::printf("  of which the engine's frame before drawing: 99th percentile %.2f ms\n",
                 measured ? match[2].toDouble() : -1);
+    double home = measured ? match[3].toDouble() : -1, resident = measured ? match[4].toDouble() : -1;
+    std::printf("carrom match in the window: %.1f MB resident on the home screen, %.1f MB after a minute of play "
+                "(target: at most 250 MB; growth over 50 matches: bench_carrom)%s\n",
+                home, resident, measured && resident <= 250 ? "" : "   MISSED");
     return 0;
 }

@@ -42,7 +42,8 @@ void ReportCarromMatch(Json& state) {
         return;
     Json report = Json::Object();
     report.Set("running", match->hasGameStarted && !match->resultDisplayed);
-    report.Set("over", match->resultDisplayed);
+    // A won match is over until it is left; the next one's seats come before its board clears the win.
+    report.Set("over", match->hasGameStarted && match->resultDisplayed);
     report.Set("online", !hub->IsLocalGame());
     report.Set("turn", match->currentTurnIndex);
     report.Set("mySeat", match->MyIndex());

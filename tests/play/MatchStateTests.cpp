@@ -37,29 +37,27 @@ TEST_F(PlayTest, APracticeMatchReportsItsSeatsAndAllNineteenPiecesApartOnTheBoar
     }
 }
 
-// The computer plays both seats: the match runs to its win, every piece accounted for, and the player returns home
-// to play again.
-TEST_F(PlayTest, UnderAutoplayAPracticeMatchPlaysItselfToTheWinAndHomeAgain) {
+// Under autoplay the computer plays both seats, one match after another: the next match's seats come before its
+// board clears the last win, and waiting for it to be over waits for its own win.
+TEST_F(PlayTest, UnderAutoplayEachMatchIsOverOnlyAtItsOwnWin) {
     Do("until 6 Practice");
     Do("tap playOffline");
     Do("autoplay on");
     Do("until 1200 match-over");
-    const Json match = Run("state")["match"];
-    ASSERT_TRUE(match["winner"].GetInteger()) << match.Dump();
-    int winner = static_cast<int>(*match["winner"].GetInteger());
-    const auto* scores = match["scores"].GetArray();
-    ASSERT_TRUE(scores && scores->size() == 2);
-    EXPECT_EQ((*scores)[static_cast<std::size_t>(winner)].GetInteger(), 9);
-    EXPECT_LT((*scores)[static_cast<std::size_t>(1 - winner)].GetInteger(), 9);
     Do("until 6 has won the match!");
     Do("tap OK");
     Do("until 6 homeView");
     // The win's message closes over the home screen.
     Do("wait 1");
-    Do("autoplay off");
     Do("tap playOffline");
-    Do("wait 6");
-    EXPECT_TRUE(Run("state")["match"]["running"].GetBool().value_or(false)) << "a new match";
+    Json again = Run("state");
+    Do("until 1200 match-over");
+    const Json match = Run("state")["match"];
+    EXPECT_GT(*Run("state")["time"].GetNumber() - *again["time"].GetNumber(), 60) << "played to its own win";
+    int winner = static_cast<int>(match["winner"].GetInteger().value_or(-1));
+    ASSERT_TRUE(winner == 0 || winner == 1) << match.Dump();
+    EXPECT_EQ((*match["scores"].GetArray())[static_cast<std::size_t>(winner)].GetInteger(), 9);
+    Do("autoplay off");
 }
 
 TEST_F(PlayTest, APracticeMatchPlaysToItsWinnerAndThePlayerCanPlayAgain) {
