@@ -49,7 +49,7 @@ void AddPoolAccounts(Scene& scene, Pool::UIManager& ui) {
     Object& accounts = scene.CreateObject("SignInManager");
     auto& signIn = accounts.AddComponent<Pool::PoolSignInManager>();
     std::string address = config.Text("pool.apiBaseUrl");
-    signIn.poolApiBaseUrl = address.empty() ? config.Text("services") : address;
+    signIn.POOL_API_BASE_URL = address.empty() ? config.Text("services") : address;
     signIn.isAutomatedTestingEnabled = config.Flag("automatedTesting");
     accounts.AddComponent<Pool::MultiplayerManager>();
     ui.signInManager = &signIn;
