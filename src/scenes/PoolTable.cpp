@@ -12,6 +12,7 @@
 #include "pool/shell/UIManager.h"
 #include "pool/table/BallCheckers.h"
 #include "pool/table/BallController.h"
+#include "pool/table/BallInHandMark.h"
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
 #include "pool/table/HolleController.h"
@@ -353,6 +354,10 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     ghostLook.material = Look("ghost", 0xFFFFFF);
     cue.collisionSphere = &ghost;
     cue.firstCollisionLine = &Line(table, "AimLine", 0xFFFFFF, 0.05f);
+    // The ring that tells a ball in hand: gold, a little wider than the aim lines.
+    auto& inHand = table.AddChild("BallInHand").AddComponent<BallInHandMark>();
+    inHand.cueController = &cue;
+    inHand.ring = &Line(table, "BallInHandRing", 0xF9C23C, 0.07f);
     cue.secondCollisionLine = &Line(table, "CueBallLine", 0xFFFFFF, 0.04f);
     cue.ballCollisionLine = &Line(table, "ObjectBallLine", 0xFFD54A, 0.05f);
 
