@@ -7,6 +7,7 @@
 #include "pool/kit/KitObjects.h"
 #include "pool/kit/MenuController.h"
 #include "pool/session/GameManager.h"
+#include "pool/session/GameMenu.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/PoolHud.h"
@@ -49,7 +50,7 @@ void AddPoolAccounts(Scene& scene, Pool::UIManager& ui) {
     Object& accounts = scene.CreateObject("SignInManager");
     auto& signIn = accounts.AddComponent<Pool::PoolSignInManager>();
     std::string address = config.Text("pool.apiBaseUrl");
-    signIn.poolApiBaseUrl = address.empty() ? config.Text("services") : address;
+    signIn.POOL_API_BASE_URL = address.empty() ? config.Text("services") : address;
     signIn.isAutomatedTestingEnabled = config.Flag("automatedTesting");
     accounts.AddComponent<Pool::MultiplayerManager>();
     ui.signInManager = &signIn;
@@ -108,6 +109,7 @@ void BuildPool(Scene& scene) {
     hud.cue = table.cue;
     hud.referee = table.referee;
     hud.relay = table.relay;
+    hud.menu = &hudObject.AddComponent<Cuewright::GameMenu>();
     for (auto* force : table.table->GetComponentsInChildren<Cuewright::CueForce>(true))
         if (force->disableIfNotTouchScreen)
             hud.power = force;

@@ -12,6 +12,7 @@
 #include "pool/shell/UIManager.h"
 #include "pool/table/BallCheckers.h"
 #include "pool/table/BallController.h"
+#include "pool/table/BallInHandMark.h"
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
 #include "pool/table/HolleController.h"
@@ -132,12 +133,14 @@ void BuildRails(Object& table) {
                    {longTo - longFrom, height, width}, "rail", wood);
         Visual(table, "Rail", {side * (HALF_LENGTH + inner + width / 2), height / 2, 0},
                {width, height, 2 * (HALF_WIDTH - 0.7f)}, "rail", wood);
-        // The corner blocks behind the corner pockets.
-        for (float end : {-1.0f, 1.0f})
-            Visual(table, "RailCorner",
-                   {side * (HALF_LENGTH + inner + width / 2 + 0.4f), height / 2,
-                    end * (HALF_WIDTH + inner + width / 2 + 0.4f)},
-                   {width - 0.8f, height, width - 0.8f}, "rail", wood);
+        // The corners behind the corner pockets: two strips meeting round each pocket's back, clear of its hole.
+        float outerX = HALF_LENGTH + inner + width, outerZ = HALF_WIDTH + inner + width;
+        for (float end : {-1.0f, 1.0f}) {
+            Visual(table, "RailCorner", {side * (longTo + outerX) / 2, height / 2, end * (outerZ - 0.8f)},
+                   {outerX - longTo, height, 1.6f}, "rail", wood);
+            Visual(table, "RailCorner", {side * (outerX - 0.8f), height / 2, end * (HALF_WIDTH - 0.7f + outerZ) / 2},
+                   {1.6f, height, outerZ - (HALF_WIDTH - 0.7f)}, "rail", wood);
+        }
         // The middle pockets' backs.
         Visual(table, "RailMiddle", {0, height / 2, side * (HALF_WIDTH + inner + width / 2 + 0.45f)},
                {2 * longFrom, height, width - 0.9f}, "rail", wood);
@@ -296,7 +299,8 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
         cloth.bounce = CLOTH_BOUNCE;
         cloth.friction = CLOTH_FRICTION;
         world.Create(cloth);
-        Visual(table, "Cloth", {0, -0.5f, 0}, {2 * (HALF_LENGTH + 3), 1, 2 * (HALF_WIDTH + 3)}, "cloth",
+        // The slab ends at the rails' outer edge, so no cloth shows round the wooden frame.
+        Visual(table, "Cloth", {0, -0.5f, 0}, {2 * (HALF_LENGTH + 2.7f), 1, 2 * (HALF_WIDTH + 2.7f)}, "cloth",
                Look("cloth", 0x0B7A43));
     }
     b.Box(table, "Canvas", {0, -0.05f, 0}, {HALF_LENGTH, 0.05f, HALF_WIDTH}, "Canvas", 0, 0);
@@ -350,6 +354,10 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     ghostLook.material = Look("ghost", 0xFFFFFF);
     cue.collisionSphere = &ghost;
     cue.firstCollisionLine = &Line(table, "AimLine", 0xFFFFFF, 0.05f);
+    // The ring that tells a ball in hand: gold, a little wider than the aim lines.
+    auto& inHand = table.AddChild("BallInHand").AddComponent<BallInHandMark>();
+    inHand.cueController = &cue;
+    inHand.ring = &Line(table, "BallInHandRing", 0xF9C23C, 0.07f);
     cue.secondCollisionLine = &Line(table, "CueBallLine", 0xFFFFFF, 0.04f);
     cue.ballCollisionLine = &Line(table, "ObjectBallLine", 0xFFD54A, 0.05f);
 
@@ -375,12 +383,15 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     cue.cueBallPivot = &spin;
 
     // The two views: straight down over the whole table, and behind the cue looking along the aim.
+    // The top view frames the whole table, rails and pockets, between the power bar on the left (up to 84 px of
+    // the 960) and the spin and camera column on the right (from 848 px): half the view's height is 14.3 units,
+    // and the view sits 0.6 units to the right so the table centres on the space between.
     Object& top = table.AddChild("TopCamera");
-    top.SetPosition({0, 40, 0});
+    top.SetPosition({0.6f, 40, 0});
     top.SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(1, 0, 0)));
     auto& topCamera = top.AddComponent<Camera3D>();
     topCamera.orthographic = true;
-    topCamera.orthographicSize = HALF_WIDTH + 4.6f;
+    topCamera.orthographicSize = 14.3f;
     cue.camera2D = &topCamera;
     Object& orbit = pivot.AddChild("CameraOrbit");
     auto& orbitControl = orbit.AddComponent<Camera3DController>();

@@ -271,7 +271,7 @@ Item {
                 y: parent.height - 70
                 width: 54
                 height: 54
-                glyph: "plus"
+                icon: "../../assets/ui/chat.svg"
             }
             Column {
                 objectName: "chatList"

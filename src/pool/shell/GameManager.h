@@ -4,6 +4,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "services/accounts/User.h"
 
 namespace Cuewright {
 class CueController;
@@ -24,6 +25,16 @@ public:
     bool PlayWithAI = false;
     bool PlayHotseat = false;
     std::string SERVER_IP = "blank";
+    // The server's user record, which nothing in the pool game fills: the cue fields of a signed-in record come
+    // from it, and so start at the first cue.
+    User TempUser;
+    // The collision layers, by name.
+    static constexpr const char* BALL_LAYER = "Ball";
+    static constexpr const char* MAIN_BALL_LAYER = "MainBall";
+    static constexpr const char* WALL_LAYER = "Wall";
+    static constexpr const char* CLOTH_LAYER = "Graund";
+    static constexpr const char* CANVAS_LAYER = "Canvas";
+    static constexpr const char* GUI_LAYER = "GUI";
     // The pool sign-in's automatic start has run in this run.
     bool signInStarted = false;
 

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Settings.h"
 #include "pool/session/GameManager.h"
+#include "pool/session/GameMenu.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
@@ -61,6 +62,8 @@ void PoolHud::Wire() {
     cameraToggle.AddSceneAction([this] {
         bool threeD = !AsBool(cameraToggle.Get("checked"));
         cameraToggle.Set("checked", threeD);
+        if (menu)
+            menu->ChangeCamera(threeD);
         cue->SetCamera(threeD);
         orbitPad.SetActive(threeD);
     });
@@ -92,16 +95,12 @@ void PoolHud::Wire() {
 }
 
 void PoolHud::Leave() {
-    auto* relay = ServerController::serverController;
-    bool local = shell->PlayWithAI || shell->PlayHotseat;
-    if (relay && local && referee && !referee->settled) {
-        // Leaving a match forfeits the stake.
-        relay->coins = std::clamp(relay->coins - relay->prize, relay->minCoins, relay->maxCoins);
-        relay->otherCoins = std::clamp(relay->otherCoins + relay->prize, relay->minCoins, relay->maxCoins);
-        Cuewright::Profile::SetUserDate(relay->myName + "_Coins", relay->coins);
-        Cuewright::Profile::SetUserDate(relay->otherName + "_Coins", relay->otherCoins);
+    if (menu) {
+        menu->referee = referee;
+        menu->GetMenu();
+    } else {
+        shell->GoHome();
     }
-    shell->GoHome();
 }
 
 void PoolHud::ShowBubble(const Widget& bubble, const std::string& text) {

@@ -14,6 +14,7 @@ namespace Cuewright {
 class CueController;
 class CueForce;
 class GameManager;
+class GameMenu;
 class Camera3DController;
 class ServerController;
 } // namespace Cuewright
@@ -33,6 +34,7 @@ public:
     // Gone in training, where the table plays without rules.
     Weak<Cuewright::GameManager> referee;
     Cuewright::ServerController* relay = nullptr;
+    Cuewright::GameMenu* menu = nullptr;
 
     Button trainingButton, playWithAIButton, hotseatButton, loginButton, playOfflineButton, playAgainButton, menuButton,
         leaveButton, chatButton, cameraToggle;

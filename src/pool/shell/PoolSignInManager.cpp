@@ -8,7 +8,7 @@
 namespace Vantoro::Pool {
 
 std::string PoolSignInManager::SERVER_URL() const {
-    std::string address = poolApiBaseUrl;
+    std::string address = POOL_API_BASE_URL;
     while (!address.empty() && address.back() == '/')
         address.pop_back();
     return PoolBackEndAllowed(address) ? address : std::string();
@@ -19,7 +19,7 @@ bool PoolSignInManager::StartedThisRun() {
 }
 
 void PoolSignInManager::Start() {
-    if (!poolApiBaseUrl.empty() && SERVER_URL().empty())
+    if (!POOL_API_BASE_URL.empty() && SERVER_URL().empty())
         Log::Error("The pool back end must be an https address or this machine: no account request goes out");
     if (StartedThisRun()) {
         appleLoginButton.SetActive(false);

@@ -13,7 +13,7 @@ namespace Vantoro::Pool {
 class PoolSignInManager : public SignInManager {
 public:
     // The pool back end's base address.
-    std::string poolApiBaseUrl;
+    std::string POOL_API_BASE_URL;
     // Whether this run's automatic sign-in has started: the shell, which lives as long as the run, remembers.
     static bool StartedThisRun();
 

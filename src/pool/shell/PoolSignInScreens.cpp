@@ -90,7 +90,7 @@ void UIManager::OnVerifySession(bool ok) {
 
 void UIManager::SignInUser() {
     isOfflineMode = false;
-    Player::FetchUser(SignInManager::TempPlayer());
+    Player::FetchUser(SignInManager::TempPlayer(), GameManager::Instance ? GameManager::Instance->TempUser : User{});
     // The account's name is the lobby's from now on, so its matches and its stored balance go by it.
     if (const std::string& name = Player::GetPlayerData().playerName; !name.empty())
         GetEngine().Prefs().SetString("PoolLobbyPlayerName", name);
@@ -227,7 +227,8 @@ void UIManager::OnLinkCompleted(bool ok, const SignInCallBackData& reply) {
     if (!ok)
         ShowPopup("Network Error!", "You are not connected to the internet.");
     else if (reply.status)
-        Player::FetchUser(SignInManager::TempPlayer());
+        Player::FetchUser(SignInManager::TempPlayer(),
+                          GameManager::Instance ? GameManager::Instance->TempUser : User{});
     else
         ShowPopup("Server Error!", "There was an error while linking with social account.");
     ToggleLoading(false);

@@ -1,6 +1,7 @@
 #include "pool/table/TablePhysics.h"
 
 #include "engine/Engine.h"
+#include "pool/shell/GameManager.h"
 #include "pool/table/BallController.h"
 #include "pool/table/HolleController.h"
 
@@ -27,12 +28,13 @@ void TablePhysics::SetInstance(TablePhysics* physics) {
 
 void TablePhysics::Wake() {
     instance = this;
-    mainBallLayer = world->Layer("MainBall");
-    ballLayer = world->Layer("Ball");
-    wallLayer = world->Layer("Wall");
-    clothLayer = world->Layer("Graund");
-    canvasLayer = world->Layer("Canvas");
-    guiLayer = world->Layer("GUI");
+    using Shell = Vantoro::Pool::GameManager;
+    mainBallLayer = world->Layer(Shell::MAIN_BALL_LAYER);
+    ballLayer = world->Layer(Shell::BALL_LAYER);
+    wallLayer = world->Layer(Shell::WALL_LAYER);
+    clothLayer = world->Layer(Shell::CLOTH_LAYER);
+    canvasLayer = world->Layer(Shell::CANVAS_LAYER);
+    guiLayer = world->Layer(Shell::GUI_LAYER);
     // Balls meet balls, cushions and the cloth; two cue balls never meet; nothing meets the placement surface
     // or the menus.
     const int named[] = {ballLayer, mainBallLayer, wallLayer, clothLayer, canvasLayer, guiLayer};

@@ -1,4 +1,5 @@
 #include "platform/pool/TableRig.h"
+#include "pool/session/GameMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,31 @@ TEST(PoolMatch, AnOpponentsLeavingPaysOnce) {
     relay->Receive({"OnOtherForceDisconnectedClient", {}});
     relay->Receive({"OnOtherForceDisconnectedClient", {}});
     EXPECT_EQ(relay->coins, 120);
+}
+
+TEST(PoolMatch, LeavingALocalMatchForfeitsTheStakeAndLeavingTrainingCostsNothing) {
+    TableRig rig(8);
+    auto& menu = rig.table.table->AddChild("Menu").AddComponent<Cuewright::GameMenu>();
+    menu.referee = rig.table.referee;
+    rig.table.shell->PlayGameWithAI();
+    rig.Step();
+    auto* relay = rig.table.relay;
+    int mine = relay->coins, theirs = relay->otherCoins;
+    menu.GetMenu();
+    EXPECT_EQ(relay->coins, mine - relay->prize);
+    EXPECT_EQ(relay->otherCoins, theirs + relay->prize);
+    EXPECT_EQ(rig.engine.Prefs().GetInt(relay->myName + "_Coins", 0), mine - relay->prize);
+    EXPECT_FALSE(rig.table.shell->PlayWithAI);
+    ASSERT_TRUE(rig.StepUntil([&] { return !rig.table.table->ActiveSelf(); }, 5)) << "a fresh table, back home";
+
+    auto& again = rig.table.table->AddChild("Menu").AddComponent<Cuewright::GameMenu>();
+    rig.table.shell->PlayTrainingMode();
+    rig.Step();
+    // The scene was made afresh: its relay is a new one.
+    std::string name = rig.table.relay->myName;
+    int before = rig.engine.Prefs().GetInt(name + "_Coins", 0);
+    again.GetMenu();
+    EXPECT_EQ(rig.engine.Prefs().GetInt(name + "_Coins", 0), before);
 }
 
 } // namespace
