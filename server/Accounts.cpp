@@ -2,6 +2,7 @@
 
 #include "server/Crypto.h"
 #include "server/Log.h"
+#include "server/Support.h"
 
 #include <algorithm>
 #include <chrono>
@@ -619,9 +620,7 @@ Json Accounts::User(const std::string& userId, const Request& request, bool own)
     }
     // Another player's record shows no way into the account.
     auto privately = [own](std::string text) { return own ? text : std::string(); };
-    std::string host = IsHost(request.host) ? request.host : fallbackHost;
-    std::string imageUrl =
-        row.Int(24) > 0 ? "http://" + host + "/v1/avatar/" + userId + "?v=" + std::to_string(row.Int(24)) : row.Text(4);
+    std::string imageUrl = PictureUrl(request, userId, row.Text(4), row.Int(24));
     auto list = [](const std::string& text) {
         Json parsed = Json::parse(text, nullptr, false);
         return parsed.is_array() ? parsed : Json::array();
@@ -705,7 +704,16 @@ std::string Accounts::Create(std::string_view name, int loginType, std::string_v
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                  id, userName, name.empty() ? std::string_view(userName) : name, loginType, imageUrl, STARTING_COINS,
                  STARTING_COINS, Now());
+    Support::Welcome(database, id);
     return id;
+}
+
+std::string Accounts::PictureUrl(const Request& request, const std::string& userId, std::string_view stored,
+                                 std::int64_t version) const {
+    if (version <= 0)
+        return std::string(stored);
+    std::string host = IsHost(request.host) ? request.host : fallbackHost;
+    return "http://" + host + "/v1/avatar/" + userId + "?v=" + std::to_string(version);
 }
 
 // ---- The operator's side

@@ -54,6 +54,11 @@ public:
     };
     static std::vector<Summary> List(Database& database);
 
+    // The address another player's screen shows a player's picture by: the uploaded one when there is one, else
+    // the link the account came with.
+    std::string PictureUrl(const Request& request, const std::string& userId, std::string_view stored,
+                           std::int64_t version) const;
+
 private:
     struct Outcome;
 

@@ -23,6 +23,8 @@ Commands, for the operator, on the same data folder (the services may be running
   set-billboard TEXT             set the home screen's message (empty hides it)
   set-topic TOPIC on|off         ask signed-in devices to join or leave a push topic
   push TARGET KEY=VALUE...       send a push message to topic:NAME, user:USER or device:TOKEN
+  support USER                   print the player's support chat, oldest first
+  reply USER TEXT                answer the player in the support chat
 USER is an account's id, user name or e-mail.
 )";
 

@@ -19,9 +19,14 @@
 // client pays its own player. The computer opponent's record is the same for everyone and never changes.
 //
 // A rematch request and its answer are kept; the answer goes to the newest open request between the two players.
+// The request is played on the table of the two players' last match, which its push message names (type 2, `bet`
+// the table); the answer tells the asker by push message too (type 3 accepted, 4 declined). The answer may name the
+// asker by its user name, as the asked phone knows it from the push message.
 
+#include "server/Accounts.h"
 #include "server/Clock.h"
 #include "server/Database.h"
+#include "server/Push.h"
 #include "server/Router.h"
 #include "server/Sessions.h"
 
@@ -46,7 +51,7 @@ public:
     // The win streak from which the computer opponent plays its hardest.
     static constexpr int HARD_COMPUTER_STREAK = 3;
 
-    Matches(Database& database, Sessions& sessions, const Clock& clock);
+    Matches(Database& database, Sessions& sessions, const Clock& clock, Push& push, const Accounts& accounts);
     static void CreateTables(Database& database);
     void Register(Router& router);
 
@@ -67,6 +72,8 @@ private:
     Database& database;
     Sessions& sessions;
     const Clock& clock;
+    Push& push;
+    const Accounts& accounts;
     // By game mode and table. Only the services' memory: a search that a restart forgets is one the client
     // starts again.
     std::map<std::pair<int, int>, Waiter> waiting;

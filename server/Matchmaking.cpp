@@ -32,8 +32,8 @@ int Number(std::string_view text, int max, const char* what) {
 
 } // namespace
 
-Matches::Matches(Database& database, Sessions& sessions, const Clock& clock)
-    : database(database), sessions(sessions), clock(clock) {}
+Matches::Matches(Database& database, Sessions& sessions, const Clock& clock, Push& push, const Accounts& accounts)
+    : database(database), sessions(sessions), clock(clock), push(push), accounts(accounts) {}
 
 void Matches::CreateTables(Database& database) {
     database.Script(R"(

@@ -128,8 +128,8 @@ Json Messaging::SupportMessage(Socket& socket, const Json& payload) {
     const std::string& player = LivePlayer(socket, token);
     if (from != player)
         throw BadInput("a player sends only its own messages");
-    if (to.empty() || !IsPlainText(to))
-        throw BadInput("to names no one");
+    if (to != Support::OPERATOR_ID)
+        throw BadInput("support messages go to the operators");
     if (value.empty())
         throw BadInput("the message is empty");
     Json answer = Done();

@@ -5,6 +5,7 @@
 #include "server/Config.h"
 #include "server/Push.h"
 #include "server/Services.h"
+#include "server/Support.h"
 
 #include <functional>
 #include <map>
@@ -109,6 +110,32 @@ const std::map<std::string, Entry> COMMANDS = {
           context.out << "signed-in devices will " << (choice == "on" ? "join " : "leave ") << context.words[0] << "\n";
           return 0;
       }}},
+    {"support",
+     {1,
+      [](Context& context) {
+          std::string id = Account(context, context.words[0]);
+          int total = 0;
+          for (const Json& message : Support::Page(context.database, id, 0, total)) {
+              // The operator's messages say whether the player has read them.
+              const char* who = message["from"] == id           ? "player          "
+                                : message["isRead"].get<bool>() ? "operator, read  "
+                                                                : "operator        ";
+              context.out << message["createdAt"].get<std::string>() << "  " << who
+                          << message["value"].get<std::string>() << "\n";
+          }
+          return 0;
+      }}},
+    {"reply",
+     {2,
+      [](Context& context) {
+          std::string id = Account(context, context.words[0]);
+          const std::string& text = context.words[1];
+          if (text.empty() || text.size() > Support::MAX_TEXT)
+              throw BadInput("a reply has 1 to " + std::to_string(Support::MAX_TEXT) + " bytes");
+          Support::Store(context.database, id, Support::OPERATOR_ID, id, text, Support::TEXT);
+          context.out << "the reply to " << context.words[0] << " is sent\n";
+          return 0;
+      }}},
     {"push",
      {SIZE_MAX,
       [](Context& context) {
@@ -126,14 +153,7 @@ const std::map<std::string, Entry> COMMANDS = {
           } else if (target.starts_with("device:")) {
               devices = Push::QueueForDevice(context.database, target.substr(7), data) ? 1 : 0;
           } else if (target.starts_with("user:")) {
-              std::string id = Account(context, target.substr(5));
-              auto live =
-                  context.database.Select("SELECT device_token FROM sessions WHERE user_id = ? AND live = 1", id);
-              std::vector<std::string> tokens;
-              while (live.Next())
-                  tokens.push_back(live.Text(0));
-              for (const auto& token : tokens)
-                  devices += Push::QueueForDevice(context.database, token, data) ? 1 : 0;
+              devices = Push::QueueForUser(context.database, Account(context, target.substr(5)), data);
           } else {
               throw BadInput("the target is topic:NAME, user:USER or device:TOKEN");
           }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace Vantoro::Services {
 
@@ -242,6 +243,28 @@ void Push::SendToDevice(std::string_view token, const PushData& data) {
 
 void Push::SendToTopic(std::string_view topic, const PushData& data) {
     QueueForTopic(database, topic, data);
+    for (auto& [token, weak] : connected)
+        if (auto channel = weak.lock())
+            Deliver(*channel);
+}
+
+int Push::QueueForUser(Database& database, std::string_view userId, const PushData& data) {
+    std::vector<std::string> tokens;
+    {
+        auto live =
+            database.Select("SELECT DISTINCT device_token FROM sessions WHERE user_id = ? AND live = 1", userId);
+        while (live.Next())
+            tokens.push_back(live.Text(0));
+    }
+    int devices = 0;
+    for (const auto& token : tokens)
+        devices += QueueForDevice(database, token, data) ? 1 : 0;
+    return devices;
+}
+
+void Push::SendToUser(std::string_view userId, const PushData& data) {
+    if (QueueForUser(database, userId, data) == 0)
+        return;
     for (auto& [token, weak] : connected)
         if (auto channel = weak.lock())
             Deliver(*channel);

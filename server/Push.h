@@ -58,6 +58,9 @@ public:
     // Queue, then deliver at once to a connected device.
     void SendToDevice(std::string_view token, const PushData& data);
     void SendToTopic(std::string_view topic, const PushData& data);
+    // To every device the player is signed in on.
+    void SendToUser(std::string_view userId, const PushData& data);
+    static int QueueForUser(Database& database, std::string_view userId, const PushData& data);
 
     void DeliverQueued();
 

@@ -52,6 +52,7 @@ std::unique_ptr<Database> OpenData(const std::filesystem::path& dataDir) {
         Push::CreateTables(*database);
         Config::CreateTables(*database);
         Matches::CreateTables(*database);
+        Friends::CreateTables(*database);
         Support::CreateTables(*database);
     });
     return database;
@@ -60,11 +61,14 @@ std::unique_ptr<Database> OpenData(const std::filesystem::path& dataDir) {
 Services::Services(Options chosen)
     : options(std::move(chosen)), lock(Prepared(options)), clock(options.speed), database(OpenData(options.dataDir)),
       sessions(*database), push(*database, sessions), accounts(*database, sessions, push), config(*database, sessions),
-      matches(*database, sessions, clock), rooms(clock), messaging(*database, sessions, clock), server(router) {
+      matches(*database, sessions, clock, push, accounts), friends(*database, sessions, push, accounts),
+      support(*database, sessions), rooms(clock), messaging(*database, sessions, clock), server(router) {
     accounts.Register(router);
     config.Register(router);
     push.Register(router);
     matches.Register(router);
+    friends.Register(router);
+    support.Register(router);
     rooms.Register(router);
     messaging.Register(router);
 }

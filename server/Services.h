@@ -12,6 +12,10 @@
 //     Matches    GET /v2/game/find_match/<mode>/<table>, POST /v1/game/enter, DELETE /v1/game/deleteUser/<id>,
 //                PUT /v2/game/endGame, DELETE /v1/game/deleteProcess/, POST /v1/game/{rematch,rematch_status}/,
 //                GET /v1/tournament/hardAI
+//     Friends    POST /v1/friend/{searchUser,addFriend,challengeFriend,declineChallenge}, POST
+//     /v2/friend/acceptChallenge,
+//                DELETE /v1/friend/removeFriend/<id>, GET /v1/friend/{getFriends,getChallenges}
+//     Support    GET /v1/chat/getChats[/<page>], GET /v1/chat/getAdminDetail
 //     Rooms      WebSocket /rooms
 //     Messaging  socket.io on /socket.io/ (Engine.IO 4 over WebSocket only)
 
@@ -19,6 +23,7 @@
 #include "server/Clock.h"
 #include "server/Config.h"
 #include "server/Database.h"
+#include "server/Friends.h"
 #include "server/HttpServer.h"
 #include "server/Matches.h"
 #include "server/Messaging.h"
@@ -26,6 +31,7 @@
 #include "server/Rooms.h"
 #include "server/Router.h"
 #include "server/Sessions.h"
+#include "server/Support.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -86,6 +92,8 @@ private:
     Accounts accounts;
     Config config;
     Matches matches;
+    Friends friends;
+    Support support;
     Rooms rooms;
     Messaging messaging;
     Router router;

@@ -2,6 +2,8 @@
 
 #include "server/Crypto.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 
 namespace Vantoro::Services {
@@ -104,6 +106,76 @@ std::vector<Json> Support::TakeWaiting(Database& database, std::string_view play
                      player, player);
         return waiting;
     });
+}
+
+void Support::Welcome(Database& database, std::string_view player) {
+    std::int64_t now = Now();
+    database.Run("INSERT INTO support_messages (id, player, from_user, to_user, value, type, is_read, delivered, "
+                 "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, 0, 1, ?, ?)",
+                 Crypto::NewId(), player, OPERATOR_ID, player, WELCOME, TEXT, now, now);
+}
+
+std::vector<Json> Support::Page(Database& database, std::string_view player, std::int64_t page, int& totalCount) {
+    {
+        auto count = database.Select("SELECT count(*) FROM support_messages WHERE player = ?", player);
+        totalCount = count.Next() ? int(count.Int(0)) : 0;
+    }
+    std::vector<Json> messages;
+    std::string columns = COLUMNS;
+    if (page == 0) {
+        auto rows =
+            database.Select("SELECT " + columns + " FROM support_messages WHERE player = ? ORDER BY seq", player);
+        while (rows.Next())
+            messages.push_back(Record(rows));
+        return messages;
+    }
+    auto rows = database.Select("SELECT " + columns +
+                                    " FROM support_messages WHERE player = ? ORDER BY seq DESC "
+                                    "LIMIT ? OFFSET ?",
+                                player, PAGE_SIZE, (page - 1) * PAGE_SIZE);
+    while (rows.Next())
+        messages.push_back(Record(rows));
+    std::reverse(messages.begin(), messages.end());
+    return messages;
+}
+
+void Support::Register(Router& router) {
+    router.Add(
+        "GET", "/v1/chat/getChats/{}",
+        [this](const Request& request, std::string_view page) { return History(request, page); }, SMALL_BODY);
+    router.Add(
+        "GET", "/v1/chat/getChats", [this](const Request& request, std::string_view) { return History(request, ""); },
+        SMALL_BODY);
+    router.Add(
+        "GET", "/v1/chat/getAdminDetail",
+        [this](const Request& request, std::string_view) { return OperatorDetail(request); }, SMALL_BODY);
+}
+
+Response Support::History(const Request& request, std::string_view pageText) {
+    // A page beyond the history is an empty page; a page number that isn't one is refused.
+    constexpr std::int64_t MAX_PAGE = 1'000'000;
+    std::int64_t page = 0;
+    if (!pageText.empty()) {
+        auto [end, error] = std::from_chars(pageText.data(), pageText.data() + pageText.size(), page);
+        if (error != std::errc() || end != pageText.data() + pageText.size() || page < 1 || page > MAX_PAGE)
+            throw BadInput("the page is a number from 1");
+    }
+    auto caller = sessions.Authenticate(request);
+    if (auto* refusal = std::get_if<Response>(&caller))
+        return std::move(*refusal);
+    int total = 0;
+    std::vector<Json> messages = Page(database, std::get<Caller>(caller).userId, page, total);
+    Json body = Envelope(200, "chats", true);
+    body["data"] = Json(std::move(messages));
+    body["totalCount"] = total;
+    return JsonReply(body);
+}
+
+Response Support::OperatorDetail(const Request& request) {
+    auto caller = sessions.Authenticate(request);
+    if (auto* refusal = std::get_if<Response>(&caller))
+        return std::move(*refusal);
+    return Accepted("operator", Json{{"_id", OPERATOR_ID}, {"email", OPERATOR_EMAIL}});
 }
 
 Json Support::UnreadRecord(std::string_view player, int count) {

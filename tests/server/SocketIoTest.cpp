@@ -74,11 +74,17 @@ TEST_F(ServicesTest, TheRealClientSignsInAndChatsAndSaysAgainWhoItIsAfterAReconn
 
 TEST_F(ServicesTest, TheSupportChatDeliversWhatWaitedAndKeepsWhatThePlayerSends) {
     Player a = Guest(services, "device-a");
-    const std::string OPERATOR = "support";
+    const std::string OPERATOR(Support::OPERATOR_ID);
     std::vector<std::string> waiting;
+    std::string welcome;
     {
-        // As the operators' side leaves them, from another process.
+        // As the operators' side leaves them, from another process. The welcome every account starts with was in
+        // the history from the start, so it waits for no socket; here it has been read.
         Database database(folder.Path() / "services.sqlite");
+        auto first = database.Select("SELECT id FROM support_messages WHERE player = ?", a.id);
+        ASSERT_TRUE(first.Next());
+        welcome = first.Text(0);
+        ASSERT_TRUE(Support::MarkRead(database, a.id, welcome));
         for (const char* text : {"Hello!", "How can we help?"})
             waiting.push_back(Support::Store(database, a.id, OPERATOR, a.id, text, Support::TEXT)["_id"]);
     }
@@ -95,6 +101,7 @@ TEST_F(ServicesTest, TheSupportChatDeliversWhatWaitedAndKeepsWhatThePlayerSends)
     while (rows.Next())
         kept.push_back({rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), std::to_string(rows.Int(4))});
     const std::vector<std::vector<std::string>> EXPECTED = {
+        {welcome, OPERATOR, a.id, std::string(Support::WELCOME), "1"},
         {waiting[0], OPERATOR, a.id, "Hello!", "1"},
         {waiting[1], OPERATOR, a.id, "How can we help?", "1"},
         {run.result.value("sent", ""), a.id, OPERATOR, "My coins are gone", "1"},

@@ -68,7 +68,8 @@ const scenarios = {
         const a = await signedIn(input.a);
         const b = await signedIn(input.b);
         const unread = await next(a, "getUnmarkedMessage");
-        same(unread.value, "0", "the unread count at sign-in");
+        // Every account starts with the operators' welcome, unread.
+        same(unread.value, "1", "the unread count at sign-in");
         a.on("updateSocketIdNotify", () =>
             a.emit("updateSocketId", { userId: input.a.id, token: input.a.token }, (answer) => a.hear("updated", answer)));
 
