@@ -54,6 +54,14 @@ Item {
         objectName: "winningScreenView"
     }
 
+    FriendsView {
+        objectName: "friendsView"
+    }
+
+    InboxView {
+        objectName: "messagingUIView"
+    }
+
     PlayerInfoView {
         objectName: "playerInfoView"
     }
@@ -64,6 +72,14 @@ Item {
 
     TournamentRewardView {
         objectName: "tournamentEndScreen"
+    }
+
+    OpponentProfileView {
+        objectName: "opponentProfileView"
+    }
+
+    NotificationView {
+        objectName: "notificationView"
     }
 
     PopupView {

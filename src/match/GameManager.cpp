@@ -20,6 +20,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/messaging/FirebaseHandler.h"
 #include "services/messaging/RemoteValuesManager.h"
+#include "services/social/FriendSystem.h"
 #include "services/social/MessageHandler.h"
 #include "services/social/SocketManager.h"
 
@@ -248,6 +249,10 @@ void GameManager::OnSignInUser() {
             self->uiManager->UpdateBillboardMessage(reply ? reply->data.message : std::string());
         });
     }
+    if (FriendSystem::Instance)
+        FriendSystem::Instance->GetFriendList();
+    if (messageHandler)
+        messageHandler->StartHistory();
 }
 
 void GameManager::OnPhotonMasterConnectionStateChanged(bool connected) {

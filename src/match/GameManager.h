@@ -40,6 +40,7 @@ class TournamentManager;
 class InGameStoreHandler;
 class StoreUIManager;
 struct SignInCallBack;
+struct FriendNotificationData;
 } // namespace Vantoro
 
 namespace Vantoro::NetworkManagement {
@@ -56,6 +57,7 @@ class MultiplayerManager;
 class GamePlayHandler;
 class PlayerCommands;
 struct GetPlayerInfo;
+struct RoomData;
 
 class GameManager : public Component {
 public:
@@ -213,6 +215,17 @@ public:
     void RewardAdFinish(bool rewarded, bool noAdAvailable);
     // The flat user record of a player; ok only when the services answered with status true.
     void GetUserDetails(const std::string& playerId, std::function<void(bool ok, const GetPlayerInfo* info)> callback);
+    // Matches between friends (FriendMatch.cpp).
+    // Joins the friend match a room names: an accepted challenge, from either side.
+    void OnRecievedGame(const RoomData& room);
+    // The answer to the player's own rematch request; none for a friend challenge that nobody came to.
+    void RematchResponse(bool accepted, const FriendNotificationData* record);
+    // Answers the opponent's rematch request, naming him as his push message did.
+    void SendRematchReply(bool isAccepted, const std::string& opponentId);
+    void Spectate(const std::string& region, int port);
+    // Whose rematch answer is awaited (his server id and user name): any other answer is ignored.
+    std::string rematchOpponentId;
+    std::string rematchOpponentUserName;
 
     // The match service (MatchService.cpp).
     void AddPlayerToServer(const std::string& playerID);

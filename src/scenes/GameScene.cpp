@@ -12,6 +12,7 @@
 #include "scenes/Localize.h"
 #include "scenes/Match.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SocialScene.h"
 #include "screens/UIFxManager.h"
 #include "screens/UiManager.h"
 
@@ -223,6 +224,7 @@ std::vector<Route> Graph() {
         {std::string(Constants::SHOW_PLAYER_PROFILE_GE), {"playerViewInfo", "infoBarView"}, {"*"}},
         {std::string(Constants::SHOW_OPPONENT_PROFILE_GE), {"opponentProfileView"}, {"*"}},
         {std::string(Constants::SHOW_LOGIN_SCREEN_GE), {"loginScreenView"}, {"*"}},
+        {std::string(SHOW_SUPPORT_INBOX), {"messagingUIView"}, {"*"}},
     };
 }
 
@@ -346,6 +348,7 @@ void BuildGame(Scene& scene) {
     engine.Views().SetGraph(Graph());
     WireControls(engine, root, ui);
     BuildHomeScreens(scene, ui, hub, services);
+    AddSocial(scene, hub, ui);
 
     auto& tick = scene.CreateObject("TimerTick").AddComponent<AudioSource>();
     tick.clip = {"sounds/timer_tick.wav"};

@@ -195,9 +195,11 @@ Driver::Driver(Options options) : state(std::make_unique<State>()) {
         platform.windowHeight = static_cast<int>(Deployment().Number("pool.window.height"));
     }
     state->desktop = std::make_unique<Platform::Desktop>(platform);
-    // Without services the device is offline.
+    // Without services the device is offline; with them, the scenes reach them.
     if (options.services.empty())
         state->desktop->SetNetworkReachable(false);
+    else
+        Deployment().Override("services", options.services);
     Engine& engine = state->desktop->GetEngine();
     Scenes::Register(engine);
     engine.Scenes().Load(options.scene);

@@ -218,4 +218,11 @@ ViewBase {
             captionKey: "SETTINGS"
         }
     }
+
+    // The support inbox, with the count of unread answers.
+    SupportButton {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacing * 2
+        y: 84
+    }
 }

@@ -20,6 +20,9 @@ Item {
     implicitWidth: 320
     implicitHeight: Theme.controlHeight
 
+    // Focus given to the field as a whole goes on to its text.
+    onActiveFocusChanged: if (activeFocus) input.forceActiveFocus()
+
     // The well: darker at the top where the lip shades it, with a lit lower edge.
     Rectangle {
         anchors.fill: parent

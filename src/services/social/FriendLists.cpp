@@ -1,0 +1,507 @@
+#include "core/Constants.h"
+#include "core/Extensions.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Texture.h"
+#include "match/GameManager.h"
+#include "screens/UiManager.h"
+#include "services/social/FriendSystem.h"
+#include "services/social/FriendUiManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Vantoro {
+
+using Carrom::GameManager;
+using Carrom::UiManager;
+
+namespace {
+
+FriendSystem* Client() {
+    return FriendSystem::Instance;
+}
+
+std::string Trimmed(std::string_view text) {
+    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!text.empty() && blank(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+// Letters compared without their case: ASCII by itself, and the Latin-1 supplement, Greek and Cyrillic capitals by
+// their fixed offsets from the small letters.
+std::u32string Folded(std::string_view text) {
+    std::u32string folded;
+    for (std::size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : lead >> 3 == 30 ? 4 : 1;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += static_cast<std::size_t>(length);
+        if (point >= U'A' && point <= U'Z')
+            point += 32;
+        else if ((point >= 0xC0 && point <= 0xDE && point != 0xD7) || (point >= 0x391 && point <= 0x3AB))
+            point += 32;
+        else if (point >= 0x410 && point <= 0x42F)
+            point += 32;
+        else if (point >= 0x400 && point <= 0x40F)
+            point += 80;
+        folded += point;
+    }
+    return folded;
+}
+
+FriendUiState FriendState(const FriendData& entry) {
+    return entry.isChallenged ? FriendUiState::SENT_CHALLENGE : FriendUiState::CHALLENGE_FRIEND;
+}
+
+} // namespace
+
+// ---- Rows
+
+void FriendInfoUI::SetFriendUiState(FriendUiState newState, const FriendData& friendData, FriendUiManager* manager) {
+    ChangeFriendUiState(newState);
+    friendUiManager = manager;
+    PlayerID = friendData._id;
+    isChallenged = friendData.isChallenged;
+    data = friendData;
+}
+
+void FriendInfoUI::ChangeFriendUiState(FriendUiState newState) {
+    state = newState;
+}
+
+void FriendInfoUI::AddFriend() {
+    if (friendUiManager)
+        friendUiManager->AddFriend(PlayerID);
+}
+
+void FriendInfoUI::AcceptChallenge() {
+    if (friendUiManager)
+        friendUiManager->AcceptChallenge(PlayerID);
+}
+
+void FriendInfoUI::DeclineChallenge() {
+    if (friendUiManager)
+        friendUiManager->DeclineChallenge(PlayerID);
+}
+
+void FriendInfoUI::RemoveFriend() {
+    if (friendUiManager)
+        friendUiManager->RemoveFriend(PlayerID);
+}
+
+void FriendInfoUI::Challenge() {
+    if (GameManager* hub = GameManager::Instance)
+        hub->curGameMode = Carrom::GAME_MODE::PLAY_WITH_FRIENDS;
+    if (friendUiManager)
+        friendUiManager->Challenge(PlayerID);
+}
+
+void FriendInfoUI::Spectate() {
+    if (data.port <= 0)
+        return;
+    if (GameManager* hub = GameManager::Instance)
+        hub->Spectate(data.region, data.port);
+}
+
+// ---- The list views
+
+std::string RowList::RowText(const FriendInfoUI& row) {
+    std::string picture = row.playerTex ? row.playerTex->Address() : std::string();
+    Json entry = Json::Object();
+    entry.Set("id", row.PlayerID);
+    entry.Set("name", row.data.name);
+    entry.Set("userName", row.data.userName);
+    entry.Set("level", std::to_string(UiManager::GetPlayerLevelFromExp(row.data.experience)));
+    entry.Set("state", static_cast<long long>(row.state));
+    entry.Set("picture", picture);
+    entry.Set("spectate", row.data.port > 0);
+    return entry.Dump();
+}
+
+void RowList::Publish(const FriendRows& rows) const {
+    if (!view)
+        return;
+    std::string text = "[";
+    bool first = true;
+    for (const auto& row : rows) {
+        if (!row->shown)
+            continue;
+        if (!first)
+            text += ',';
+        first = false;
+        text += RowText(*row);
+    }
+    text += ']';
+    view.Call("setRows", {text});
+}
+
+void RowList::Refresh(const FriendRows& rows, const FriendInfoUI& row) const {
+    if (!view || !row.shown)
+        return;
+    double index = 0;
+    for (const auto& each : rows) {
+        if (each.get() == &row) {
+            view.Call("setRow", {index, RowText(row)});
+            return;
+        }
+        if (each->shown)
+            ++index;
+    }
+}
+
+// ---- The screen
+
+void FriendUiManager::OnEnable() {
+    whileEnabled += FirebaseHandler::onMessageReceived.Add(
+        [this](const PushData& data, bool inGame) { OnFirebaseMessageReceived(data, inGame); });
+    FriendSystem* client = Client();
+    if (!client)
+        return;
+    whileEnabled += client->onAddFriend.Add([this](bool ok) { OnAddFriend(ok); });
+    whileEnabled += client->onRemoveFriend.Add([this](bool ok) { OnRemoveFriend(ok); });
+    whileEnabled +=
+        client->onSearchUser.Add([this](bool ok, const std::vector<FriendData>* list) { OnSearchUser(ok, list); });
+    whileEnabled += client->onGetFriendsList.Add(
+        [this](bool ok, const std::vector<FriendData>* list) { OnGetFriendsList(ok, list); });
+    whileEnabled += client->onGetChallengesList.Add(
+        [this](bool ok, const std::vector<FriendData>* list) { OnGetChallengesList(ok, list); });
+    whileEnabled += client->onChallengeFriend.Add(
+        [this](bool ok, const ChallengeFriendData* challenge) { OnChallengeFriend(ok, challenge); });
+    whileEnabled +=
+        client->onAcceptChallenge.Add([this](bool ok, const Carrom::RoomData* room) { OnAcceptChallenge(ok, room); });
+    whileEnabled += client->onDeclineChallenge.Add([this](bool ok) { OnDeclineChallenge(ok); });
+}
+
+void FriendUiManager::OnDisable() {
+    whileEnabled.Clear();
+}
+
+std::shared_ptr<FriendInfoUI> FriendUiManager::FindRow(const FriendRows& rows, std::string_view id) {
+    auto found = std::find_if(rows.begin(), rows.end(), [id](const auto& row) { return row->PlayerID == id; });
+    return found == rows.end() ? nullptr : *found;
+}
+
+std::shared_ptr<FriendInfoUI> FriendUiManager::CreateRow(FriendRows& rows, FriendUiState state,
+                                                         const FriendData& friendData) {
+    auto row = std::make_shared<FriendInfoUI>();
+    row->SetFriendUiState(state, friendData, this);
+    rows.push_back(row);
+    return row;
+}
+
+void FriendUiManager::RefreshRow(const FriendInfoUI& row) {
+    for (auto [rows, view] :
+         {std::pair{&friendList, &friendListParent}, std::pair{&challengeList, &challengeListParent},
+          std::pair{&searchList, &searchListParent}})
+        if (std::any_of(rows->begin(), rows->end(), [&](const auto& each) { return each.get() == &row; }))
+            view->Refresh(*rows, row);
+}
+
+void FriendUiManager::PublishAll() {
+    friendListParent.Publish(friendList);
+    challengeListParent.Publish(challengeList);
+    searchListParent.Publish(searchList);
+}
+
+void FriendUiManager::SetSearchFieldEditable(bool editable) {
+    searchField.Set("readOnly", !editable);
+}
+
+void FriendUiManager::ToggleLoading(bool show) {
+    if (show)
+        loadingScreen.Show();
+    else
+        loadingScreen.Hide();
+}
+
+// ---- Requests
+
+void FriendUiManager::AddFriend(const std::string& id) {
+    ToggleLoading(true);
+    playerID = id;
+    if (FriendSystem* client = Client())
+        client->AddFriend(id);
+}
+
+void FriendUiManager::Challenge(const std::string& id) {
+    playerID = id;
+    onChallengeFriend.Raise();
+}
+
+void FriendUiManager::AcceptChallenge(const std::string& id) {
+    ToggleLoading(true);
+    playerID = id;
+    if (FriendSystem* client = Client())
+        client->AcceptChallenge(id);
+}
+
+void FriendUiManager::DeclineChallenge(const std::string& id) {
+    ToggleLoading(true);
+    playerID = id;
+    if (FriendSystem* client = Client())
+        client->DeclineChallenge(id);
+}
+
+void FriendUiManager::RemoveFriend(const std::string& id) {
+    ToggleLoading(true);
+    playerID = id;
+    if (FriendSystem* client = Client())
+        client->RemoveFriend(id);
+}
+
+void FriendUiManager::OnSelectChallengeTheme(int theme) {
+    ToggleLoading(true);
+    if (FriendSystem* client = Client())
+        client->ChallengeFriend(playerID, theme);
+}
+
+void FriendUiManager::AddFriendSearch() {
+    std::string query = Trimmed(addFriendField.Text());
+    if (query.empty())
+        return;
+    ToggleLoading(true);
+    if (FriendSystem* client = Client())
+        client->SearchUser(query);
+}
+
+// ---- The screen's controls
+
+void FriendUiManager::ShowFriends() {
+    friendToggle.SetIsOn(true);
+    challengeToggle.SetIsOn(false);
+    friendTab.SetActive(true);
+    challengeTab.SetActive(false);
+    ShowFriendList();
+}
+
+void FriendUiManager::ShowChallenges() {
+    friendToggle.SetIsOn(false);
+    challengeToggle.SetIsOn(true);
+    friendTab.SetActive(false);
+    challengeTab.SetActive(true);
+    ShowChallengedList();
+}
+
+void FriendUiManager::ShowFriendList() {
+    if (currentRemoveState)
+        ToggleRemoveState();
+    searchField.SetText("");
+    OnEditSearchFriendList();
+    ToggleLoading(true);
+    if (FriendSystem* client = Client())
+        client->GetFriendList();
+}
+
+void FriendUiManager::ShowChallengedList() {
+    if (currentRemoveState)
+        ToggleRemoveState();
+    searchField.SetText("");
+    OnEditSearchFriendList();
+    ToggleLoading(true);
+    if (FriendSystem* client = Client())
+        client->GetChallengeList();
+}
+
+void FriendUiManager::ToggleRemoveState() {
+    currentRemoveState = !currentRemoveState;
+    for (auto& row : challengeList)
+        row->ChangeFriendUiState(currentRemoveState ? FriendUiState::DECLINE_CHALLENGE
+                                                    : FriendUiState::ACCEPT_CHALLENGE);
+    for (auto& row : friendList)
+        row->ChangeFriendUiState(currentRemoveState  ? FriendUiState::REMOVE_FRIEND
+                                 : row->isChallenged ? FriendUiState::SENT_CHALLENGE
+                                                     : FriendUiState::CHALLENGE_FRIEND);
+    friendListParent.Publish(friendList);
+    challengeListParent.Publish(challengeList);
+}
+
+void FriendUiManager::OnEditSearchFriendList() {
+    std::u32string filter = Folded(Trimmed(searchField.Text()));
+    for (FriendRows* rows : {&friendList, &challengeList})
+        for (auto& row : *rows)
+            row->shown = filter.empty() || Folded(row->data.name).find(filter) != std::u32string::npos;
+    friendListParent.Publish(friendList);
+    challengeListParent.Publish(challengeList);
+}
+
+void FriendUiManager::OnSearchScreenExit() {
+    addFriendField.SetText("");
+    searchList.clear();
+    searchListParent.Publish(searchList);
+}
+
+void FriendUiManager::OnRowAction(std::string_view action, const std::string& id) {
+    // The row may be gone by now (a list reply replaced it): then the action does nothing.
+    std::shared_ptr<FriendInfoUI> row;
+    for (const FriendRows* rows : {&friendList, &challengeList, &searchList})
+        if (!row)
+            row = FindRow(*rows, id);
+    if (!row)
+        return;
+    if (action == "add" && row->state == FriendUiState::ADD_FRIEND)
+        row->AddFriend();
+    else if (action == "challenge" && row->state == FriendUiState::CHALLENGE_FRIEND)
+        row->Challenge();
+    else if (action == "accept" && row->state == FriendUiState::ACCEPT_CHALLENGE)
+        row->AcceptChallenge();
+    else if (action == "decline" && row->state == FriendUiState::DECLINE_CHALLENGE)
+        row->DeclineChallenge();
+    else if (action == "remove" && row->state == FriendUiState::REMOVE_FRIEND)
+        row->RemoveFriend();
+    else if (action == "spectate")
+        row->Spectate();
+    else if (action == "picture")
+        AskPicture(row);
+}
+
+// The first time a row is in sight it fetches its picture; the download outlives the row, and a row that is gone
+// when it arrives takes nothing.
+void FriendUiManager::AskPicture(const std::shared_ptr<FriendInfoUI>& row) {
+    if (row->pictureAsked || row->data.imageUrl.empty())
+        return;
+    row->pictureAsked = true;
+    GameManager* hub = GameManager::Instance;
+    if (!hub || !hub->uiManager)
+        return;
+    std::weak_ptr<FriendInfoUI> weak = row;
+    Weak<FriendUiManager> self(this);
+    hub->uiManager->GetProfilePic(
+        row->data.imageUrl, {},
+        [weak, self](bool ok, std::string picture, std::string) {
+            auto alive = weak.lock();
+            if (!ok || !alive || !self)
+                return;
+            std::unique_ptr<Texture> cropped = Extensions::GetCroppedImage(picture);
+            if (!cropped)
+                return;
+            alive->playerTex = std::move(cropped);
+            self->RefreshRow(*alive);
+        },
+        row->PlayerID);
+}
+
+// ---- Results
+
+void FriendUiManager::OnAddFriend(bool ok) {
+    ToggleLoading(false);
+    SetSearchFieldEditable(ok);
+    if (!ok || searchList.empty())
+        return;
+    auto searched = FindRow(searchList, playerID);
+    if (!searched)
+        return;
+    if (!FindRow(friendList, playerID))
+        CreateRow(friendList, FriendUiState::CHALLENGE_FRIEND, searched->data);
+    searched->ChangeFriendUiState(FriendUiState::CHALLENGE_FRIEND);
+    friendListParent.Publish(friendList);
+    RefreshRow(*searched);
+}
+
+void FriendUiManager::OnRemoveFriend(bool ok) {
+    ToggleLoading(false);
+    if (!ok)
+        return;
+    if (std::erase_if(friendList, [this](const auto& row) { return row->PlayerID == playerID; }) > 0)
+        friendListParent.Publish(friendList);
+}
+
+void FriendUiManager::OnSearchUser(bool ok, const std::vector<FriendData>* list) {
+    ToggleLoading(false);
+    if (!ok)
+        return;
+    searchList.clear();
+    if (list)
+        for (const FriendData& entry : *list)
+            CreateRow(searchList, FriendUiState::ADD_FRIEND, entry);
+    searchListParent.Publish(searchList);
+}
+
+// Rows that the reply still lists stay the same rows (their pictures are not fetched again); the others go, and the
+// new entries come after the kept rows, in reply order.
+void FriendUiManager::MergeList(FriendRows& rows, const std::vector<FriendData>& list, bool refill) {
+    std::vector<const FriendData*> fresh;
+    for (const FriendData& entry : list)
+        if (!FindRow(rows, entry._id) &&
+            std::none_of(fresh.begin(), fresh.end(), [&](const FriendData* seen) { return seen->_id == entry._id; }))
+            fresh.push_back(&entry);
+    for (std::size_t i = 0; i < rows.size();) {
+        auto match = std::find_if(list.begin(), list.end(),
+                                  [&](const FriendData& entry) { return entry._id == rows[i]->PlayerID; });
+        if (match == list.end()) {
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (refill)
+            rows[i]->SetFriendUiState(FriendState(*match), *match, this);
+        ++i;
+    }
+    for (const FriendData* entry : fresh)
+        CreateRow(rows, refill ? FriendState(*entry) : FriendUiState::ACCEPT_CHALLENGE, *entry);
+}
+
+void FriendUiManager::OnGetFriendsList(bool ok, const std::vector<FriendData>* list) {
+    ToggleLoading(false);
+    SetSearchFieldEditable(ok);
+    if (!ok || !list)
+        return;
+    MergeList(friendList, *list, true);
+    OnEditSearchFriendList();
+}
+
+void FriendUiManager::OnGetChallengesList(bool ok, const std::vector<FriendData>* list) {
+    ToggleLoading(false);
+    SetSearchFieldEditable(ok);
+    if (!ok || !list)
+        return;
+    MergeList(challengeList, *list, false);
+    OnEditSearchFriendList();
+}
+
+void FriendUiManager::OnDeclineChallenge(bool ok) {
+    ToggleLoading(false);
+    if (!ok)
+        return;
+    if (std::erase_if(challengeList, [this](const auto& row) { return row->PlayerID == playerID; }) > 0)
+        challengeListParent.Publish(challengeList);
+}
+
+void FriendUiManager::OnAcceptChallenge(bool ok, const Carrom::RoomData* room) {
+    ToggleLoading(false);
+    if (!ok || !room)
+        return;
+    if (std::erase_if(challengeList, [this](const auto& row) { return row->PlayerID == playerID; }) > 0)
+        challengeListParent.Publish(challengeList);
+    onRecievedGame.Raise(*room);
+}
+
+void FriendUiManager::OnChallengeFriend(bool ok, const ChallengeFriendData* challenge) {
+    ToggleLoading(false);
+    SetSearchFieldEditable(ok);
+    if (!ok || !challenge)
+        return;
+    if (challenge->alreadyChallenged) {
+        playerID = challenge->challengerId;
+        GameManager* hub = GameManager::Instance;
+        if (!hub || !hub->uiManager)
+            return;
+        hub->uiManager->popup.Show(
+            Constants::POPUP_CHALLENGE_FRIEND_TITLE, Constants::POPUP_FRIEND_ALREADY_CHALLENGED_MESSAGE,
+            PopUpType::OkCancel, [this] { AcceptChallenge(playerID); }, [this] { DeclineChallenge(playerID); },
+            "Accept", "Decline");
+        return;
+    }
+    for (FriendRows* rows : {&friendList, &searchList})
+        if (auto row = FindRow(*rows, playerID)) {
+            row->ChangeFriendUiState(FriendUiState::SENT_CHALLENGE);
+            row->isChallenged = true;
+            RefreshRow(*row);
+        }
+}
+
+} // namespace Vantoro

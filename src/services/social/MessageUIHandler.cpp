@@ -1,0 +1,254 @@
+#include "services/social/MessageUIHandler.h"
+
+#include "core/Player.h"
+#include "engine/Json.h"
+#include "services/social/SocketManager.h"
+
+#include <algorithm>
+
+namespace Vantoro {
+
+namespace {
+
+std::string OperatorId(const MessageHandler* handler) {
+    if (SocketManager::Instance && !SocketManager::Instance->AdminSocketID.empty())
+        return SocketManager::Instance->AdminSocketID;
+    return handler ? handler->adminId : std::string();
+}
+
+} // namespace
+
+std::string MessageUIHandler::UnreadText(int count) {
+    return count >= 100 ? "99+" : std::to_string(count);
+}
+
+bool MessageUIHandler::IsMine(const ChatMessageClass& message) {
+    const std::string& me = Carrom::Player::PlayerData().playerServerId;
+    return !me.empty() && message.from == me;
+}
+
+void MessageUIHandler::OnEnable() {
+    if (!socketManager)
+        socketManager = SocketManager::Instance;
+    if (messageHandler) {
+        whileEnabled += messageHandler->onAllChatsReceived.Add(
+            [this](const AllMessagesReply& reply) { OnAllMessagesReceived(reply); });
+        whileEnabled += messageHandler->onPageChatsReceived.Add(
+            [this](bool ok, const AllMessagesReply* reply, int page) { OnPageReceived(ok, reply, page); });
+        whileEnabled += messageHandler->onAdminDetailsReady.Add([this] { OnAdminDetailsReady(); });
+        whileEnabled += messageHandler->onHistoryRestart.Add([this] { ClearChatsData(); });
+    }
+    if (socketManager) {
+        whileEnabled += socketManager->onMessageReceived.Add([this](const SocketRecievedMessage& message) {
+            OnSocketMessageReceived(ChatMessageClass::FromSocket(message));
+        });
+        whileEnabled += socketManager->onReceivedUnreadCount.Add([this](int count) { OnReceiveUnreadCount(count); });
+    }
+}
+
+void MessageUIHandler::OnDisable() {
+    whileEnabled.Clear();
+}
+
+void MessageUIHandler::Loading(bool show) {
+    if (toggleLoading)
+        toggleLoading(show);
+}
+
+// Ids are the services'; the player's own messages have none until the history brings them back, so those are
+// matched by their text among the own messages without an id.
+bool MessageUIHandler::Known(const ChatMessageClass& message) const {
+    auto same = [&](const ChatMessageClass& shown) {
+        if (!message._id.empty())
+            return shown._id == message._id;
+        return false;
+    };
+    return std::any_of(allMessages.begin(), allMessages.end(), same) ||
+           std::any_of(tempList.begin(), tempList.end(), same);
+}
+
+void MessageUIHandler::PublishList() {
+    if (!loopScrollView)
+        return;
+    Json list = Json::Array();
+    for (const ChatMessageClass& message : allMessages) {
+        Json entry = Json::Object();
+        entry.Set("isMe", IsMine(message));
+        entry.Set("message", message.value);
+        list.Push(std::move(entry));
+    }
+    loopScrollView.Call("setMessages", {list.Dump()});
+    loopScrollView.Set("unreadIndex", unreadMessages > 0 ? static_cast<double>(unreadMessages) : -1.0);
+}
+
+void MessageUIHandler::ToggleNoMessagesImage() {
+    noMessagesGO.SetActive(allMessages.empty());
+    chatInputParent.SetActive(!allMessages.empty());
+}
+
+void MessageUIHandler::UpdateSeeMore() {
+    seeMoreButton.SetActive(currentPage < maxPagesCount && !allMessages.empty());
+}
+
+void MessageUIHandler::UpdateBadge(int count) {
+    badgeGO.SetActive(count > 0);
+    unreadMessagesCount.SetText(UnreadText(count));
+}
+
+void MessageUIHandler::InsertShown(const ChatMessageClass& message, int position) {
+    if (message.value.empty())
+        return;
+    lastAddedMessage = message;
+    position = std::clamp(position, 0, static_cast<int>(allMessages.size()));
+    allMessages.insert(allMessages.begin() + position, message);
+}
+
+void MessageUIHandler::PopulateAllMessages(bool isPageMessage, std::function<void(int position)> onPopulated) {
+    Loading(true);
+    // A page is older than everything shown, so it goes behind it.
+    int position = isPageMessage ? static_cast<int>(allMessages.size()) : 0;
+    for (const ChatMessageClass& message : tempList)
+        InsertShown(message, position);
+    tempList.clear();
+    PublishList();
+    loopScrollView.Call("positionAt", {0.0});
+    Loading(false);
+    ToggleNoMessagesImage();
+    StopRoutine(readMark);
+    readMark = StartRoutine(ReadMarkWait());
+    UpdateSeeMore();
+    if (onPopulated)
+        onPopulated(position);
+}
+
+Routine MessageUIHandler::ReadMarkWait() {
+    co_await Wait(READ_MARK_WAIT);
+    auto newest = std::find_if(allMessages.begin(), allMessages.end(),
+                               [](const ChatMessageClass& message) { return !message._id.empty(); });
+    if (newest != allMessages.end() && socketManager)
+        socketManager->SendLastReadMessage(newest->_id);
+    badgeGO.SetActive(false);
+}
+
+void MessageUIHandler::FetchMesseges() {
+    PopulateAllMessages(false, [this](int position) { loopScrollView.Call("positionAt", {double(position)}); });
+}
+
+void MessageUIHandler::OnPageReceived(bool ok, const AllMessagesReply* reply, int pageNumber) {
+    if (!ok || !reply) {
+        // A page that didn't come is asked again by the next see-more: no page is skipped.
+        if (currentPage > 0 && currentPage > (messageHandler ? messageHandler->currentPage : 0))
+            --currentPage;
+        UpdateSeeMore();
+        Loading(false);
+        return;
+    }
+    currentPage = pageNumber;
+    if (pageNumber == 1) {
+        itemsInAPage = static_cast<int>(reply->data.size());
+        maxPagesCount = MessageHandler::PageCount(reply->totalCount, itemsInAPage);
+    }
+    for (const ChatMessageClass& message : reply->data)
+        if (!Known(message))
+            tempList.push_back(message);
+    unreadMessages = static_cast<int>(std::count_if(tempList.begin(), tempList.end(),
+                                                    [](const ChatMessageClass& message) { return !message.isRead; }));
+    UpdateBadge(unreadMessages);
+    if (messagingUIView.IsVisible())
+        PopulateAllMessages(true, [this](int position) {
+            loopScrollView.Call("positionAt", {double(position)});
+            Loading(false);
+        });
+    else
+        UpdateSeeMore();
+}
+
+void MessageUIHandler::OnAllMessagesReceived(const AllMessagesReply& reply) {
+    for (const ChatMessageClass& message : reply.data)
+        if (!Known(message))
+            tempList.push_back(message);
+    unreadMessages = static_cast<int>(std::count_if(tempList.begin(), tempList.end(),
+                                                    [](const ChatMessageClass& message) { return !message.isRead; }));
+    UpdateBadge(unreadMessages);
+}
+
+void MessageUIHandler::OnSocketMessageReceived(const ChatMessageClass& message, bool) {
+    if (Known(message))
+        return;
+    InsertShown(message, 0);
+    if (messagingUIView.IsVisible()) {
+        PublishList();
+        loopScrollView.Call("positionAt", {0.0});
+        ToggleNoMessagesImage();
+        ResetUnread();
+        if (socketManager && !message._id.empty())
+            socketManager->SendLastReadMessage(message._id);
+    }
+}
+
+void MessageUIHandler::OnReceiveUnreadCount(int count) {
+    UpdateBadge(count);
+    unreadMessages = count;
+}
+
+void MessageUIHandler::ResetUnread() {
+    unreadMessages = 0;
+    loopScrollView.Set("unreadIndex", -1.0);
+}
+
+void MessageUIHandler::SendMyMessage() {
+    std::string text = chatInput.Text();
+    if (text.empty())
+        return;
+    chatInput.SetText("");
+    if (MessageHandler::isAdminDetailsReady && socketManager)
+        socketManager->SendSocketMessage(text);
+    else
+        unsent.push_back(text);
+    InsertShown(ChatMessageClass::Own(text, OperatorId(messageHandler), Carrom::Player::PlayerData().playerServerId),
+                0);
+    ResetUnread();
+    PublishList();
+    loopScrollView.Call("positionAt", {0.0});
+    ToggleNoMessagesImage();
+}
+
+void MessageUIHandler::OnAdminDetailsReady() {
+    std::vector<std::string> waiting = std::move(unsent);
+    unsent.clear();
+    for (std::string& text : waiting) {
+        if (socketManager)
+            socketManager->SendSocketMessage(std::move(text));
+    }
+}
+
+void MessageUIHandler::LoadNextPage() {
+    if (currentPage < maxPagesCount && messageHandler) {
+        ++currentPage;
+        if (messageHandler->GetChatPage(currentPage))
+            Loading(true);
+        else
+            --currentPage;
+    }
+    UpdateSeeMore();
+}
+
+void MessageUIHandler::GotoLastMessage() {
+    PublishList();
+    loopScrollView.Call("positionAt", {0.0});
+}
+
+void MessageUIHandler::ClearChatsData() {
+    tempList.clear();
+    allMessages.clear();
+    unsent.clear();
+    unreadMessages = 0;
+    currentPage = 0;
+    itemsInAPage = 0;
+    maxPagesCount = 0;
+    if (messageHandler)
+        messageHandler->ClearChats();
+    PublishList();
+}
+
+} // namespace Vantoro

@@ -1,0 +1,286 @@
+// The friends screen, challenges and the support inbox, played by tapping in the real scene against the real
+// services. The other player is the services' own test client, speaking REST as his phone would.
+
+#include "Driver.h"
+#include "core/Player.h"
+#include "core/WebService.h"
+#include "engine/Engine.h"
+#include "match/GameManager.h"
+#include "match/RoomData.h"
+#include "screens/UiManager.h"
+#include "server/Fixture.h"
+#include "server/Support.h"
+#include "services/accounts/SignInManager.h"
+#include "services/messaging/FirebaseHandler.h"
+#include "services/social/FriendSystem.h"
+#include "services/social/FriendUiManager.h"
+#include "services/social/MessageUIHandler.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Vantoro {
+namespace {
+
+using Carrom::GameManager;
+using Services::Testing::IdOf;
+using Services::Testing::Running;
+using Services::Testing::TempFolder;
+using Services::Testing::TokenOf;
+using WireJson = Services::Testing::Json;
+
+struct Phone {
+    std::string id, token, userName;
+};
+
+class FriendsPlay : public ::testing::Test {
+protected:
+    FriendsPlay() {
+        // What an earlier test of this program left in the statics.
+        WebService::usetoken = false;
+        WebService::sessionToken.clear();
+        FirebaseHandler::hasToken = false;
+        SignInManager::SetTempPlayer({});
+        Carrom::Player::ResetPlayer();
+        MessageHandler::isAdminDetailsReady = false;
+        Carrom::FriendsRoomManager::roomData.reset();
+        folder =
+            std::filesystem::temp_directory_path() / ("friends-play-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        Drive::Options options;
+        options.scene = "Game";
+        options.dataFolder = folder.string();
+        options.services = "http://127.0.0.1:" + std::to_string(services.port);
+        options.speed = 1;
+        driver = std::make_unique<Drive::Driver>(options);
+        Do("until 5 homeView");
+    }
+    ~FriendsPlay() override {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    Json Run(const std::string& command) { return driver->Execute(command); }
+    void Do(const std::string& command) {
+        Json answer = Run(command);
+        ASSERT_TRUE(answer["ok"].GetBool().value_or(false)) << command << ": " << answer.Dump();
+    }
+    // Pictures for a person to look at, when VANTORO_PICTURES names a folder.
+    void Picture(const std::string& name) {
+        if (const char* pictures = std::getenv("VANTORO_PICTURES"))
+            Do("picture " + std::string(pictures) + "/" + name + ".png");
+    }
+
+    GameManager& Hub() { return *GameManager::Instance; }
+    FriendUiManager& Friends() { return *FriendSystem::Instance->friendUiManager; }
+
+    // The game signs in as this device's guest, as the sign-in screens would, and goes online.
+    void SignIn() {
+        SignInManager& accounts = *Hub().signInManager;
+        // The push token comes first, so that the sign-in names the device push messages go to.
+        for (int tries = 0; tries < 100 && !FirebaseHandler::hasToken; ++tries)
+            Do("wait 0.1");
+        accounts.SocialLogin(SignIn::GUEST);
+        for (int tries = 0; tries < 100 && !WebService::usetoken; ++tries)
+            Do("wait 0.1");
+        ASSERT_TRUE(WebService::usetoken) << "the guest sign-in did not come back";
+        Carrom::Player::FetchUser(SignInManager::TempPlayer());
+        Hub().uiManager->UpdateUserDetails();
+        Hub().uiManager->mainScreenUI.playWithFriendsButton.SetActive(true);
+        Hub().OnSignInUser();
+        Do("wait 0.5");
+        me = Carrom::Player::PlayerData().playerServerId;
+        ASSERT_FALSE(me.empty());
+    }
+
+    Phone Other(const std::string& device, const std::string& name) {
+        WireJson data = services.Guest(device);
+        Phone phone{IdOf(data), TokenOf(data), data["user"]["userName"]};
+        services.Put("/v1/auth/update_user", {{"name", name}}, phone.token);
+        return phone;
+    }
+
+    // Waits until a control of that name shows and the friends screen's loader has gone, then lets the views settle.
+    void Ready(const std::string& name, double seconds = 4) {
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            Json state = Run("state");
+            bool shown = false, loading = false;
+            if (const Json::Array* controls = state["controls"].GetArray())
+                for (const Json& control : *controls)
+                    shown = shown || (control.GetString() && *control.GetString() == name);
+            if (const Json::Array* views = state["views"].GetArray())
+                for (const Json& view : *views)
+                    loading = loading || (view.GetString() && *view.GetString() == "friendsLoadingScreen");
+            if (shown && !loading) {
+                Do("wait 0.4");
+                return;
+            }
+            Do("wait 0.1");
+        }
+        FAIL() << name << " did not show";
+    }
+
+    bool Shows(const std::string& text) {
+        Json state = Run("state");
+        if (const Json::Array* texts = state["texts"].GetArray())
+            for (const Json& shown : *texts)
+                if (const std::string* caption = shown.GetString(); caption && caption->find(text) != std::string::npos)
+                    return true;
+        return false;
+    }
+
+    TempFolder servicesFolder;
+    Running services{servicesFolder.Path()};
+    std::filesystem::path folder;
+    std::unique_ptr<Drive::Driver> driver;
+    std::string me;
+};
+
+TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
+    Phone bilal = Other("device-bilal", "Bilal <b>bold</b> مرحبا 😀");
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    Do("tap playWithFriendsButton");
+    Do("until 3 friendsView");
+    Do("until 3 No friends yet");
+    Do("wait 0.5");
+    Picture("friends-empty");
+
+    Do("tap addFriendButton");
+    Do("until 2 addFriendView");
+    Do("wait 0.3");
+    Do("tap addFriendField");
+    Do("type addFriendField bilal");
+    Picture("friends-typed");
+    Do("tap searchButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("add_" + bilal.userName, 3));
+    // The name is shown as it was written: its markup is text.
+    EXPECT_TRUE(Shows("Bilal <b>bold</b> مرحبا 😀"));
+    Picture("friends-search");
+    Do("tap add_" + bilal.userName);
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    EXPECT_TRUE(FriendSystem::Instance->Friends.contains(bilal.id));
+    WireJson hisFriends = services.Get("/v1/friend/getFriends", bilal.token).json;
+    ASSERT_EQ(hisFriends["data"].size(), 1u);
+    EXPECT_EQ(hisFriends["data"][0]["_id"], me);
+
+    Do("tap addFriendBackButton");
+    Do("wait 0.5");
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 2));
+
+    // The filter hides the rows whose names don't hold it, in any case.
+    Do("tap searchField");
+    Do("type searchField zz");
+    Do("wait 0.3");
+    Picture("friends-filtered");
+    EXPECT_FALSE(Shows("Bilal <b>bold</b>"));
+    Do("key Backspace");
+    Do("key Backspace");
+    Do("type searchField BIL");
+    Do("wait 0.3");
+    Picture("friends-filter-bil");
+    EXPECT_TRUE(Shows("Bilal <b>bold</b>"));
+
+    // A challenge at a table: Bilal hears of it, and the row says it is sent.
+    Do("tap challenge_" + bilal.userName);
+    Do("until 2 challengeTableView");
+    Do("wait 0.3");
+    Picture("friends-tables");
+    Do("tap challengeTable1");
+    Do("until 3 Challenged");
+    Do("wait 0.4");
+    WireJson challenges = services.Get("/v1/friend/getChallenges", bilal.token).json;
+    ASSERT_EQ(challenges["data"].size(), 1u);
+    EXPECT_EQ(challenges["data"][0]["_id"], me);
+    Picture("friends-challenged");
+
+    // Bilal accepts: the notice comes by push message, and Play Now takes the player to the search for him at the
+    // table's stake.
+    WireJson room =
+        services.Post("/v2/friend/acceptChallenge", {{"challengerId", me}, {"version", "1"}}, bilal.token).json["data"];
+    ASSERT_EQ(room["themeIndex"], 1);
+    Do("until 5 has accepted your challenge");
+    Do("wait 0.3");
+    Picture("friends-accepted");
+    Do("tap Play Now");
+    Do("until 3 searchingOpponentView");
+    EXPECT_EQ(Hub().curGameMode, Carrom::GAME_MODE::PLAY_WITH_FRIENDS);
+    ASSERT_TRUE(Carrom::FriendsRoomManager::roomData.has_value());
+    EXPECT_EQ(Carrom::FriendsRoomManager::roomData->roomId, room["roomId"].get<std::string>());
+    EXPECT_EQ(Carrom::Player::PlayerData().currentBet, GameManager::Bet(1));
+    // Nobody joins the room here: after the friend match's wait the player hears the friend didn't come.
+    Do("until 16 has rejected your rematch request");
+    Do("until 3 homeView");
+    Do("wait 0.5");
+    Picture("friends-nobody-came");
+    Do("tap notificationOkButton");
+    Do("wait 0.4");
+
+    // Remove mode, then remove.
+    Do("tap playWithFriendsButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    Do("tap removeModeButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("remove_" + bilal.userName, 2));
+    Picture("friends-remove");
+    Do("tap remove_" + bilal.userName);
+    Do("until 3 No friends yet");
+    EXPECT_FALSE(FriendSystem::Instance->Friends.contains(bilal.id));
+    EXPECT_TRUE(services.Get("/v1/friend/getFriends", bilal.token).json["data"].empty());
+}
+
+TEST_F(FriendsPlay, AReceivedChallengeIsAcceptedFromItsNotice) {
+    Phone bilal = Other("device-bilal", "Bilal");
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_TRUE(services.Post("/v1/friend/addFriend", {{"friendId", me}}, bilal.token).json["status"]);
+    ASSERT_TRUE(
+        services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
+            .json["status"]);
+    Do("until 5 has challenged You!");
+    Do("wait 0.3");
+    Picture("notice-challenge");
+    Do("tap notificationOkButton");
+    Do("until 5 searchingOpponentView");
+    EXPECT_EQ(Hub().curGameMode, Carrom::GAME_MODE::PLAY_WITH_FRIENDS);
+    EXPECT_EQ(Carrom::Player::PlayerData().currentBet, GameManager::Bet(0)) << "the friend who accepts stakes too";
+    EXPECT_TRUE(services.Get("/v1/friend/getChallenges", me.empty() ? "" : bilal.token).json["data"].empty());
+}
+
+TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    std::string longText(1000, 'w');
+    for (int n = 1; n <= 24; ++n)
+        ASSERT_EQ(services.Command({"reply", me, "answer " + std::to_string(n)}), 0);
+    ASSERT_EQ(services.Command({"reply", me, "<i>not italic</i> שלום 🎉 " + longText}), 0);
+    Hub().OnSignInUser();
+    Do("wait 1");
+    EXPECT_EQ(Widget::Require<Label>(Engine::Get().Scenes().Active()->ViewRoot(), "unreadMessagesCount").Text(), "20");
+
+    Do("tap supportButton");
+    Do("until 3 messagingUIView");
+    Do("until 3 not italic");
+    Do("wait 0.5");
+    EXPECT_TRUE(Shows("<i>not italic</i> שלום 🎉"));
+    Picture("inbox-newest");
+    MessageUIHandler& inbox = *Hub().uiManager->GetObject().GetComponent<MessageUIHandler>();
+    EXPECT_EQ(inbox.allMessages.size(), 20u);
+    Do("tap seeMoreButton");
+    Do("wait 1");
+    EXPECT_EQ(inbox.allMessages.size(), 26u) << "the welcome and the five oldest answers";
+    EXPECT_EQ(inbox.allMessages.back().value, std::string(Services::Support::WELCOME));
+    Do("until 2 Welcome to Carrom");
+    Picture("inbox-oldest");
+
+    // A message written now is shown at once, and the draft of another isn't lost when an answer comes.
+    Do("tap chatInput");
+    Do("type chatInput My coins are gone");
+    Do("tap sendButton");
+    Do("until 2 My coins are gone");
+    EXPECT_EQ(inbox.allMessages.front().value, "My coins are gone");
+    EXPECT_TRUE(inbox.chatInput.Text().empty());
+}
+
+} // namespace
+} // namespace Vantoro

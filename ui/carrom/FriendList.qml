@@ -1,0 +1,68 @@
+import QtQuick
+import "../controls"
+
+// One of the friends screen's lists. The game tells it the rows it shows (`setRows`, `setRow`), as JSON text; the
+// list builds a row only while it is in sight and reuses it as the list scrolls, so thousands of rows cost what a
+// screenful does. A row's buttons queue an action for the game (`rowAction()`, then `takeActions()`), naming the
+// row's player, so an action for a row the game has since dropped does nothing.
+Item {
+    id: list
+
+    property string emptyText: ""
+    readonly property alias count: rows.count
+    readonly property alias view: view
+    property var pending: []
+
+    signal rowAction()
+
+    function setRows(text) {
+        const entries = JSON.parse(text);
+        rows.clear();
+        rows.append(entries);
+    }
+
+    function setRow(index, text) {
+        if (index >= 0 && index < rows.count)
+            rows.set(index, JSON.parse(text));
+    }
+
+    function act(action, id) {
+        pending.push([action, id]);
+        rowAction();
+    }
+
+    function takeActions() {
+        const taken = JSON.stringify(pending);
+        pending = [];
+        return taken;
+    }
+
+    ListModel {
+        id: rows
+    }
+
+    ListView {
+        id: view
+        objectName: list.objectName + "Scroll"
+        anchors.fill: parent
+        clip: true
+        model: rows
+        spacing: Theme.spacing
+        cacheBuffer: 0
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: FriendRow {
+            width: view.width
+            onAction: (action, id) => list.act(action, id)
+        }
+    }
+
+    GameLabel {
+        anchors.centerIn: parent
+        width: parent.width - Theme.spacing * 6
+        visible: rows.count === 0 && list.emptyText !== ""
+        text: list.emptyText
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.textMuted
+    }
+}

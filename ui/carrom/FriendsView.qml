@@ -1,0 +1,225 @@
+import QtQuick
+import "../controls"
+
+// The friends screen: the player's friends and the challenges received, on two tabs, filtered by name; a search
+// for players to add; the table a challenge is played at; and the screen's own loader. The lists are FriendList.
+ViewBase {
+    id: friends
+
+    kind: "slide"
+    anchors.fill: parent
+
+    readonly property real side: Theme.spacing * 2
+    readonly property real columnWidth: Math.min(width - 2 * side, 520)
+
+    IconButton {
+        objectName: "friendsBackButton"
+        x: friends.side
+        y: Theme.spacing * 2
+        width: 52
+        height: 52
+        icon: "../../assets/ui/back.svg"
+        iconScale: 0.6
+    }
+
+    GameLabel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.spacing * 2
+        height: 52
+        text: "Friends"
+        textKey: "FRIENDS"
+        font.pixelSize: Theme.title
+        font.bold: true
+        color: Theme.textGold
+        style: Text.Raised
+        styleColor: Qt.rgba(0, 0, 0, 0.5)
+    }
+
+    Column {
+        id: top
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 88
+        width: friends.columnWidth
+        spacing: Theme.spacing * 1.5
+
+        // The two tabs.
+        Row {
+            width: parent.width
+            height: 52
+            spacing: Theme.spacing
+
+            TabButton {
+                objectName: "friendToggle"
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                text: "Friends"
+                checked: true
+            }
+            TabButton {
+                objectName: "challengeToggle"
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                text: "Challenges"
+            }
+        }
+
+        Row {
+            width: parent.width
+            height: Theme.controlHeight
+            spacing: Theme.spacing
+
+            GameInput {
+                objectName: "searchField"
+                width: parent.width - 2 * (Theme.controlHeight + parent.spacing)
+                height: parent.height
+                placeholder: "Filter by name"
+                maximumLength: 64
+            }
+            IconButton {
+                objectName: "removeModeButton"
+                width: Theme.controlHeight
+                height: Theme.controlHeight
+                glyph: "minus"
+                variant: "danger"
+            }
+            IconButton {
+                objectName: "addFriendButton"
+                width: Theme.controlHeight
+                height: Theme.controlHeight
+                glyph: "plus"
+                variant: "primary"
+            }
+        }
+    }
+
+    Item {
+        id: lists
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: top.bottom
+        anchors.topMargin: Theme.spacing * 2
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacing * 2
+        width: friends.columnWidth
+
+        Item {
+            objectName: "friendTab"
+            anchors.fill: parent
+
+            FriendList {
+                objectName: "friendListView"
+                anchors.fill: parent
+                emptyText: "No friends yet. Tap + to find players to add."
+            }
+        }
+        Item {
+            objectName: "challengeTab"
+            anchors.fill: parent
+            visible: false
+
+            FriendList {
+                objectName: "challengeListView"
+                anchors.fill: parent
+                emptyText: "No challenges. When a friend challenges you, it shows here."
+            }
+        }
+    }
+
+    // Finding players to add.
+    ViewBase {
+        objectName: "addFriendView"
+        kind: "rise"
+        anchors.fill: parent
+
+        underlay: Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.groundTop }
+                GradientStop { position: 1; color: Theme.groundBottom }
+            }
+        }
+
+        IconButton {
+            objectName: "addFriendBackButton"
+            x: friends.side
+            y: Theme.spacing * 2
+            width: 52
+            height: 52
+            icon: "../../assets/ui/back.svg"
+            iconScale: 0.6
+        }
+        GameLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.spacing * 2
+            height: 52
+            text: "Add Friends"
+            font.pixelSize: Theme.title
+            font.bold: true
+            color: Theme.textGold
+        }
+        Row {
+            id: searchRow
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 88
+            width: friends.columnWidth
+            height: Theme.controlHeight
+            spacing: Theme.spacing
+
+            GameInput {
+                objectName: "addFriendField"
+                width: parent.width - searchButton.width - parent.spacing
+                height: parent.height
+                placeholder: "Name or user name"
+                maximumLength: 64
+            }
+            GameButton {
+                id: searchButton
+                objectName: "searchButton"
+                width: 128
+                height: parent.height
+                text: "Search"
+            }
+        }
+        FriendList {
+            objectName: "searchListView"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: searchRow.bottom
+            anchors.topMargin: Theme.spacing * 2
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing * 2
+            width: friends.columnWidth
+            emptyText: "Search for a player by name."
+        }
+    }
+
+    // The table of a challenge.
+    PopupView {
+        objectName: "challengeTableView"
+        titleText: "Choose a Table"
+        bodyText: "Your friend plays for the same stake."
+
+        extra: Column {
+            id: tableColumn
+            width: parent ? parent.width : 0
+            spacing: Theme.spacing
+
+            Repeater {
+                model: ["Maple", "Walnut", "Ebony", "Red Lacquer", "Royal Teal"]
+                delegate: GameButton {
+                    required property int index
+                    required property string modelData
+                    objectName: "challengeTable" + index
+                    width: tableColumn.width
+                    height: 52
+                    variant: "secondary"
+                    text: modelData + "  ·  " + [1000, 2000, 10000, 30000, 100000][index].toLocaleString(Qt.locale("C"), "f", 0)
+                }
+            }
+        }
+    }
+
+    LoaderOverlay {
+        objectName: "friendsLoadingScreen"
+        captionName: "friendsLoadingText"
+        transparent: true
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import "../controls"
+
+// The support conversation's bubbles, index 0 the newest at the bottom. The game sets the messages (`setMessages`,
+// JSON text of {isMe, message}), the number of unread ones (`unreadIndex`: the divider sits above the newest that
+// many; -1 for none) and where to look (`positionAt`).
+Item {
+    id: list
+
+    property int unreadIndex: -1
+    readonly property alias count: messages.count
+
+    function setMessages(text) {
+        const entries = JSON.parse(text);
+        messages.clear();
+        messages.append(entries);
+    }
+
+    function positionAt(index) {
+        if (index >= 0 && index < messages.count)
+            view.positionViewAtIndex(index, ListView.Contain);
+    }
+
+    ListModel {
+        id: messages
+    }
+
+    ListView {
+        id: view
+        anchors.fill: parent
+        clip: true
+        model: messages
+        verticalLayoutDirection: ListView.BottomToTop
+        spacing: Theme.spacing
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: Item {
+            id: entry
+
+            required property int index
+            required property bool isMe
+            required property string message
+
+            width: view.width
+            height: bubble.height + (divider.visible ? divider.height + Theme.spacing : 0)
+
+            // Above the newest unread messages: "unreadIndex" of them are below it.
+            Item {
+                id: divider
+                visible: list.unreadIndex > 0 && entry.index === list.unreadIndex - 1
+                width: parent.width
+                height: 24
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 1
+                    color: Theme.gold
+                    opacity: 0.6
+                }
+                GameLabel {
+                    anchors.centerIn: parent
+                    width: implicitWidth + Theme.spacing * 2
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Unread"
+                    font.pixelSize: Theme.caption
+                    color: Theme.textGold
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: Theme.inset
+                    }
+                }
+            }
+
+            Rectangle {
+                id: bubble
+                y: divider.visible ? divider.height + Theme.spacing : 0
+                x: entry.isMe ? entry.width - width : 0
+                width: Math.min(entry.width * 0.78, text.implicitWidth + Theme.spacing * 3)
+                height: text.contentHeight + Theme.spacing * 2
+                radius: Theme.radius
+                color: entry.isMe ? Theme.goldLow : Theme.secondary
+                border.color: entry.isMe ? Theme.goldShade : Theme.secondaryShade
+                border.width: 1
+
+                Text {
+                    id: text
+                    x: Theme.spacing * 1.5
+                    y: Theme.spacing
+                    width: Math.min(entry.width * 0.78 - Theme.spacing * 3, implicitWidth)
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    text: entry.message
+                    color: entry.isMe ? Theme.textOnGold : Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                    maximumLineCount: 60
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}
