@@ -243,6 +243,16 @@ SocialParts AddSocial(Scene& scene, GameManager& hub, UiManager& ui) {
     WireInbox(engine, root, links, inbox, ui);
     WireCard(engine, root, links, card, ui);
 
+    // A friend added or removed on the card opened from the friends screen shows in its list at once.
+    View friendsScreen = engine.Views().Require(root, "friendsView");
+    View cardView = card.opponentViewInfoUI.playerViewInfo;
+    auto refresh = [friendsScreen, cardView, &friends](bool ok) {
+        if (ok && cardView.IsActiveView() && friendsScreen.IsActiveView())
+            friends.ShowFriendList();
+    };
+    links.links += client.onAddFriend.Add(refresh);
+    links.links += client.onRemoveFriend.Add(refresh);
+
     // An accepted challenge, from either side, is joined by the hub.
     links.links += FriendUiManager::onRecievedGame.Add([&hub](const RoomData& room) { hub.OnRecievedGame(room); });
     return {client, friends, history, inbox, card};

@@ -170,6 +170,20 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     Do("tap addFriendBackButton");
     Do("wait 0.5");
     ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 2));
+    // His card, opened from his row, offers to remove him now.
+    Do("tap profile_" + bilal.userName);
+    Do("until 3 opponentProfileView");
+    Do("wait 0.6");
+    Picture("friends-card");
+    EXPECT_TRUE(Shows("Bilal <b>bold</b>"));
+    Do("tap opponentRemoveFriendButton");
+    Do("wait 0.6");
+    EXPECT_FALSE(FriendSystem::Instance->Friends.contains(bilal.id));
+    Do("tap opponentAddFriendButton");
+    Do("wait 0.6");
+    EXPECT_TRUE(FriendSystem::Instance->Friends.contains(bilal.id));
+    Do("tap okButton");
+    Do("wait 0.4");
 
     // The filter hides the rows whose names don't hold it, in any case.
     Do("tap searchField");

@@ -8,7 +8,7 @@ PopupView {
     id: card
 
     big: true
-    titleText: ""
+    titleText: "Player Profile"
 
     extra: Column {
         width: parent ? parent.width : 0

@@ -321,11 +321,16 @@ void FriendUiManager::ToggleRemoveState() {
     challengeListParent.Publish(challengeList);
 }
 
+bool FriendUiManager::NameMatches(std::string_view name, std::string_view filter) {
+    std::u32string folded = Folded(Trimmed(filter));
+    return folded.empty() || Folded(name).find(folded) != std::u32string::npos;
+}
+
 void FriendUiManager::OnEditSearchFriendList() {
-    std::u32string filter = Folded(Trimmed(searchField.Text()));
+    std::string filter = searchField.Text();
     for (FriendRows* rows : {&friendList, &challengeList})
         for (auto& row : *rows)
-            row->shown = filter.empty() || Folded(row->data.name).find(filter) != std::u32string::npos;
+            row->shown = NameMatches(row->data.name, filter);
     friendListParent.Publish(friendList);
     challengeListParent.Publish(challengeList);
 }

@@ -179,6 +179,8 @@ public:
                         std::function<void()> onNotEnoughCoins);
     void OnAppOpenedThroughNotification(const FriendNotificationData& notificationData);
 
+    // Whether a shown name holds the filter, in any letter case; the filter is trimmed, and an empty one matches all.
+    static bool NameMatches(std::string_view name, std::string_view filter);
     // The row that shows a player in a list, or nullptr.
     static std::shared_ptr<FriendInfoUI> FindRow(const FriendRows& rows, std::string_view id);
 

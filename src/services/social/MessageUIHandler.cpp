@@ -103,10 +103,11 @@ void MessageUIHandler::InsertShown(const ChatMessageClass& message, int position
     allMessages.insert(allMessages.begin() + position, message);
 }
 
-void MessageUIHandler::PopulateAllMessages(bool isPageMessage, std::function<void(int position)> onPopulated) {
+void MessageUIHandler::PopulateAllMessages(bool /*isPageMessage*/, std::function<void(int position)> onPopulated) {
     Loading(true);
-    // A page is older than everything shown, so it goes behind it.
-    int position = isPageMessage ? static_cast<int>(allMessages.size()) : 0;
+    // What waits is history, older than everything shown (the socket's messages are shown as they come), so it goes
+    // behind it, whether it is a page asked for now or the first page shown when the inbox opens.
+    int position = static_cast<int>(allMessages.size());
     for (const ChatMessageClass& message : tempList)
         InsertShown(message, position);
     tempList.clear();
@@ -131,7 +132,8 @@ Routine MessageUIHandler::ReadMarkWait() {
 }
 
 void MessageUIHandler::FetchMesseges() {
-    PopulateAllMessages(false, [this](int position) { loopScrollView.Call("positionAt", {double(position)}); });
+    // Opening the inbox shows the newest message.
+    PopulateAllMessages(false, [this](int) { loopScrollView.Call("positionAt", {0.0}); });
 }
 
 void MessageUIHandler::OnPageReceived(bool ok, const AllMessagesReply* reply, int pageNumber) {
@@ -201,6 +203,12 @@ void MessageUIHandler::SendMyMessage() {
     if (text.empty())
         return;
     chatInput.SetText("");
+    SendText(std::move(text));
+}
+
+void MessageUIHandler::SendText(std::string text) {
+    if (text.empty())
+        return;
     if (MessageHandler::isAdminDetailsReady && socketManager)
         socketManager->SendSocketMessage(text);
     else

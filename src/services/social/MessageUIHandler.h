@@ -58,6 +58,8 @@ public:
     // The inbox's controls.
     void FetchMesseges();
     void SendMyMessage();
+    // Sends a text the player wrote: shown at once, sent now or when the operators are known.
+    void SendText(std::string text);
     void LoadNextPage();
     void GotoLastMessage();
     void ClearChatsData();
