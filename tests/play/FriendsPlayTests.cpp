@@ -92,7 +92,8 @@ protected:
         Hub().uiManager->UpdateUserDetails();
         Hub().uiManager->mainScreenUI.playWithFriendsButton.SetActive(true);
         Hub().OnSignInUser();
-        Do("wait 0.5");
+        Do("wait 1");
+        Picture("signed-in");
         me = Carrom::Player::PlayerData().playerServerId;
         ASSERT_FALSE(me.empty());
     }
@@ -145,7 +146,7 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     Do("tap playWithFriendsButton");
     Do("until 3 friendsView");
-    Do("until 3 No friends yet");
+    Do("until 3 No friends to show");
     Do("wait 0.5");
     Picture("friends-empty");
 
@@ -240,7 +241,7 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     ASSERT_NO_FATAL_FAILURE(Ready("remove_" + bilal.userName, 2));
     Picture("friends-remove");
     Do("tap remove_" + bilal.userName);
-    Do("until 3 No friends yet");
+    Do("until 3 No friends to show");
     EXPECT_FALSE(FriendSystem::Instance->Friends.contains(bilal.id));
     EXPECT_TRUE(services.Get("/v1/friend/getFriends", bilal.token).json["data"].empty());
 }

@@ -43,6 +43,8 @@ Item {
 
     ListView {
         id: view
+        // Where the rows' actions are queued.
+        readonly property Item rowsOwner: list
         objectName: list.objectName + "Scroll"
         anchors.fill: parent
         clip: true
@@ -51,8 +53,8 @@ Item {
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         delegate: FriendRow {
-            width: view.width
-            onAction: (action, id) => list.act(action, id)
+            width: ListView.view.width
+            onAction: (action, id) => ListView.view.rowsOwner.act(action, id)
         }
     }
 

@@ -108,7 +108,7 @@ ViewBase {
             FriendList {
                 objectName: "friendListView"
                 anchors.fill: parent
-                emptyText: "No friends yet. Tap + to find players to add."
+                emptyText: "No friends to show. Tap + to find players to add."
             }
         }
         Item {
@@ -208,7 +208,7 @@ ViewBase {
                     required property int index
                     required property string modelData
                     objectName: "challengeTable" + index
-                    width: tableColumn.width
+                    width: parent ? parent.width : 0
                     height: 52
                     variant: "secondary"
                     text: modelData + "  ·  " + [1000, 2000, 10000, 30000, 100000][index].toLocaleString(Qt.locale("C"), "f", 0)

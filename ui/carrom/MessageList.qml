@@ -2,12 +2,11 @@ import QtQuick
 import "../controls"
 
 // The support conversation's bubbles, index 0 the newest at the bottom. The game sets the messages (`setMessages`,
-// JSON text of {isMe, message}), the number of unread ones (`unreadIndex`: the divider sits above the newest that
-// many; -1 for none) and where to look (`positionAt`).
+// JSON text of {isMe, message, divider}: the unread divider sits above the message that has it) and where to look
+// (`positionAt`).
 Item {
     id: list
 
-    property int unreadIndex: -1
     readonly property alias count: messages.count
 
     function setMessages(text) {
@@ -40,14 +39,15 @@ Item {
             required property int index
             required property bool isMe
             required property string message
+            required property bool divider
 
-            width: view.width
-            height: bubble.height + (divider.visible ? divider.height + Theme.spacing : 0)
+            width: ListView.view.width
+            height: bubble.height + (rule.visible ? rule.height + Theme.spacing : 0)
 
-            // Above the newest unread messages: "unreadIndex" of them are below it.
+            // Above the oldest of the unread messages.
             Item {
-                id: divider
-                visible: list.unreadIndex > 0 && entry.index === list.unreadIndex - 1
+                id: rule
+                visible: entry.divider
                 width: parent.width
                 height: 24
 
@@ -76,7 +76,7 @@ Item {
 
             Rectangle {
                 id: bubble
-                y: divider.visible ? divider.height + Theme.spacing : 0
+                y: rule.visible ? rule.height + Theme.spacing : 0
                 x: entry.isMe ? entry.width - width : 0
                 width: Math.min(entry.width * 0.78, text.implicitWidth + Theme.spacing * 3)
                 height: text.contentHeight + Theme.spacing * 2

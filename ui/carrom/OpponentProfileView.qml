@@ -129,18 +129,19 @@ PopupView {
                     ["Best rank", "bestTournamentRank"], ["Last rank", "lastTournamentRank"]
                 ]
                 delegate: Row {
+                    id: number
                     required property var modelData
-                    width: (numbers.width - numbers.columnSpacing) / 2
+                    width: parent ? (parent.width - Theme.spacing * 2) / 2 : 0
                     height: 28
                     GameLabel {
                         width: parent.width * 0.64
                         height: parent.height
-                        text: modelData[0]
+                        text: number.modelData[0]
                         font.pixelSize: Theme.caption
                         color: Theme.textMuted
                     }
                     GameLabel {
-                        objectName: modelData[1]
+                        objectName: number.modelData[1]
                         width: parent.width * 0.36
                         height: parent.height
                         horizontalAlignment: Text.AlignRight

@@ -1,8 +1,8 @@
 #pragma once
 // The support chat's REST side, reached through the hub's messageHandler: the history, page by page (page 1 the
 // newest, each page from its oldest message to its newest), the operators' id, and the home screen's billboard, the
-// operators' one-line message, which the reply carries percent-encoded in data.message. New messages travel over the socket
-// (SocketManager); the inbox screen is MessageUIHandler.
+// operators' one-line message, which the reply carries percent-encoded in data.message. New messages travel over the
+// socket (SocketManager); the inbox screen is MessageUIHandler.
 
 #include "engine/Event.h"
 #include "engine/Object.h"

@@ -70,15 +70,16 @@ bool MessageUIHandler::Known(const ChatMessageClass& message) const {
 void MessageUIHandler::PublishList() {
     if (!loopScrollView)
         return;
+    // The divider marks the boundary below the newest unread messages: it sits above the oldest of them.
     Json list = Json::Array();
-    for (const ChatMessageClass& message : allMessages) {
+    for (std::size_t index = 0; index < allMessages.size(); ++index) {
         Json entry = Json::Object();
-        entry.Set("isMe", IsMine(message));
-        entry.Set("message", message.value);
+        entry.Set("isMe", IsMine(allMessages[index]));
+        entry.Set("message", allMessages[index].value);
+        entry.Set("divider", unreadMessages > 0 && static_cast<int>(index) == unreadMessages - 1);
         list.Push(std::move(entry));
     }
     loopScrollView.Call("setMessages", {list.Dump()});
-    loopScrollView.Set("unreadIndex", unreadMessages > 0 ? static_cast<double>(unreadMessages) : -1.0);
 }
 
 void MessageUIHandler::ToggleNoMessagesImage() {
@@ -194,8 +195,10 @@ void MessageUIHandler::OnReceiveUnreadCount(int count) {
 }
 
 void MessageUIHandler::ResetUnread() {
+    bool shown = unreadMessages > 0;
     unreadMessages = 0;
-    loopScrollView.Set("unreadIndex", -1.0);
+    if (shown)
+        PublishList();
 }
 
 void MessageUIHandler::SendMyMessage() {
