@@ -1,6 +1,7 @@
 // The hub's side of a match between friends: the room an accepted challenge names, and the rematch answers. The
 // join of the realtime room itself is the room layer's: it takes the room from FriendsRoomManager.
 
+#include "carrom/GamePlayHandler.h"
 #include "core/Player.h"
 #include "core/WebService.h"
 #include "engine/Device.h"

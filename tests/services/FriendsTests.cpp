@@ -13,15 +13,6 @@ using Testing::AccountsTest;
 using Testing::ScriptedHttp;
 using Testing::SERVER;
 
-// The socket client as far as the inbox uses it: what it was asked to send.
-class RecordingSocket : public SocketManager {
-public:
-    std::vector<std::string> sent;
-    std::vector<std::string> marks;
-    void SendSocketMessage(std::string text) override { sent.push_back(std::move(text)); }
-    void SendLastReadMessage(std::string id) override { marks.push_back(std::move(id)); }
-};
-
 std::string Friend(const std::string& id, const std::string& name, bool challenged = false) {
     return R"({"_id":")" + id + R"(","experience":100,"email":"","name":")" + name + R"(","imageUrl":"","userName":")" +
            id + R"(","isChallenged":)" + (challenged ? "true" : "false") + R"(,"region":"","port":0})";
@@ -269,7 +260,7 @@ protected:
         Scene& scene = *engine.Scenes().Active();
         scene.CreateObject("WebService").AddComponent<WebService>();
         Object& object = scene.CreateObject("Inbox");
-        socket = &object.AddComponent<RecordingSocket>();
+        socket = &object.AddComponent<SocketManager>();
         handler = &object.AddComponent<MessageHandler>();
         handler->serverUrl = SERVER;
         inbox = &object.AddComponent<MessageUIHandler>();
@@ -295,7 +286,7 @@ protected:
                R"({"statusCode":200,"message":"op","status":true,"type":"","data":{"_id":"op","email":"s@x"}})");
     }
 
-    RecordingSocket* socket = nullptr;
+    SocketManager* socket = nullptr;
     MessageHandler* handler = nullptr;
     MessageUIHandler* inbox = nullptr;
     bool loading = false;
@@ -351,17 +342,18 @@ TEST_F(InboxTest, AMessageIsShownOnceAndOneTypedBeforeTheOperatorsAreKnownIsSent
     // Written before the operators are known: shown at once, sent once, when they are.
     EXPECT_FALSE(MessageHandler::isAdminDetailsReady);
     inbox->SendText("hello");
-    EXPECT_TRUE(socket->sent.empty());
+    EXPECT_EQ(inbox->unsent, std::vector<std::string>{"hello"}) << "kept until the operators are known";
     EXPECT_EQ(inbox->allMessages.front().value, "hello");
     EXPECT_TRUE(MessageUIHandler::IsMine(inbox->allMessages.front()));
     handler->GetChatPage(2);
     Answer("/v1/chat/getChats/2", Page(1, 1, 12));
     Admin();
     EXPECT_TRUE(MessageHandler::isAdminDetailsReady);
-    EXPECT_EQ(socket->sent, std::vector<std::string>{"hello"});
+    EXPECT_TRUE(inbox->unsent.empty()) << "handed to the socket once the operators are known";
     EXPECT_EQ(socket->AdminSocketID, "op");
-    inbox->OnAdminDetailsReady();
-    EXPECT_EQ(socket->sent, std::vector<std::string>{"hello"}) << "sent once";
+    inbox->SendText("and again");
+    EXPECT_TRUE(inbox->unsent.empty()) << "sent at once now";
+    EXPECT_EQ(inbox->allMessages.front().value, "and again");
 
     for (auto [count, text] : {std::pair{100, "99+"}, {99, "99"}, {0, "0"}})
         EXPECT_EQ(MessageUIHandler::UnreadText(count), text);

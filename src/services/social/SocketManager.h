@@ -54,9 +54,9 @@ public:
     // Keeps the user id and, once the socket is open, logs the user in.
     virtual void LoginPlayer(std::string /*UserID*/, std::string /*AccessToken*/) {}
     // A support message to the operators, sent once the operators are known.
-    virtual void SendSocketMessage(std::string /*MessageString*/) {}
+    virtual void SendSocketMessage(const std::string& /*MessageString*/) {}
     // The player has read the support messages up to this one.
-    virtual void SendLastReadMessage(std::string /*LastMessageID*/) {}
+    virtual void SendLastReadMessage(const std::string& /*LastMessageID*/) {}
 };
 
 } // namespace Vantoro
