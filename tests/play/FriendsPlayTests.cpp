@@ -263,6 +263,56 @@ TEST_F(FriendsPlay, AReceivedChallengeIsAcceptedFromItsNotice) {
     EXPECT_TRUE(services.Get("/v1/friend/getChallenges", me.empty() ? "" : bilal.token).json["data"].empty());
 }
 
+TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
+    Phone bilal = Other("device-bilal", "Bilal");
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_TRUE(services.Post("/v1/friend/addFriend", {{"friendId", me}}, bilal.token).json["status"]);
+
+    // The richest table costs more than a new account has: accepting declines, and says why.
+    ASSERT_TRUE(
+        services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 4}, {"themeIndex", 4}}, bilal.token)
+            .json["status"]);
+    Do("until 5 has challenged You!");
+    Do("wait 0.3");
+    Do("tap notificationOkButton");
+    Do("until 3 You do not have enough coins");
+    Picture("notice-too-few-coins");
+    Do("wait 0.5");
+    EXPECT_TRUE(services.Get("/v1/friend/getChallenges", me.empty() ? "" : bilal.token).json["data"].empty());
+    Do("tap okButton");
+    Do("wait 0.4");
+
+    // Bilal challenges again at a table the player can pay; the player challenges him back from the list, and is
+    // asked to answer Bilal's challenge instead.
+    ASSERT_TRUE(
+        services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
+            .json["status"]);
+    Do("until 5 has challenged You!");
+    Do("wait 0.3");
+    Do("tap notificationCancelButton");
+    Do("wait 0.5");
+    EXPECT_TRUE(services.Get("/v1/friend/getChallenges", bilal.token).json["data"].empty()) << "Decline declines";
+    ASSERT_TRUE(
+        services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
+            .json["status"]);
+    // This time the notice is left unanswered: it stays, and the player goes to the friends screen.
+    Do("until 5 has challenged You!");
+    Do("wait 0.3");
+    Do("tap playWithFriendsButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    Do("tap challenge_" + bilal.userName);
+    Do("until 2 challengeTableView");
+    Do("wait 0.3");
+    Do("tap challengeTable0");
+    Do("until 3 This user has already challenged you");
+    Do("wait 0.5");
+    Picture("friends-crossed");
+    Do("tap okButton");
+    Do("until 5 searchingOpponentView");
+    ASSERT_TRUE(Carrom::FriendsRoomManager::roomData.has_value());
+    EXPECT_EQ(Carrom::FriendsRoomManager::roomData->themeIndex, 0);
+}
+
 TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     std::string longText(1000, 'w');
