@@ -144,11 +144,11 @@ void WireSound(Scene& scene, UiManager& ui, GameManager& hub, Subscriptions& kep
     click.group = AudioManager::UI_GROUP;
     Weak<AudioSource> clickSound(click);
     Weak<GameManager> hubHandle(hub);
-    View screen = ui.settingsScreenUI.settingsScreenView;
-    kept += ui.settingsScreenUI.sfxSlider.OnValueChanged().Add([hubHandle, clickSound, screen](float value) {
+    // Handlers reach the views through the screens, never by a copy of a view: a view's events would keep it.
+    kept += ui.settingsScreenUI.sfxSlider.OnValueChanged().Add([&ui, hubHandle, clickSound](float value) {
         if (hubHandle && hubHandle->audioManager)
             hubHandle->audioManager->ControlSFX(value);
-        if (screen.IsVisible() && clickSound && !clickSound->IsPlaying())
+        if (ui.settingsScreenUI.settingsScreenView.IsVisible() && clickSound && !clickSound->IsPlaying())
             clickSound->Play();
     });
     kept += ui.settingsScreenUI.musicSlider.OnValueChanged().Add([hubHandle](float value) {
@@ -288,16 +288,16 @@ void BuildHomeScreens(Scene& scene, UiManager& ui, GameManager& hub, AccountServ
         RemoteValuesManager::onAdsConditionsCheck.Add([&ui, loginAd](const AdsConditions&) { ui.Invoke(loginAd, 0); });
     // The banner belongs to the match screen: it shows there, once the rules allow advertisements, and goes with it.
     // The player's row moves up to leave it room.
-    View hud = ui.hUDScreenUI.hudScreenView;
-    kept += hud.OnShown().Add([&ui, hud] {
+    View& hud = ui.hUDScreenUI.hudScreenView;
+    kept += hud.OnShown().Add([&ui] {
         AdsManager* ads = ui.adManager;
         if (!ads || !ads->conditions || !ads->bannerView)
             return;
-        hud.Set("bannerRoom", BANNER_ROOM);
+        ui.hUDScreenUI.hudScreenView.Set("bannerRoom", BANNER_ROOM);
         ads->ShowAdmobBanner();
     });
-    kept += hud.OnHidden().Add([&ui, hud] {
-        hud.Set("bannerRoom", 0.0);
+    kept += hud.OnHidden().Add([&ui] {
+        ui.hUDScreenUI.hudScreenView.Set("bannerRoom", 0.0);
         ui.HideBanner();
     });
     kept += ui.settingsScreenUI.settingsScreenView.OnShown().Add([&ui] { ui.UpdateSettingsScreenUI(); });
