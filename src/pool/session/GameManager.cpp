@@ -22,9 +22,9 @@ bool LocalModes(Pool::GameManager* shell) {
 
 void GameManager::Wake() {
     myGameManager = Pool::GameManager::Instance;
-    gameRulesHandler = myGameManager ? myGameManager->gameRulesHandler : nullptr;
+    gameRulesHandler = myGameManager ? myGameManager->gameRulesHandler.Get() : nullptr;
     if (myGameManager && !cueController)
-        cueController = myGameManager->cueController;
+        cueController = myGameManager->cueController.Get();
     if (gameRulesHandler)
         shotTime = gameRulesHandler->shotTime;
     auto* relay = ServerController::serverController;

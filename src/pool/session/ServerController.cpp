@@ -46,7 +46,7 @@ void ServerController::SendRPCToServer(const std::string& message, std::vector<A
 }
 
 void ServerController::ChangeQueue(bool myTurn) {
-    if (auto* rules = Shell() ? Shell()->gameRulesHandler : nullptr)
+    if (auto* rules = Shell() ? Shell()->gameRulesHandler.Get() : nullptr)
         rules->isMyCue = myTurn;
     isMyQueue = myTurn;
     OnChangeQueueEvent.Raise(myTurn);
@@ -60,7 +60,7 @@ void ServerController::ChangeQueue(bool myTurn) {
 }
 
 void ServerController::OnChangeQueueClient(bool myTurn) {
-    if (auto* rules = Shell() ? Shell()->gameRulesHandler : nullptr)
+    if (auto* rules = Shell() ? Shell()->gameRulesHandler.Get() : nullptr)
         rules->isMyCue = myTurn;
     isMyQueue = myTurn;
     ChangeQueueEvent(myTurn);

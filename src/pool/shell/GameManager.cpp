@@ -81,7 +81,7 @@ void GameManager::ActivatePoolTable(bool isTraining) {
         Cuewright::ServerController::serverController = nullptr;
         Cuewright::ServerController::logicAI = nullptr;
     } else {
-        Cuewright::ServerController::serverController = serverController;
+        Cuewright::ServerController::serverController = serverController.Get();
         Cuewright::ServerController::logicAI =
             serverController ? serverController->GetObject().GetComponent<Cuewright::LogicAI>() : nullptr;
     }

@@ -38,17 +38,18 @@ public:
     // The pool sign-in's automatic start has run in this run.
     bool signInStarted = false;
 
-    Object* poolTable = nullptr;
-    Cuewright::CueController* cueController = nullptr;
-    UIManager* uiManager = nullptr;
-    GameRulesHandler* gameRulesHandler = nullptr;
-    Cuewright::ServerController* serverController = nullptr;
+    // The scene's objects: each copy of the scene hands in its own, and a scene that is gone leaves none behind.
+    Weak<Object> poolTable;
+    Weak<Cuewright::CueController> cueController;
+    Weak<UIManager> uiManager;
+    Weak<GameRulesHandler> gameRulesHandler;
+    Weak<Cuewright::ServerController> serverController;
     Event<> onGameValuesSet;
 
-    Cuewright::CueController* CueController() const { return cueController; }
-    GameRulesHandler* GetGameRulesHandler() const { return gameRulesHandler; }
-    UIManager* GetUIManager() const { return uiManager; }
-    Cuewright::ServerController* ServerController() const { return serverController; }
+    Cuewright::CueController* CueController() const { return cueController.Get(); }
+    GameRulesHandler* GetGameRulesHandler() const { return gameRulesHandler.Get(); }
+    UIManager* GetUIManager() const { return uiManager.Get(); }
+    Cuewright::ServerController* ServerController() const { return serverController.Get(); }
 
     void PlayTrainingMode();
     void PlayGameWithAI();

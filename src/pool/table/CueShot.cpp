@@ -23,7 +23,7 @@ using namespace Vantoro;
 
 void CueController::Wake() {
     myGameManager = Pool::GameManager::Instance;
-    gameRulesHandler = myGameManager ? myGameManager->gameRulesHandler : nullptr;
+    gameRulesHandler = myGameManager ? myGameManager->gameRulesHandler.Get() : nullptr;
     if (!physics)
         physics = TablePhysics::Instance();
     if (Relay() && myGameManager && myGameManager->uiManager)

@@ -30,7 +30,7 @@ bool LocalModes() {
     return Shell() && (Shell()->PlayWithAI || Shell()->PlayHotseat);
 }
 Pool::GameRulesHandler* Rules() {
-    return Shell() ? Shell()->gameRulesHandler : nullptr;
+    return Shell() ? Shell()->gameRulesHandler.Get() : nullptr;
 }
 bool MyCue() {
     return Rules() && Rules()->isMyCue;

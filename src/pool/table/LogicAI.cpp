@@ -38,7 +38,7 @@ Vec3 RandomOnSphere(float radius) {
 
 void LogicAI::Wake() {
     myGameManager = Pool::GameManager::Instance;
-    gameRulesHandler = myGameManager ? myGameManager->gameRulesHandler : nullptr;
+    gameRulesHandler = myGameManager ? myGameManager->gameRulesHandler.Get() : nullptr;
 }
 
 bool LogicAI::MyTurn() const {
