@@ -21,6 +21,7 @@ Commands, for the operator, on the same data folder (the services may be running
   config                         print the remote values
   set-config KEY VALUE           set a remote value (checked against its key)
   set-billboard TEXT             set the home screen's message (empty hides it)
+  end-tournament MODE            end the running tournament of mode 1 or 2; the next starts at once
   set-topic TOPIC on|off         ask signed-in devices to join or leave a push topic
   push TARGET KEY=VALUE...       send a push message to topic:NAME, user:USER or device:TOKEN
   support USER                   print the player's support chat, oldest first

@@ -54,12 +54,6 @@ void Matches::CreateTables(Database& database) {
         );
         CREATE INDEX IF NOT EXISTS match_reports_by_room ON match_reports (room_id);
         CREATE INDEX IF NOT EXISTS match_reports_by_players ON match_reports (winner, loser, reported_at);
-        CREATE TABLE IF NOT EXISTS tournament_points (
-            user_id TEXT PRIMARY KEY REFERENCES users (id) ON DELETE CASCADE,
-            points INTEGER NOT NULL,
-            games INTEGER NOT NULL,
-            updated_at INTEGER NOT NULL
-        );
         CREATE TABLE IF NOT EXISTS rematches (
             id TEXT PRIMARY KEY,
             asker TEXT NOT NULL,

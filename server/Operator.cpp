@@ -6,6 +6,7 @@
 #include "server/Push.h"
 #include "server/Services.h"
 #include "server/Support.h"
+#include "server/Tournaments.h"
 
 #include <functional>
 #include <map>
@@ -98,6 +99,16 @@ const std::map<std::string, Entry> COMMANDS = {
       [](Context& context) {
           Config::SetBillboard(context.database, context.words[0]);
           context.out << "the billboard is set\n";
+          return 0;
+      }}},
+    {"end-tournament",
+     {1,
+      [](Context& context) {
+          const std::string& mode = context.words[0];
+          if (mode != "1" && mode != "2")
+              throw BadInput("the tournament mode is 1 (one against one) or 2 (pro)");
+          std::string ended = Tournaments::EndNow(context.database, mode == "1" ? 1 : 2);
+          context.out << "tournament " << ended << " has ended; the next one has started\n";
           return 0;
       }}},
     {"set-topic",

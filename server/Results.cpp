@@ -2,6 +2,7 @@
 #include "server/Matches.h"
 #include "server/Reply.h"
 #include "server/ResultRules.h"
+#include "server/Tournaments.h"
 
 #include <chrono>
 
@@ -128,11 +129,7 @@ Response Matches::EndGame(const Request& request) {
                          growth.experience, MAX_EXPERIENCE, growth.won, growth.won, growth.won, player,
                          int(AccountState::Deleted));
             if (result.mode == ResultRules::TOURNAMENT_MODE)
-                database.Run("INSERT INTO tournament_points (user_id, points, games, updated_at) "
-                             "SELECT id, max(0, ?), 1, ? FROM users WHERE id = ? AND state <> ? "
-                             "ON CONFLICT (user_id) DO UPDATE SET points = max(0, points + ?), games = games + 1, "
-                             "updated_at = excluded.updated_at",
-                             growth.tournamentPoints, now, player, int(AccountState::Deleted), growth.tournamentPoints);
+                Tournaments::RecordResult(database, player, growth.tournamentPoints, now);
         }
         return true;
     });

@@ -53,6 +53,7 @@ std::unique_ptr<Database> OpenData(const std::filesystem::path& dataDir) {
         Config::CreateTables(*database);
         Matches::CreateTables(*database);
         Friends::CreateTables(*database);
+        Tournaments::CreateTables(*database);
         Support::CreateTables(*database);
     });
     return database;
@@ -62,13 +63,15 @@ Services::Services(Options chosen)
     : options(std::move(chosen)), lock(Prepared(options)), clock(options.speed), database(OpenData(options.dataDir)),
       sessions(*database), push(*database, sessions), accounts(*database, sessions, push), config(*database, sessions),
       matches(*database, sessions, clock, push, accounts), friends(*database, sessions, push, accounts),
-      support(*database, sessions), rooms(clock), messaging(*database, sessions, clock), server(router) {
+      support(*database, sessions), tournaments(*database, sessions), store(*database, sessions), rooms(clock), messaging(*database, sessions, clock), server(router) {
     accounts.Register(router);
     config.Register(router);
     push.Register(router);
     matches.Register(router);
     friends.Register(router);
     support.Register(router);
+    tournaments.Register(router);
+    store.Register(router);
     rooms.Register(router);
     messaging.Register(router);
 }

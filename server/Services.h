@@ -16,6 +16,11 @@
 //     /v2/friend/acceptChallenge,
 //                DELETE /v1/friend/removeFriend/<id>, GET /v1/friend/{getFriends,getChallenges}
 //     Support    GET /v1/chat/getChats[/<page>], GET /v1/chat/getAdminDetail
+//     Tournaments GET /v1/getTournamentDetails/<mode>, POST /v1/joinTournament/, GET /v1/usersTournament/<mode>,
+//                POST /v1/tournament/enter/, DELETE /v1/tournament/deleteUser/<id>,
+//                GET /v1/tournament/{leaderBoard,userDetailAfterEnd,checkUserCanPlay}/<id>,
+//                GET /v1/tournament/getGameRules/<mode>
+//     Store      GET /v1/store/{pucks,strikers}, POST /v1/store/{purchasePuck,purchaseStriker}
 //     Rooms      WebSocket /rooms
 //     Messaging  socket.io on /socket.io/ (Engine.IO 4 over WebSocket only)
 
@@ -32,6 +37,8 @@
 #include "server/Router.h"
 #include "server/Sessions.h"
 #include "server/Support.h"
+#include "server/Store.h"
+#include "server/Tournaments.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -94,6 +101,8 @@ private:
     Matches matches;
     Friends friends;
     Support support;
+    Tournaments tournaments;
+    Store store;
     Rooms rooms;
     Messaging messaging;
     Router router;

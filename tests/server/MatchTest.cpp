@@ -33,7 +33,7 @@ protected:
 
     std::int64_t TournamentPoints(const std::string& id) {
         Database database(folder.Path() / "services.sqlite");
-        auto row = database.Select("SELECT points FROM tournament_points WHERE user_id = ?", id);
+        auto row = database.Select("SELECT points FROM tournament_entries WHERE user_id = ?", id);
         return row.Next() ? row.Int(0) : -1;
     }
 };
