@@ -62,6 +62,18 @@ Item {
         objectName: "messagingUIView"
     }
 
+    TournamentEnterView {
+        objectName: "tournamentEnterInfoView"
+    }
+
+    LeaderboardView {
+        objectName: "leaderboardUIView"
+    }
+
+    StoreView {
+        objectName: "storeView"
+    }
+
     PlayerInfoView {
         objectName: "playerInfoView"
     }
@@ -80,6 +92,14 @@ Item {
 
     NotificationView {
         objectName: "notificationView"
+    }
+
+    PlayerCardView {
+        objectName: "leaderboardPlayerCard"
+    }
+
+    DailyRewardView {
+        objectName: "dailyRewardView"
     }
 
     PopupView {

@@ -36,9 +36,6 @@ class SocketManager;
 class FirebaseHandler;
 class MessageHandler;
 class AppleSignInHandler;
-class TournamentManager;
-class InGameStoreHandler;
-class StoreUIManager;
 struct SignInCallBack;
 struct FriendNotificationData;
 } // namespace Vantoro
@@ -58,6 +55,9 @@ class GamePlayHandler;
 class PlayerCommands;
 struct GetPlayerInfo;
 struct RoomData;
+class TournamentManager;
+class InGameStoreHandler;
+class StoreUIManager;
 
 class GameManager : public Component {
 public:

@@ -11,6 +11,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/Localize.h"
 #include "scenes/Match.h"
+#include "scenes/MetaScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SocialScene.h"
 #include "screens/UIFxManager.h"
@@ -345,10 +346,14 @@ void BuildGame(Scene& scene) {
 
     SetArt(ui);
     FindScreens(engine, root, ui);
-    engine.Views().SetGraph(Graph());
+    std::vector<Route> graph = Graph();
+    for (Route& route : MetaRoutes())
+        graph.push_back(std::move(route));
+    engine.Views().SetGraph(std::move(graph));
     WireControls(engine, root, ui);
     BuildHomeScreens(scene, ui, hub, services);
     AddSocial(scene, hub, ui);
+    AddMeta(scene, hub, ui, services.signInManager);
 
     auto& tick = scene.CreateObject("TimerTick").AddComponent<AudioSource>();
     tick.clip = {"sounds/timer_tick.wav"};

@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/AccountsScene.h"
+#include "scenes/MetaScene.h"
 #include "scenes/SceneBuilders.h"
 
 namespace Vantoro::Scenes {
@@ -30,6 +31,7 @@ void DeclareSettings(Config& config) {
     config.Declare("links.moreGames", Kind::Text, "https://carrom.vantoro.example/games");
     // What the share sheet offers beside the screenshot.
     config.Declare("share.text", Kind::Text, "Come and play carrom with me!");
+    DeclareMetaSettings(config);
 }
 
 const std::vector<std::string>& BuildOrder() {

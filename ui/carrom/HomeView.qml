@@ -165,6 +165,31 @@ ViewBase {
             text: "Tournament"
             captionKey: "TOURNAMENT"
             iconSource: "../../assets/ui/tournament_cup.svg"
+
+            // The countdown to the tournament's end.
+            Item {
+                objectName: "tournamentTimerPanel"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacing * 2
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -2
+                width: timerText.implicitWidth + Theme.spacing * 2
+                height: 28
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Qt.rgba(0, 0, 0, 0.35)
+                }
+                GameLabel {
+                    id: timerText
+                    objectName: "tournamentTimer"
+                    anchors.centerIn: parent
+                    text: ""
+                    color: Theme.textGold
+                    font.pixelSize: Theme.caption
+                    font.bold: true
+                }
+            }
         }
         KeyedButton {
             objectName: "playOffline"

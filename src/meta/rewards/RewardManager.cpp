@@ -1,0 +1,214 @@
+#include "meta/rewards/RewardManager.h"
+
+#include "core/Extensions.h"
+#include "core/Player.h"
+#include "core/PlayerData.h"
+#include "engine/Engine.h"
+#include "engine/Settings.h"
+#include "engine/Text.h"
+#include "match/GameManager.h"
+#include "meta/DeviceTime.h"
+#include "meta/store/InGameStoreHandler.h"
+#include "meta/store/StoreUIManager.h"
+#include "screens/UiManager.h"
+#include "services/accounts/SignInManager.h"
+
+#include <algorithm>
+
+namespace Vantoro::Morvath {
+
+namespace DeviceTime = Carrom::DeviceTime;
+
+namespace {
+
+using Carrom::GameManager;
+using Carrom::Player;
+
+struct Envelope {
+    bool status = false;
+    VANTORO_RECORD(Envelope, status)
+};
+
+DeviceTime::Date Today() {
+    return DeviceTime::LocalDate(DeviceTime::UtcMillis());
+}
+
+} // namespace
+
+void DailyBonusItem::SetValues(const std::string& day, std::int64_t prize, const std::string& picture, bool claimable,
+                               bool completed, int itemNumber, RewardType type) {
+    dayText.SetText(day);
+    prizeText.SetText(type == RewardType::COIN ? std::to_string(prize)
+                                               : std::string(type == RewardType::PUCK ? "Puck" : "Striker"));
+    iconImg.SetSource(picture);
+    values = prize;
+    claimObj.SetActive(claimable);
+    completedObj.SetActive(completed);
+    collectableItemIndex = itemNumber;
+    rewardType = type;
+}
+
+void DailyBonusItem::OnClickClaim() {
+    claimObj.SetActive(false);
+    completedObj.SetActive(true);
+    GameManager* hub = GameManager::Instance;
+    Carrom::InGameStoreHandler* store = hub ? hub->inGameStoreHandler : nullptr;
+    if (store && rewardType != RewardType::COIN) {
+        bool striker = rewardType == RewardType::STRIKER;
+        int item = collectableItemIndex;
+        // Nobody's tile asked for it: the profile learns of the item here.
+        auto answer = [striker, item](bool ok, int) {
+            if (!ok)
+                return;
+            auto& profile = Player::PlayerData();
+            auto& owned = striker ? profile.boughtStrikers : profile.boughtCarromMen;
+            if (std::find(owned.begin(), owned.end(), item) == owned.end())
+                owned.push_back(item);
+            Player::Save();
+            if (GameManager* h = GameManager::Instance; h && h->storeUiManager)
+                h->storeUiManager->RefreshTiles();
+        };
+        if (striker)
+            store->PurchaseStriker(item, answer);
+        else
+            store->PurchasePuck(item, answer);
+    }
+    if (manager)
+        manager->ClaimReward();
+}
+
+void PlayerData::Wake() {
+    Instance = this;
+}
+
+void PlayerData::Start() {
+    coinText.SetText(Extensions::ToStringAbb(Player::PlayerData().CurrentGold(), true));
+}
+
+void PlayerData::OnDestroy() {
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+std::int64_t PlayerData::Coins() const {
+    return Player::PlayerData().CurrentGold();
+}
+
+void PlayerData::Coins(std::int64_t value) {
+    value = std::max<std::int64_t>(0, value);
+    _coins = value;
+    coinText.SetText(Extensions::ToStringAbb(value, true));
+    auto& profile = Player::PlayerData();
+    profile.SetCurrentGold(value);
+    Player::Save();
+    GameManager* hub = GameManager::Instance;
+    if (!hub || !hub->signInManager)
+        return;
+    hub->signInManager->UpdateUser(ToText(Carrom::UpdateUserDetails(profile)), [](bool ok, std::string text) {
+        auto reply = ok ? ReadRecord<Envelope>(text) : std::nullopt;
+        if (reply && reply->status)
+            if (GameManager* h = GameManager::Instance; h && h->uiManager)
+                h->uiManager->UpdateUserCoins();
+    });
+}
+
+void RewardManager::Wake() {
+    Instance = this;
+}
+
+void RewardManager::OnDestroy() {
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void RewardManager::OnEnable() {
+    coinAnimParent.SetActive(false);
+    UpdateUI();
+    if (canClaim) {
+        dialog.Show();
+        if (PlayerData::Instance)
+            PlayerData::Instance->coinText.SetText(Extensions::ToStringAbb(Player::PlayerData().CurrentGold(), true));
+        return;
+    }
+    // Nothing to claim: the popup never shows, and its object goes off once this opening is over.
+    dialog.Hide();
+    Object* self = &GetObject();
+    closing = Invoke([self] { self->SetActive(false); }, 0);
+}
+
+const std::vector<DailyRewardData>& RewardManager::Batch() const {
+    static const std::vector<DailyRewardData> none;
+    int batch = CurrentBatch();
+    if (batch < 0 || batch >= static_cast<int>(rewardBatch.size()))
+        batch = 0;
+    return rewardBatch.empty() ? none : rewardBatch[static_cast<std::size_t>(batch)].dailyBonusData;
+}
+
+int RewardManager::CurrentDay() const {
+    int day = GetEngine().Prefs().GetInt(std::string(CURR_DAY), 0);
+    return day >= 0 && day < DAYS ? day : 0;
+}
+
+void RewardManager::CurrentDay(int value) {
+    GetEngine().Prefs().SetInt(std::string(CURR_DAY), value >= 0 && value < DAYS ? value : 0);
+}
+
+int RewardManager::CurrentBatch() const {
+    return GetEngine().Prefs().GetInt(std::string(CURR_BITCH), 0);
+}
+
+std::string RewardManager::GetDayString(int day) {
+    return Format("Day {0}", day + 1);
+}
+
+void RewardManager::UpdateUI() {
+    Settings& prefs = GetEngine().Prefs();
+    int day = CurrentDay();
+    const auto& batch = Batch();
+    canClaim = false;
+    const std::string taken(REWARDTAKENTIME);
+    if (prefs.HasKey(taken)) {
+        DeviceTime::Date today = Today();
+        auto last = DeviceTime::ParseDate(prefs.GetString(taken));
+        // An unreadable date is a missed day.
+        std::int64_t days = last ? DeviceTime::DayNumber(today) - DeviceTime::DayNumber(*last) : 2;
+        if (days == 1) {
+            canClaim = true;
+            // A claim earlier in this run left its own words here.
+            msgText.SetText(claimText);
+        } else if (days < 1) {
+            msgText.SetText("Wait and come back tomorrow for more rewards");
+        } else {
+            msgText.SetText("You didn't come back! come back tomorrow for more rewards");
+            prefs.SetString(taken, DeviceTime::DateText(today));
+        }
+    } else {
+        canClaim = true;
+        std::int64_t amount = day < static_cast<int>(batch.size()) ? batch[static_cast<std::size_t>(day)].amount : 0;
+        msgText.SetText(Format("Congratulations! You got {0} Coins, Come back tomorrow for more Rewards", amount));
+    }
+    for (std::size_t i = 0; i < dailyBonusList.size(); ++i) {
+        DailyRewardData entry = i < batch.size() ? batch[i] : DailyRewardData{};
+        int n = static_cast<int>(i);
+        dailyBonusList[i]->SetValues(GetDayString(n), entry.amount, entry.iconSprite, n == day && canClaim, n < day,
+                                     entry.collectableItemIndex, entry.rewardType);
+    }
+}
+
+void RewardManager::ClaimReward() {
+    const auto& batch = Batch();
+    int day = CurrentDay();
+    if (day < static_cast<int>(batch.size()) && batch[static_cast<std::size_t>(day)].rewardType == RewardType::COIN &&
+        PlayerData::Instance)
+        PlayerData::Instance->Coins(PlayerData::Instance->Coins() + batch[static_cast<std::size_t>(day)].amount);
+    CurrentDay(day + 1);
+    GetEngine().Prefs().SetString(std::string(REWARDTAKENTIME), DeviceTime::DateText(Today()));
+    UpdateUI();
+}
+
+void RewardManager::ClosePopUP() {
+    dialog.Hide();
+    GetObject().SetActive(false);
+}
+
+} // namespace Vantoro::Morvath

@@ -1,0 +1,180 @@
+#include "meta/tournaments/LeaderboardUIManager.h"
+
+#include "core/Extensions.h"
+#include "engine/Json.h"
+#include "match/GameManager.h"
+#include "meta/Amounts.h"
+#include "meta/DeviceTime.h"
+#include "meta/PlayerRecord.h"
+#include "meta/tournaments/TournamentHandler.h"
+#include "meta/tournaments/TournamentManager.h"
+#include "meta/tournaments/TournamentScreens.h"
+#include "screens/UiManager.h"
+
+namespace Vantoro::Carrom {
+
+namespace {
+
+UiManager* Screens() {
+    return GameManager::Instance ? GameManager::Instance->uiManager : nullptr;
+}
+
+// Between the rows of a column, and between the fields of the pinned row.
+constexpr char GAP = '\x1f';
+
+// A field as the view gets it: never holding the separator.
+std::string Cell(std::string text) {
+    std::erase(text, GAP);
+    return text;
+}
+
+} // namespace
+
+LeaderBoardUsers LeaderboardUIManager::Placeholder() {
+    LeaderBoardUsers row;
+    row.rank = -2;
+    return row;
+}
+
+void LeaderboardUIManager::Start() {
+    statsTapped = leaderBoardScrollView.Connect(
+        "statsRequested", [this] { ShowStats(AsText(leaderBoardScrollView.Get("requestedUser"))); });
+    GotoInitialPosition();
+}
+
+void LeaderboardUIManager::OnEnable() {
+    if (tournamentManager)
+        whileEnabled += tournamentManager->OnLeaderBoardRecieved.Add(
+            [this](bool ok, const auto& rows, const auto& own) { SetLeaderBoardValues(ok, rows, own); });
+}
+
+void LeaderboardUIManager::OnDisable() {
+    whileEnabled.Clear();
+}
+
+void LeaderboardUIManager::GotoInitialPosition() {
+    ClearLeaderboardData();
+    playerRankObject.Set("row", std::string());
+}
+
+void LeaderboardUIManager::ClearLeaderboardData() {
+    allLeaderBoardData.clear();
+    Publish(0);
+}
+
+void LeaderboardUIManager::SetLeaderBoardValues(bool isSuccess, const std::vector<LeaderBoardUsers>& rows,
+                                                const std::optional<LeaderBoardUsers>& own) {
+    GameManager* hub = GameManager::Instance;
+    if (own && tournamentManager) {
+        std::int64_t stamp = DeviceTime::ParseUtc(own->updatedAt).value_or(0);
+        auto& stamps = leaderboardValuesUpdateDisctionary[tournamentManager->CurrentTournamentId()];
+        if (stamps.empty() || (hub && hub->needsUpdatedLeaderboard))
+            stamps.push_back(stamp);
+        if (stamps.size() > 1) {
+            bool moved = stamps[0] < stamps[1];
+            stamps.clear();
+            stamps.push_back(stamp);
+            if (moved) {
+                if (hub)
+                    hub->needsUpdatedLeaderboard = false;
+            } else if (screens) {
+                screens->ShowLeaderboard();
+            }
+        }
+    }
+    if (!isSuccess) {
+        if (UiManager* ui = Screens()) {
+            ui->ToggleLoading(false);
+            ui->ShowHomeScreen();
+        }
+        return;
+    }
+    if (own) {
+        currentRank = own->rank;
+        playerRankObject.Set("row", std::to_string(own->rank) + GAP + Cell(own->userName) + GAP + Cell(own->UserID) +
+                                        GAP + Cell(own->imageUrl) + GAP + WithThousands(own->points));
+    }
+    std::erase_if(allLeaderBoardData, [](const LeaderBoardUsers& row) { return row.rank == -2; });
+    allLeaderBoardData.insert(allLeaderBoardData.end(), rows.begin(), rows.end());
+    if (static_cast<int>(allLeaderBoardData.size()) < currentRank)
+        allLeaderBoardData.push_back(Placeholder());
+    int start = own ? 0 : std::max(0, static_cast<int>(allLeaderBoardData.size()) - static_cast<int>(rows.size()) - 5);
+    Publish(start);
+    if (tournamentHandler)
+        tournamentHandler->GetTournamentLimits(0.5f);
+    if (screens)
+        screens->ChangeStateofEntertouranmentBtn(false);
+}
+
+void LeaderboardUIManager::Publish(int startIndex) {
+    int ownIndex = -1;
+    if (currentRank > 0 && currentRank <= static_cast<int>(allLeaderBoardData.size()) &&
+        allLeaderBoardData[static_cast<std::size_t>(currentRank - 1)].rank == currentRank)
+        ownIndex = currentRank - 1;
+    int prizes = 0;
+    if (tournamentManager && tournamentManager->PrizeList())
+        prizes = static_cast<int>(tournamentManager->PrizeList()->size());
+    // Column by column: the view splits each text once, and builds only the rows in sight.
+    std::string names, ids, images, points;
+    for (std::size_t i = 0; i < allLeaderBoardData.size(); ++i) {
+        const LeaderBoardUsers& row = allLeaderBoardData[i];
+        if (i > 0) {
+            names += GAP;
+            ids += GAP;
+            images += GAP;
+            points += GAP;
+        }
+        names += Cell(row.userName);
+        ids += Cell(row.UserID);
+        images += Cell(row.imageUrl);
+        points += WithThousands(row.points);
+    }
+    leaderBoardScrollView.Set("prizeCount", static_cast<double>(prizes));
+    leaderBoardScrollView.Set("ownIndex", static_cast<double>(ownIndex));
+    leaderBoardScrollView.Set("startIndex", static_cast<double>(startIndex));
+    leaderBoardScrollView.Set("names", names);
+    leaderBoardScrollView.Set("ids", ids);
+    leaderBoardScrollView.Set("images", images);
+    leaderBoardScrollView.Set("points", points);
+    // The count last, and always anew, so that the view reads the columns even when it is unchanged.
+    leaderBoardScrollView.Set("rows", 0.0);
+    leaderBoardScrollView.Set("rows", static_cast<double>(allLeaderBoardData.size()));
+}
+
+void LeaderboardUIManager::ShowStats(const std::string& userId) {
+    if (userId.empty())
+        return;
+    UiManager* ui = Screens();
+    if (ui)
+        ui->ToggleLoading(true);
+    Weak<LeaderboardUIManager> self(this);
+    FetchPlayerRecord(userId, [self](bool ok, const GetPlayerInfo& record) {
+        UiManager* screens = Screens();
+        if (!self)
+            return;
+        if (screens)
+            screens->ToggleLoading(false);
+        if (!ok) {
+            if (screens)
+                screens->popup.Show("Oops!", "Something went wrong!");
+            return;
+        }
+        self->FillCard(record);
+    });
+}
+
+void LeaderboardUIManager::FillCard(const GetPlayerInfo& record) {
+    card.playerName.SetText(record.name.empty() ? record.userName : record.name);
+    card.playerLevel.SetText(std::to_string(UiManager::GetPlayerLevelFromExp(record.experience)));
+    card.gamesPlayed.SetText(Extensions::ToStringAbb(record.gamesPlayed, true));
+    card.gamesWon.SetText(Extensions::ToStringAbb(record.gamesWon, true));
+    card.winRate.SetText(record.gamesPlayed > 0 ? std::to_string(record.gamesWon * 100 / record.gamesPlayed) + "%"
+                                                : std::string("--"));
+    card.tournamentsPlayed.SetText(Extensions::ToStringAbb(record.tournamentsPlayed, true));
+    card.bestTournamentRank.SetText(record.bestTournamentRank > 0 ? "#" + std::to_string(record.bestTournamentRank)
+                                                                  : std::string("--"));
+    card.avatar.Set("link", record.imageUrl);
+    card.view.Show();
+}
+
+} // namespace Vantoro::Carrom

@@ -1,0 +1,182 @@
+#pragma once
+// The game scene signed in as a guest on the real local services, served from a thread of the test program on a
+// free port and a folder of its own, through the driver and the real widget tree. Requests may be made to fail:
+// the fixture stands between the game and its network and fails the ones the test names.
+
+#include "Driver.h"
+#include "core/Player.h"
+#include "core/WebService.h"
+#include "engine/Config.h"
+#include "engine/Engine.h"
+#include "engine/Http.h"
+#include "engine/Views.h"
+#include "match/GameManager.h"
+#include "meta/DeviceTime.h"
+#include "server/Operator.h"
+#include "server/Services.h"
+#include "services/accounts/SignIn.h"
+#include "services/accounts/SignInManager.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+namespace Vantoro::Testing {
+
+// Passes requests on to the real network, except those the test marks to fail: they complete as a transport
+// failure, having reached no server.
+class FaultyHttp : public HttpPort {
+public:
+    explicit FaultyHttp(HttpPort& real) : real(real) {}
+
+    // The next request whose method and address end match fails; the rest go through.
+    void FailNext(std::string method, std::string pathEnd) {
+        failing.push_back({std::move(method), std::move(pathEnd)});
+    }
+    int Failed() const { return failed; }
+    const std::vector<std::string>& Seen() const { return seen; }
+
+    std::uint64_t Send(HttpRequest request, std::function<void(HttpResponse)> done) override {
+        seen.push_back(request.method + " " + request.url);
+        for (auto rule = failing.begin(); rule != failing.end(); ++rule)
+            if (rule->first == request.method && request.url.ends_with(rule->second)) {
+                failing.erase(rule);
+                ++failed;
+                std::uint64_t id = next++;
+                ready.push_back({id, std::move(done)});
+                return id;
+            }
+        return real.Send(std::move(request), std::move(done));
+    }
+    void Cancel(std::uint64_t request) override {
+        if (request >= FIRST)
+            std::erase_if(ready, [&](auto& entry) { return entry.first == request; });
+        else
+            real.Cancel(request);
+    }
+    void Poll() override {
+        auto due = std::move(ready);
+        ready.clear();
+        for (auto& [id, done] : due)
+            done({false, 0, {}, "failed on purpose"});
+        real.Poll();
+    }
+
+private:
+    static constexpr std::uint64_t FIRST = 1ull << 60;
+    HttpPort& real;
+    std::vector<std::pair<std::string, std::string>> failing;
+    std::vector<std::pair<std::uint64_t, std::function<void(HttpResponse)>>> ready;
+    std::vector<std::string> seen;
+    std::uint64_t next = FIRST;
+    int failed = 0;
+};
+
+class MetaTest : public ::testing::Test {
+protected:
+    MetaTest()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("meta-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          services(Services::Options{.address = "127.0.0.1", .port = 0, .dataDir = Clean(folder / "services")}) {
+        port = services.Listen();
+        thread = std::thread([this] { services.Run(); });
+        Drive::Options options;
+        options.scene = "Game";
+        options.dataFolder = (folder / "game").string();
+        options.services = Url();
+        Deployment().Override("services", Url());
+        driver = std::make_unique<Drive::Driver>(options);
+        // The one place the test reaches into the engine: between the game and its network.
+        Ports& ports = const_cast<Ports&>(Engine::Get().GetPorts());
+        faulty = std::make_unique<FaultyHttp>(*ports.http);
+        ports.http = faulty.get();
+        Await("homeView");
+    }
+    ~MetaTest() override {
+        Carrom::DeviceTime::SetShift(0);
+        driver.reset();
+        Deployment().Override("services", "");
+        services.Stop();
+        thread.join();
+        std::filesystem::remove_all(folder);
+    }
+
+    static std::filesystem::path Clean(std::filesystem::path path) {
+        std::filesystem::remove_all(path.parent_path());
+        return path;
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    Json Run(const std::string& command) { return driver->Execute(command); }
+    void Do(const std::string& command) {
+        Json answer = Run(command);
+        ASSERT_TRUE(answer["ok"].GetBool().value_or(false)) << command << ": " << answer.Dump();
+    }
+    // Lets game time pass until the condition holds; false after `seconds` of real time, since the services
+    // answer in real time however fast the frames go.
+    bool Until(double seconds, const std::function<bool()>& condition) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (condition())
+                return true;
+            driver->Advance(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return condition();
+    }
+    // The driver's "until", with a real-time deadline.
+    void Await(const std::string& what, double seconds = 10) {
+        bool seen = Until(seconds, [&] { return Run("until 0.02 " + what)["ok"].GetBool().value_or(false); });
+        ASSERT_TRUE(seen) << "gave up waiting for " << what;
+    }
+    bool Shown(const std::string& text) {
+        std::string state = Run("state").Dump();
+        return state.find(text) != std::string::npos;
+    }
+
+    Carrom::GameManager& Hub() { return *Carrom::GameManager::Instance; }
+    const Carrom::PlayerData& Profile() { return Carrom::Player::PlayerData(); }
+
+    // A guest sign-in of this device, as the sign-in screen makes it; waits for the profile.
+    void SignIn() {
+        std::string before = Carrom::Player::HasPlayerData() ? Profile().playerServerId : "";
+        bool done = false;
+        Subscription heard = Hub().signInManager->onSignInComplete.Add([&](bool, std::string) { done = true; });
+        Hub().signInManager->SocialLogin(SignIn::GUEST);
+        ASSERT_TRUE(Until(10, [&] { return done; })) << "no sign-in answer";
+        driver->Advance(0.2);
+        ASSERT_FALSE(Profile().playerServerId.empty());
+    }
+
+    // A sign-in, and the day's reward that greets it put away unclaimed.
+    void SignInPastTheReward() {
+        SignIn();
+        if (Until(2, [] { return Engine::Get().Views().IsActiveView("dailyRewardView"); })) {
+            Do("wait 0.5");
+            Do("tap dailyRewardClose");
+        }
+        Do("wait 0.6");
+    }
+
+    // An operator's command on the services' folder.
+    bool Command(const std::vector<std::string>& words) {
+        std::ostringstream out, err;
+        return Services::RunCommand(folder / "services", words, out, err) == 0;
+    }
+
+    std::filesystem::path folder;
+    Services::Services services;
+    std::uint16_t port = 0;
+    std::thread thread;
+    std::unique_ptr<Drive::Driver> driver;
+    std::unique_ptr<FaultyHttp> faulty;
+};
+
+} // namespace Vantoro::Testing

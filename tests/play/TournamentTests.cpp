@@ -1,0 +1,195 @@
+// Tournaments in the real window on the real services: the home button and its countdown (right on a device whose
+// clock is hours off), the guest hint, the enter popup with its prizes and rules, entering, the leaderboard with the
+// own row pinned, another player's card, the daily limit, the end reward, and the way into a tournament match.
+
+#include "MetaFixture.h"
+#include "engine/Settings.h"
+#include "meta/tournaments/LeaderboardUIManager.h"
+#include "meta/tournaments/TournamentHandler.h"
+#include "server/Database.h"
+
+namespace Vantoro {
+namespace {
+
+using Testing::MetaTest;
+
+class TournamentPlay : public MetaTest {
+protected:
+    UiNode Root() { return Engine::Get().Scenes().Active()->ViewRoot(); }
+    std::string LabelText(const std::string& name) { return Widget::Require<Label>(Root(), name).Text(); }
+
+    // A request to the services as any player (an empty token: as no one).
+    Json Call(const std::string& method, const std::string& path, const std::string& body, const std::string& token) {
+        std::optional<Json> parsed;
+        bool done = false;
+        WebService::Instance->SendRequest(
+            Url() + path, body,
+            [&](bool, std::string text) {
+                done = true;
+                parsed = Json::Parse(text);
+            },
+            method, !token.empty(), token);
+        EXPECT_TRUE(Until(5, [&] { return done; })) << path;
+        return parsed.value_or(Json());
+    }
+
+    struct Other {
+        std::string id, token;
+    };
+    Other Guest(const std::string& device) {
+        Json reply = Call("POST", "/v1/auth/socialLogin",
+                          R"({"name":"","socialId":")" + device +
+                              R"(","imageUrl":"","deviceToken":"placehld",)"
+                              R"("loginType":3,"deviceType":1})",
+                          "");
+        return {reply["data"]["user"]["_id"].GetString() ? *reply["data"]["user"]["_id"].GetString() : "",
+                reply["data"]["sessionToken"].GetString() ? *reply["data"]["sessionToken"].GetString() : ""};
+    }
+    std::string RunningId(const std::string& token) {
+        Json reply = Call("GET", "/v1/getTournamentDetails/2", "", token);
+        const Json::Array* list = reply["data"].GetArray();
+        if (!list || list->empty())
+            return "";
+        const std::string* id = list->front()["_id"].GetString();
+        return id ? *id : "";
+    }
+    // A counted tournament match against the computer.
+    void Play(const std::string& id, const std::string& token, bool won) {
+        std::string computer = "5db2874df7f9420ad8612baf";
+        Call("PUT", "/v2/game/endGame",
+             R"({"themeIndex":5,"mode":2,"playerWon":")" + (won ? id : computer) + R"(","playerLose":")" +
+                 (won ? computer : id) + R"(","cover":"","roomId":""})",
+             token);
+    }
+
+    void OpenTournament() {
+        Do("tap tournamentButton");
+        Do("wait 0.5");
+    }
+};
+
+TEST_F(TournamentPlay, TheCountdownIsRightOnADeviceWhoseClockIsHoursOff) {
+    Carrom::DeviceTime::SetShift(5 * 3600 * 1000);
+    SignIn();
+    ASSERT_TRUE(Until(5, [&] { return !LabelText("tournamentTimer").empty(); }));
+    Do("wait 1.5");
+    // A tournament lasts a day and has just begun: about 23 hours 59 minutes are left, not 18.
+    std::string shown = LabelText("tournamentTimer");
+    EXPECT_TRUE(shown.starts_with("00d 23h 59m")) << shown;
+    EXPECT_TRUE(Widget::Require<Widget>(Root(), "tournamentButton").Interactable());
+}
+
+TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
+    SignInPastTheReward();
+    Await("Tournament");
+    OpenTournament();
+    // A guest sees the hint to link the account once.
+    Await("Alert!");
+    Do("tap Continue as guest");
+    Await("tournamentEnterInfoView");
+    Do("wait 1");
+    EXPECT_EQ(LabelText("TotalPricePool"), "VRX   2150 ");
+    EXPECT_TRUE(Shown("1st Place"));
+    EXPECT_TRUE(Shown("VRX 25")) << "the tenth prize";
+    EXPECT_TRUE(LabelText("enterEndTime").starts_with("00d 23h")) << LabelText("enterEndTime");
+    Do("tap viewMoreButton");
+    Do("wait 0.5");
+    std::string rules = LabelText("ruleText");
+    EXPECT_NE(rules.find("prizes.example.com/vrx"), std::string::npos) << rules;
+    EXPECT_NE(rules.find("Win a match: +10 points"), std::string::npos) << "decoded and filled: " << rules;
+    EXPECT_NE(rules.find("Play up to 10 matches in any 24 hours, and 50"), std::string::npos) << rules;
+    Do("picture /tmp/carrom-tournament-enter.png");
+
+    // Entered, but no game yet: unplaced, nothing pinned.
+    Do("tap entertournamentBtn");
+    Await("leaderboardUIView");
+    Do("wait 1");
+    EXPECT_TRUE(Shown("No one has played yet"));
+    std::string tournament = RunningId(WebService::sessionToken);
+    EXPECT_EQ(Engine::Get().Prefs().GetString("userEnteredTournament"), tournament);
+
+    // Others play, and so does the player.
+    const std::string me = Profile().playerServerId, myToken = WebService::sessionToken;
+    std::vector<Other> others;
+    for (int n = 0; n < 12; ++n) {
+        others.push_back(Guest("other-device-" + std::to_string(n)));
+        Call("POST", "/v1/joinTournament/", R"({"tournamentId":")" + tournament + R"("})", others.back().token);
+        Play(others.back().id, others.back().token, n < 3);
+    }
+    Play(me, myToken, true);
+    Play(me, myToken, true);
+    Do("tap leaderboardBack");
+    Await("homeView");
+    Do("wait 0.5");
+    OpenTournament();
+    Await("leaderboardUIView");
+    Do("wait 1");
+    EXPECT_EQ(LabelText("dailyLimitTMP"), "2/50");
+    EXPECT_EQ(LabelText("perDayLimitTMP"), "8");
+    EXPECT_TRUE(Widget::Require<Widget>(Root(), "playTournamentMatchButton").Interactable());
+    Widget pinned = Widget::Require<Widget>(Root(), "playerRankObject");
+    std::string own = AsText(pinned.Get("row"));
+    EXPECT_TRUE(own.starts_with("1\x1f") && own.ends_with("\x1f"
+                                                          "20"))
+        << "first with 20 points: " << own;
+    Do("picture /tmp/carrom-tournament-board.png");
+
+    // Another player's card.
+    Do("tap rowCard2");
+    Await("leaderboardPlayerCard");
+    Do("wait 0.5");
+    EXPECT_FALSE(LabelText("playerCardName").empty());
+    EXPECT_EQ(LabelText("playerCardGames"), "1");
+    Do("picture /tmp/carrom-tournament-card.png");
+    Do("tap playerCardClose");
+    Do("wait 0.5");
+
+    // The day's games are spent: the play button goes off.
+    {
+        Services::Database database(folder / "services" / "services.sqlite");
+        database.Run("UPDATE tournaments SET games_in_24_hours = 2 WHERE id = ?", tournament);
+    }
+    Do("tap leaderboardBack");
+    Await("homeView");
+    Do("wait 0.5");
+    OpenTournament();
+    Await("leaderboardUIView");
+    Do("wait 1");
+    EXPECT_EQ(LabelText("perDayLimitTMP"), "0");
+    EXPECT_FALSE(Widget::Require<Widget>(Root(), "playTournamentMatchButton").Interactable());
+
+    // The operator ends it; the next look at the tournaments finds a new one and the player's final place.
+    ASSERT_TRUE(Command({"end-tournament", "2"}));
+    Do("tap leaderboardBack");
+    Await("homeView");
+    SignIn();
+    Await("Tournament over");
+    EXPECT_TRUE(Shown("You finished in place 1 with 20 points."));
+    EXPECT_TRUE(Shown("Your prize: $1000"));
+    Do("picture /tmp/carrom-tournament-end.png");
+    Do("wait 0.5");
+    Do("tap OK");
+    Do("wait 0.5");
+    EXPECT_FALSE(Engine::Get().Prefs().HasKey("userEnteredTournament")) << "the entry is cleared";
+}
+
+TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {
+    SignInPastTheReward();
+    Engine::Get().Prefs().SetInt("PLAYER_FIRST_TIME", 1);
+    Await("Tournament");
+    OpenTournament();
+    Await("tournamentEnterInfoView");
+    Do("wait 0.5");
+    Do("tap entertournamentBtn");
+    Await("leaderboardUIView");
+    Do("wait 1");
+    Do("tap playTournamentMatchButton");
+    Do("wait 0.5");
+    EXPECT_TRUE(Hub().isTournamentGame);
+    EXPECT_EQ(Hub().TournamentCurrentMode, Carrom::TournamentMode::TOURNAMENT_PRO);
+    // Nobody else is looking: the computer takes the other seat.
+    Await("hudScreenView", 60);
+}
+
+} // namespace
+} // namespace Vantoro

@@ -1,0 +1,245 @@
+import QtQuick
+import "../controls"
+
+// The tournament screen: its title and countdown, the player's daily limits, the play button, the rules, and the
+// leaderboard. Only the rows in sight are built. The player's own row is pinned: it follows the row while that is
+// in sight and waits at the bottom (the row is further down) or the top (further up) otherwise.
+ViewBase {
+    id: board
+
+    kind: "slide"
+    anchors.fill: parent
+
+    ScreenHeader {
+        id: header
+        width: parent.width
+        y: Theme.spacing
+        backName: "leaderboardBack"
+        title: "Tournament"
+    }
+
+    Panel {
+        id: summary
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.spacing * 2
+        height: 132
+        padding: Theme.spacing * 1.5
+
+        Art {
+            objectName: "touranmentProLogo"
+            width: 64
+            height: 64
+            art: "ui/tournament_cup.svg"
+        }
+        Art {
+            objectName: "touranment1VS1Logo"
+            visible: false
+            width: 64
+            height: 64
+            art: "ui/trophy.svg"
+        }
+        Column {
+            x: 76
+            width: parent.width - 76 - rulesButton.width - Theme.spacing
+            spacing: 4
+            Row {
+                spacing: Theme.spacing
+                GameLabel { text: "Ends in"; color: Theme.textMuted; font.pixelSize: Theme.caption + 2 }
+                GameLabel {
+                    objectName: "leaderboardTimer"
+                    text: "00:00:00"
+                    color: Theme.text
+                    font.bold: true
+                    font.pixelSize: Theme.caption + 2
+                }
+            }
+            Column {
+                objectName: "playableObject"
+                spacing: 4
+                Row {
+                    spacing: Theme.spacing
+                    GameLabel { text: "Games played"; color: Theme.textMuted; font.pixelSize: Theme.caption + 2 }
+                    GameLabel {
+                        objectName: "dailyLimitTMP"
+                        text: "0/0"
+                        color: Theme.text
+                        font.bold: true
+                        font.pixelSize: Theme.caption + 2
+                    }
+                }
+                Row {
+                    spacing: Theme.spacing
+                    GameLabel { text: "Left today"; color: Theme.textMuted; font.pixelSize: Theme.caption + 2 }
+                    GameLabel {
+                        objectName: "perDayLimitTMP"
+                        text: "0"
+                        color: Theme.text
+                        font.bold: true
+                        font.pixelSize: Theme.caption + 2
+                    }
+                }
+            }
+        }
+        GameButton {
+            id: rulesButton
+            objectName: "tournamentRulesButton"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: 104
+            height: 48
+            variant: "secondary"
+            fontSize: Theme.body
+            text: "Rules"
+        }
+        GameButton {
+            objectName: "playTournamentMatchButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            width: 140
+            height: 54
+            text: "Play"
+            iconSource: "../../assets/ui/play.svg"
+        }
+    }
+
+    Panel {
+        id: well
+        anchors.top: summary.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.spacing * 2
+        variant: "inset"
+        padding: Theme.spacing
+
+        ListView {
+            id: list
+            objectName: "leaderboardList"
+            anchors.fill: parent
+            clip: true
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            // Set by the game: the rows as columns, each a text whose lines are the rows ("\u001f" between
+            // them), then how many rows there are; which row is the player's, where to start, and how many places
+            // win a prize.
+            property string names: ""
+            property string ids: ""
+            property string images: ""
+            property string points: ""
+            property int rows: 0
+            property int ownIndex: -1
+            property int startIndex: 0
+            property int prizeCount: 0
+            property var nameList: []
+            property var idList: []
+            property var imageList: []
+            property var pointList: []
+            property string requestedUser: ""
+            readonly property real rowHeight: 64
+            signal statsRequested()
+
+            onRowsChanged: {
+                const gap = "\u001f";
+                nameList = rows > 0 ? names.split(gap) : [];
+                idList = rows > 0 ? ids.split(gap) : [];
+                imageList = rows > 0 ? images.split(gap) : [];
+                pointList = rows > 0 ? points.split(gap) : [];
+                model = rows;
+                if (rows > 0)
+                    positionViewAtIndex(Math.min(startIndex, rows - 1), ListView.Beginning);
+            }
+
+            delegate: LeaderboardRow {
+                required property int index
+                width: list.width
+                place: index + 1
+                name: list.nameList[index] || ""
+                userId: list.idList[index] || ""
+                imageUrl: list.imageList[index] || ""
+                points: list.pointList[index] || ""
+                prizeCount: list.prizeCount
+                own: index === list.ownIndex
+                onStatsTapped: userId => {
+                    list.requestedUser = userId;
+                    list.statsRequested();
+                }
+            }
+
+            GameLabel {
+                anchors.centerIn: parent
+                visible: list.count === 0
+                text: "No one has played yet. Be the first!"
+                color: Theme.textMuted
+                font.pixelSize: Theme.body
+            }
+        }
+
+        // The player's own row, pinned to the list's edge while the row is out of sight.
+        LeaderboardRow {
+            id: pinned
+            objectName: "playerRankObject"
+            // Set by the game: the player's own row, its fields parted by "\u001f": place, name, id, picture,
+            // points. Empty hides it.
+            property string row: ""
+            readonly property var fields: row.split("\u001f")
+            visible: row !== ""
+            width: list.width
+            place: Number(fields[0]) || 0
+            name: fields[1] || ""
+            userId: fields[2] || ""
+            imageUrl: fields[3] || ""
+            points: fields[4] || ""
+            prizeCount: list.prizeCount
+            own: true
+            readonly property real rowY: list.ownIndex < 0 ? list.height : list.ownIndex * list.rowHeight - (list.contentY - list.originY)
+            y: Math.max(0, Math.min(list.height - height, rowY))
+            onStatsTapped: userId => {
+                list.requestedUser = userId;
+                list.statsRequested();
+            }
+        }
+    }
+
+    // The rules, over the screen.
+    ViewBase {
+        objectName: "tournamentRulesPanel"
+        kind: "pop"
+        anchors.fill: parent
+        underlay: [
+            Rectangle { anchors.fill: parent; color: Qt.rgba(0.04, 0.01, 0.03, 0.72) },
+            MouseArea { anchors.fill: parent; hoverEnabled: true }
+        ]
+        Panel {
+            anchors.centerIn: parent
+            width: parent.width - Theme.spacing * 6
+            height: Math.min(parent.height - Theme.spacing * 12, rulesText.implicitHeight + 2 * padding + 64)
+            padding: Theme.spacing * 2.5
+            Flickable {
+                anchors.fill: parent
+                anchors.bottomMargin: 64
+                contentHeight: rulesText.implicitHeight
+                clip: true
+                GameLabel {
+                    id: rulesText
+                    objectName: "tournamentRulesTMP"
+                    width: parent.width
+                    textFormat: 1
+                    wrapMode: Text.WordWrap
+                    color: Theme.text
+                    font.pixelSize: Theme.caption + 2
+                }
+            }
+            GameButton {
+                objectName: "tournamentRulesClose"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: 180
+                height: 52
+                text: "OK"
+            }
+        }
+    }
+}

@@ -1,0 +1,153 @@
+import QtQuick
+import "../controls"
+
+// The store: two tabs of tiles, puck designs and strikers, three to a row; under them the coin packs, paid through
+// the phone's store. The tile template is hidden; the game copies it into each tab's grid.
+ViewBase {
+    id: store
+
+    kind: "slide"
+    anchors.fill: parent
+
+    function thousands(value) {
+        const digits = String(value);
+        let text = "";
+        for (let i = 0; i < digits.length; ++i) {
+            if (i > 0 && (digits.length - i) % 3 === 0)
+                text += ",";
+            text += digits[i];
+        }
+        return text;
+    }
+
+    ScreenHeader {
+        id: header
+        width: parent.width
+        y: Theme.spacing
+        backName: "storeBack"
+        title: "Store"
+    }
+
+    component Tab: GameButton {
+        property bool checked: false
+        height: 52
+        variant: checked ? "primary" : "secondary"
+        fontSize: Theme.body
+    }
+
+    Row {
+        id: tabs
+        anchors.top: header.bottom
+        anchors.topMargin: Theme.spacing
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.spacing * 2
+        Tab {
+            objectName: "pucksTab"
+            width: 200
+            text: "Pucks"
+            checked: true
+        }
+        Tab {
+            objectName: "strikersTab"
+            width: 200
+            text: "Strikers"
+        }
+    }
+
+    Panel {
+        id: well
+        anchors.top: tabs.bottom
+        anchors.topMargin: Theme.spacing * 2
+        anchors.bottom: packs.top
+        anchors.bottomMargin: Theme.spacing * 2
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.spacing * 2
+        anchors.rightMargin: Theme.spacing * 2
+        variant: "inset"
+        padding: Theme.spacing
+
+        Flickable {
+            objectName: "pucksList"
+            anchors.fill: parent
+            contentHeight: pucksGrid.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Grid {
+                id: pucksGrid
+                objectName: "pucksParent"
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: 3
+                spacing: Theme.spacing
+            }
+        }
+        Flickable {
+            objectName: "strikersList"
+            visible: false
+            anchors.fill: parent
+            contentHeight: strikersGrid.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Grid {
+                id: strikersGrid
+                objectName: "strikersParent"
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: 3
+                spacing: Theme.spacing
+            }
+        }
+    }
+
+    // The tile the game copies into the grids.
+    property Component tileTemplate: Component {
+        StoreTile {}
+    }
+    Component.onCompleted: tileTemplate.objectName = "storeTileTemplate"
+
+    Column {
+        id: packs
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacing * 3
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.spacing
+        GameLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Coin packs"
+            color: Theme.textGold
+            font.pixelSize: Theme.body
+            font.bold: true
+        }
+        Row {
+            spacing: Theme.spacing
+            Repeater {
+                model: [1000, 5000, 12000, 30000]
+                GameButton {
+                    required property int index
+                    required property int modelData
+                    objectName: "coinPack" + index
+                    width: 118
+                    height: 84
+                    variant: "secondary"
+                    text: ""
+                    Column {
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: -3
+                        Art {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 36
+                            height: 36
+                            art: "ui/coin_stack.svg"
+                        }
+                        GameLabel {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: store.thousands(modelData)
+                            color: Theme.textGold
+                            font.bold: true
+                            font.pixelSize: Theme.body
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
