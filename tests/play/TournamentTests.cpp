@@ -70,13 +70,14 @@ protected:
 
 TEST_F(TournamentPlay, TheCountdownIsRightOnADeviceWhoseClockIsHoursOff) {
     Carrom::DeviceTime::SetShift(5 * 3600 * 1000);
-    SignIn();
+    SignInPastTheReward();
     ASSERT_TRUE(Until(5, [&] { return !LabelText("tournamentTimer").empty(); }));
     Do("wait 1.5");
     // A tournament lasts a day and has just begun: about 23 hours 59 minutes are left, not 18.
     std::string shown = LabelText("tournamentTimer");
     EXPECT_TRUE(shown.starts_with("00d 23h 59m")) << shown;
     EXPECT_TRUE(Widget::Require<Widget>(Root(), "tournamentButton").Interactable());
+    Do("picture /tmp/carrom-tournament-home.png");
 }
 
 TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {

@@ -166,19 +166,21 @@ ViewBase {
             captionKey: "TOURNAMENT"
             iconSource: "../../assets/ui/tournament_cup.svg"
 
-            // The countdown to the tournament's end.
+            // The countdown to the tournament's end, a badge on the button's corner.
             Item {
                 objectName: "tournamentTimerPanel"
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spacing * 2
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: -2
+                anchors.top: parent.top
+                anchors.topMargin: -14
                 width: timerText.implicitWidth + Theme.spacing * 2
-                height: 28
+                height: 26
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
-                    color: Qt.rgba(0, 0, 0, 0.35)
+                    color: Theme.inset
+                    border.color: Theme.gold
+                    border.width: 1
                 }
                 GameLabel {
                     id: timerText
