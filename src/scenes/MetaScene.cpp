@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "engine/Engine.h"
+#include "engine/Settings.h"
 #include "match/GameManager.h"
 #include "meta/rewards/RewardManager.h"
 #include "meta/store/InGameStoreHandler.h"
@@ -11,6 +12,7 @@
 #include "meta/tournaments/TournamentHandler.h"
 #include "meta/tournaments/TournamentManager.h"
 #include "meta/tournaments/TournamentScreens.h"
+#include "screens/ScreenWidgets.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 
@@ -145,6 +147,12 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
     View cardView = card.view;
     wire(Find(cardNode, "playerCardClose"), [cardView] { cardView.Hide(); });
 
+    // The rules' link to the prize coin's page, on both screens that show them.
+    for (const Label& rules : {enter.ruleText, info.tournamentRulesTMP}) {
+        Object& links = scene.CreateObject("RulesLinks");
+        links.AddComponent<OpenHyperlinks>().label = rules;
+    }
+
     // The store.
     Object& storeObject = scene.CreateObject("Store");
     auto& storeHandler = storeObject.AddComponent<InGameStoreHandler>();
@@ -211,6 +219,21 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
     }
     wire(Find(rewardNode, "dailyRewardClose"), [&reward] { reward.ClosePopUP(); });
     rewardObject.SetActive(false);
+    // The reward belongs to the device: the screens' logout puts its day and date back once every other stored
+    // setting is gone, so signing out and in again gives no second claim.
+    ui.logoutGame = [&engine, logout = std::move(ui.logoutGame)] {
+        Settings& prefs = engine.Prefs();
+        const std::string day(Morvath::RewardManager::CURR_DAY), taken(Morvath::RewardManager::REWARDTAKENTIME);
+        bool claimed = prefs.HasKey(taken);
+        int position = prefs.GetInt(day);
+        std::string date = prefs.GetString(taken);
+        if (logout)
+            logout();
+        prefs.SetInt(day, position);
+        if (claimed)
+            prefs.SetString(taken, date);
+        prefs.Save();
+    };
 
     // At every sign-in: the profile of the account, the reward, the coin packs still owed and the tournaments.
     Weak<TournamentManager> weakManager(manager);

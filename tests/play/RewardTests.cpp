@@ -74,7 +74,15 @@ TEST_F(RewardPlay, SixDaysAMissedDayAClockChangeAndALogout) {
     // The same day again, after a logout too: nothing, and the popup never shows.
     SignInOn(2026, 3, 24);
     EXPECT_FALSE(PopupOpen());
-    Hub().signInManager->LogoutGame();
+    Do("tap settingsButton");
+    Await("settingsScreenView");
+    Do("wait 0.5");
+    Do("tap logoutButton");
+    Await("Yes");
+    Do("wait 0.5");
+    Do("tap Yes");
+    Do("wait 0.5");
+    EXPECT_TRUE(WebService::sessionToken.empty()) << "signed out";
     SignInOn(2026, 3, 24);
     EXPECT_FALSE(PopupOpen()) << "a logout keeps the day of the last claim";
 

@@ -225,6 +225,13 @@ ViewBase {
                 GameLabel {
                     id: rulesText
                     objectName: "tournamentRulesTMP"
+                    // The rules' link: the game opens it.
+                    property string activatedLink: ""
+                    signal linkClicked()
+                    onLinkActivated: link => {
+                        activatedLink = link;
+                        linkClicked();
+                    }
                     width: parent.width
                     textFormat: 1
                     wrapMode: Text.WordWrap

@@ -151,6 +151,13 @@ ViewBase {
                     GameLabel {
                         id: rules
                         objectName: "ruleText"
+                        // The rules' link: the game opens it.
+                        property string activatedLink: ""
+                        signal linkClicked()
+                        onLinkActivated: link => {
+                            activatedLink = link;
+                            linkClicked();
+                        }
                         width: parent.width
                         textFormat: 1
                         wrapMode: Text.WordWrap

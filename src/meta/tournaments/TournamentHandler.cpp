@@ -411,7 +411,7 @@ void TournamentHandler::StartTournamentGame() {
     ui->LoadGamePlayTheme(ui->currentTournamentTheme, UserType::PLAYER);
     Loader(false);
     ui->UpdateUserDetails();
-    hub->JoinGame(ui->currentTournamentTheme, false);
+    hub->JoinGame(0, false);
 }
 
 void TournamentHandler::ShowLeaderboard() {

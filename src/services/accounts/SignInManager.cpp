@@ -176,17 +176,9 @@ void SignInManager::LogoutGame() {
     const std::string loginCount(Constants::PLAYER_LOGIN_COUNT), matchCount(Constants::PLAYER_MATCH_PLAYED_COUNT);
     int logins = prefs.GetInt(loginCount);
     int matches = prefs.GetInt(matchCount);
-    // The daily reward belongs to the device: signing out and in again gives no second claim.
-    const std::string rewardDay("CURR_DAY"), rewardTaken("REWARDTAKENTIME");
-    int day = prefs.GetInt(rewardDay);
-    bool taken = prefs.HasKey(rewardTaken);
-    std::string takenOn = prefs.GetString(rewardTaken);
     prefs.DeleteAll();
     prefs.SetInt(loginCount, logins);
     prefs.SetInt(matchCount, matches);
-    prefs.SetInt(rewardDay, day);
-    if (taken)
-        prefs.SetString(rewardTaken, takenOn);
 
     tempPlayer.emplace();
 
