@@ -153,18 +153,20 @@ ViewBase {
             }
 
             delegate: LeaderboardRow {
+                id: entry
                 required property int index
-                width: list.width
+                readonly property var view: ListView.view
+                width: view.width
                 place: index + 1
-                name: list.nameList[index] || ""
-                userId: list.idList[index] || ""
-                imageUrl: list.imageList[index] || ""
-                points: list.pointList[index] || ""
-                prizeCount: list.prizeCount
-                own: index === list.ownIndex
+                name: view.nameList[index] || ""
+                userId: view.idList[index] || ""
+                imageUrl: view.imageList[index] || ""
+                points: view.pointList[index] || ""
+                prizeCount: view.prizeCount
+                own: index === view.ownIndex
                 onStatsTapped: userId => {
-                    list.requestedUser = userId;
-                    list.statsRequested();
+                    entry.view.requestedUser = userId;
+                    entry.view.statsRequested();
                 }
             }
 

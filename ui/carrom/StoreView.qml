@@ -9,17 +9,6 @@ ViewBase {
     kind: "slide"
     anchors.fill: parent
 
-    function thousands(value) {
-        const digits = String(value);
-        let text = "";
-        for (let i = 0; i < digits.length; ++i) {
-            if (i > 0 && (digits.length - i) % 3 === 0)
-                text += ",";
-            text += digits[i];
-        }
-        return text;
-    }
-
     ScreenHeader {
         id: header
         width: parent.width
@@ -120,10 +109,11 @@ ViewBase {
         Row {
             spacing: Theme.spacing
             Repeater {
-                model: [1000, 5000, 12000, 30000]
+                model: ["1,000", "5,000", "12,000", "30,000"]
                 GameButton {
+                    id: pack
                     required property int index
-                    required property int modelData
+                    required property string modelData
                     objectName: "coinPack" + index
                     width: 118
                     height: 84
@@ -140,7 +130,7 @@ ViewBase {
                         }
                         GameLabel {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: store.thousands(modelData)
+                            text: pack.modelData
                             color: Theme.textGold
                             font.bold: true
                             font.pixelSize: Theme.body

@@ -119,7 +119,8 @@ ViewBase {
                     Repeater {
                         model: grid.cells
                         PrizeCell {
-                            width: (grid.width - 2 * grid.spacing) / 3
+                            required property var modelData
+                            width: (parent.width - 2 * Theme.spacing) / 3
                             rank: modelData.rank
                             prize: modelData.prize
                             place: modelData.place
