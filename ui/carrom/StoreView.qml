@@ -57,6 +57,7 @@ ViewBase {
         padding: Theme.spacing
 
         Flickable {
+            id: pucksTab
             objectName: "pucksList"
             anchors.fill: parent
             contentHeight: pucksGrid.height
@@ -84,6 +85,16 @@ ViewBase {
                 columns: 3
                 spacing: Theme.spacing
             }
+        }
+        GameLabel {
+            anchors.centerIn: parent
+            width: parent.width - Theme.spacing * 4
+            visible: (pucksTab.visible ? pucksGrid : strikersGrid).children.length === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "The store opens when you are online."
+            color: Theme.textMuted
+            font.pixelSize: Theme.body
         }
     }
 
