@@ -54,7 +54,9 @@ protected:
     void Claim(int day) {
         ASSERT_TRUE(PopupOpen()) << "day " << day + 1;
         Do("tap claimDay" + std::to_string(day));
-        Do("wait 1");
+        // A puck design or a striker is asked of the services, under the loader.
+        Await("dailyRewardView");
+        Do("wait 0.3");
         Do("tap dailyRewardClose");
         Do("wait 0.5");
     }

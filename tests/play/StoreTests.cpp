@@ -156,11 +156,12 @@ TEST_F(StorePlay, NoFailedRequestOfAPurchaseLosesOrDoublesCoins) {
         {"PUT", "/v1/auth/update_user", 5000, false, true},
     };
     for (const Case& c : CASES) {
+        int failed = faulty->Failed();
         faulty->FailNext(c.method, c.path);
         Buy("Puck2");
-        int failed = faulty->Failed();
-        ASSERT_TRUE(Until(5, [&] { return faulty->Failed() > failed - 1 && faulty->Failed() > 0; }));
-        Do("wait 2");
+        ASSERT_TRUE(Until(10, [&] { return faulty->Failed() > failed; })) << c.path;
+        Await("storeView");
+        Do("wait 0.5");
         if (Shown("There waas an error buying this product.")) {
             Do("wait 0.5");
             Do("tap OK");
@@ -178,8 +179,8 @@ TEST_F(StorePlay, NoFailedRequestOfAPurchaseLosesOrDoublesCoins) {
     // The record read fails after the update was taken: the phone holds what the services hold.
     faulty->FailNext("GET", "/v1/game/get_user_data/" + Profile().playerServerId);
     Buy("Puck2");
-    ASSERT_TRUE(Until(5, [&] { return Owns(Profile().boughtCarromMen, 2); }));
-    Do("wait 2");
+    ASSERT_TRUE(Until(10, [&] { return Owns(Profile().boughtCarromMen, 2); }));
+    Await("storeView");
     Json record = Record();
     EXPECT_EQ(Profile().CurrentGold(), 2500);
     EXPECT_EQ(record["currentGold"].GetInteger(), 2500);

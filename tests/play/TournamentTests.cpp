@@ -88,13 +88,15 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
     Await("Alert!");
     Do("tap Continue as guest");
     Await("tournamentEnterInfoView");
-    Do("wait 1");
+    Do("wait 0.5");
+    ASSERT_TRUE(Until(10, [&] { return !LabelText("TotalPricePool").empty(); }));
     EXPECT_EQ(LabelText("TotalPricePool"), "VRX   2150 ");
     EXPECT_TRUE(Shown("1st Place"));
     EXPECT_TRUE(Shown("VRX 25")) << "the tenth prize";
     EXPECT_TRUE(LabelText("enterEndTime").starts_with("00d 23h")) << LabelText("enterEndTime");
     Do("tap viewMoreButton");
     Do("wait 0.5");
+    ASSERT_TRUE(Until(10, [&] { return !LabelText("ruleText").empty(); }));
     std::string rules = LabelText("ruleText");
     EXPECT_NE(rules.find("prizes.example.com/vrx"), std::string::npos) << rules;
     EXPECT_NE(rules.find("Win a match: +10 points"), std::string::npos) << "decoded and filled: " << rules;
