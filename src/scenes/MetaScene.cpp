@@ -93,6 +93,11 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
     screens.home.timer = Find<Widget>(homeNode, "tournamentTimerPanel");
     ui.mainScreenUI.tournamentTimer = screens.home.tournamentTimer;
     ui.mainScreenUI.timer = screens.home.timer;
+    // The end-reward screen is the screen controller's: a queue, shown one at a time outside a match.
+    screens.showEndReward = [&ui](const LeaderBoardUsers& row, TournamentMode mode) {
+        ui.ShowTournamentEndReawrdScreenInQueue(row, mode);
+    };
+    screens.endRewardPending = [&ui] { return ui.isFirstValueDeque || !ui.endReawrdScreen.empty(); };
     wire(Find(homeNode, "tournamentButton"),
          [&handler] { handler.GotoTournament(static_cast<int>(TournamentMode::TOURNAMENT_PRO)); });
 

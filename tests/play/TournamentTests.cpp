@@ -166,12 +166,12 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
     Do("tap leaderboardBack");
     Await("homeView");
     SignIn();
-    Await("Tournament over");
-    EXPECT_TRUE(Shown("You finished in place 1 with 20 points."));
-    EXPECT_TRUE(Shown("Your prize: $1000"));
-    Do("picture /tmp/carrom-tournament-end.png");
+    Await("tournamentEndScreen");
     Do("wait 0.5");
-    Do("tap OK");
+    EXPECT_TRUE(Shown("$1000")) << "the first prize";
+    EXPECT_EQ(LabelText("playerPoints"), "20");
+    Do("picture /tmp/carrom-tournament-end.png");
+    Do("tap claimOkButton");
     Do("wait 0.5");
     EXPECT_FALSE(Engine::Get().Prefs().HasKey("userEnteredTournament")) << "the entry is cleared";
 }

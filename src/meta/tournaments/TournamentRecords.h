@@ -5,6 +5,7 @@
 
 #include "engine/Record.h"
 #include "match/GameModes.h"
+#include "meta/tournaments/LeaderBoardUsers.h"
 #include "meta/tournaments/TournamentConditionValues.h"
 
 #include <cstdint>
@@ -70,17 +71,6 @@ struct GetPlayerTournamentsCallback {
     std::string type;
     std::optional<std::vector<GetPlayerTournamentsData>> data;
     VANTORO_RECORD(GetPlayerTournamentsCallback, statusCode, message, status, type, data)
-};
-
-struct LeaderBoardUsers {
-    std::string UserID;
-    int rank = 0;
-    std::string userName;
-    std::string imageUrl;
-    std::int64_t points = 0;
-    int reward = 0;
-    std::string updatedAt;
-    VANTORO_RECORD(LeaderBoardUsers, UserID, rank, userName, imageUrl, points, reward, updatedAt)
 };
 
 struct GetLeaderBoardCallBack {
