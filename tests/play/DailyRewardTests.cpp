@@ -24,15 +24,15 @@ std::int64_t LocalNoon(int year, int month, int day) {
     return static_cast<std::int64_t>(std::mktime(&parts)) * 1000;
 }
 
-class RewardPlay : public MetaTest {
+class DailyRewardPlay : public MetaTest {
 protected:
-    RewardPlay() {
+    DailyRewardPlay() {
         // A zone with a daylight-saving change: the clocks go forward on 29 March 2026.
         oldZone = std::getenv("TZ") ? std::getenv("TZ") : "";
         setenv("TZ", "Europe/London", 1);
         tzset();
     }
-    ~RewardPlay() override {
+    ~DailyRewardPlay() override {
         if (oldZone.empty())
             unsetenv("TZ");
         else
@@ -64,7 +64,7 @@ protected:
     std::string oldZone;
 };
 
-TEST_F(RewardPlay, SixDaysAMissedDayAClockChangeAndALogout) {
+TEST_F(DailyRewardPlay, SixDaysAMissedDayAClockChangeAndALogout) {
     SignInOn(2026, 3, 24);
     ASSERT_TRUE(PopupOpen());
     EXPECT_TRUE(Shown("Congratulations! You got 500 Coins, Come back tomorrow for more Rewards"));
@@ -122,7 +122,7 @@ TEST_F(RewardPlay, SixDaysAMissedDayAClockChangeAndALogout) {
         AsBool(Widget::Require<Widget>(Engine::Get().Scenes().Active()->ViewRoot(), "completedDay3").Get("visible")));
 }
 
-TEST_F(RewardPlay, ABrokenStoredDayOrDateIsNoCrashAndNoFreeReward) {
+TEST_F(DailyRewardPlay, ABrokenStoredDayOrDateIsNoCrashAndNoFreeReward) {
     Settings& prefs = Engine::Get().Prefs();
     prefs.SetInt("CURR_DAY", 9);
     prefs.SetString("REWARDTAKENTIME", "yesterday-ish");
