@@ -36,8 +36,8 @@
 #include "server/Rooms.h"
 #include "server/Router.h"
 #include "server/Sessions.h"
-#include "server/Support.h"
 #include "server/Store.h"
+#include "server/Support.h"
 #include "server/Tournaments.h"
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "core/Player.h"
 #include "core/WebService.h"
 #include "engine/Engine.h"
+#include "engine/Views.h"
 #include "match/GameManager.h"
 #include "match/RoomData.h"
 #include "screens/UiManager.h"
@@ -93,6 +94,11 @@ protected:
         Hub().uiManager->mainScreenUI.playWithFriendsButton.SetActive(true);
         Hub().OnSignInUser();
         Do("wait 1");
+        // Every sign-in is greeted by the day's reward; it is put away unclaimed.
+        if (Engine::Get().Views().IsActiveView("dailyRewardView")) {
+            Do("tap dailyRewardClose");
+            Do("wait 0.5");
+        }
         Picture("signed-in");
         me = Carrom::Player::PlayerData().playerServerId;
         ASSERT_FALSE(me.empty());
