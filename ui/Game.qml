@@ -30,6 +30,10 @@ Item {
         objectName: "homeView"
     }
 
+    ThemesView {
+        objectName: "themeSelectionView"
+    }
+
     SearchView {
         objectName: "searchingOpponentView"
     }

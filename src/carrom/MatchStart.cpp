@@ -30,7 +30,7 @@ void GamePlayHandler::SetPlayerIndex(int myIndex, PlayerNetworkInfo firstPlayer,
     playerInfo.clear();
     this->myIndex = myIndex;
     Log::Info("Set MyIndex to : {0} {1} ", myIndex, Player::PlayerData().currentBet);
-    connectedPlayers = {{0, "", firstPlayer}, {0, "", secondPlayer}};
+    connectedPlayers = {{0, firstPlayer.userID, firstPlayer}, {0, secondPlayer.userID, secondPlayer}};
     playerInfo = {PlayerInfo(firstPlayer, 0, color1, firstPlayer.playerID, {}, false),
                   PlayerInfo(secondPlayer, 1, color2, secondPlayer.playerID, {}, false)};
     if (gameManager && gameManager->uiManager)

@@ -34,8 +34,6 @@ using NetworkManagement::RoomClient;
 
 namespace {
 
-// The version the room service keeps this game's players apart by.
-constexpr const char* ROOM_GAME_VERSION = "1";
 constexpr const char* MICROPHONE_PERMISSION = "android.permission.RECORD_AUDIO";
 
 // The hub's handlers, each on its source. A source the scene lacks gives no subscription.
@@ -132,12 +130,10 @@ void GameManager::OnDestroy() {
         Instance = nullptr;
 }
 
+// The room service knows a phone by its player's server id, so the first connection waits for a sign-in.
 void GameManager::Connect() {
-    RoomClient& client = RoomClient::Get();
-    if (client.IsConnectedAndReady() && !client.InRoom())
-        client.JoinRandomRoom();
-    else if (!client.IsConnected())
-        client.ConnectUsingSettings(ROOM_GAME_VERSION);
+    auto& engine = NetworkManager::network();
+    engine.Connect(engine.cloudRegion);
 }
 
 bool GameManager::IsLocalGame() const {
@@ -228,6 +224,10 @@ void GameManager::OnTempPlayerFilled(const SignInCallBack& reply) {
 
 // The push topics follow the socket login: a device without the socket client subscribes to none.
 void GameManager::LoginSocket(const std::string& userId, const std::string& accessToken) {
+    // The room connection follows every sign-in, and is kept from then on: a cut one is tried again every few
+    // seconds.
+    RoomClient::Get().SetUserId(userId);
+    NetworkManager::network().TryConnect(!userId.empty());
     if (!socketManager)
         return;
     socketManager->LoginPlayer(userId, accessToken);

@@ -228,6 +228,21 @@ public:
     std::string rematchOpponentUserName;
 
     // The match service (MatchService.cpp).
+    // Seconds after the result report's answer before the match is released.
+    static constexpr Seconds RELEASE_WAIT = 30;
+    // Seconds a rematch request waits for its answer.
+    static constexpr Seconds REMATCH_ANSWER_WAIT = 12;
+    // Asks for a match at the selected table; gameMode below 0 means curGameMode. The callback gets no room on a
+    // failure.
+    void FindMatch(int theme, std::function<void(const RoomData*)> callback, int gameMode);
+    // Cancels a find-match request still under way: its answer is never heard.
+    void StopFindMatch();
+    // Seats both players once the opponent's record is known: the room's master client is seat 0.
+    void OnOppoenetInfoRecieved(bool Successfull, const GetPlayerInfo& OpponentInfo);
+    void SendRematch();
+    void RematchRequestAccepted();
+    void RematchRequestDeclined();
+    void StopServer();
     void AddPlayerToServer(const std::string& playerID);
     // The result report, three seconds after the end of an online or tournament match.
     void GameCompleted(const std::vector<PlayerInfo>& players, int winIndex, int playTime, bool isPlayerLeft);
@@ -242,8 +257,13 @@ private:
     void PublishPlayerProperties();
     void LeaveMatch(bool isPlayerLeft);
 
+    Routine ReleaseAfter(Seconds wait);
+    Routine AutoDeclineMatchRequest();
+
     Subscriptions whileEnabled;
     RoutineHandle gameLeftAdWait;
+    RoutineHandle findMatch;
+    RoutineHandle release;
 };
 
 } // namespace Vantoro::Carrom

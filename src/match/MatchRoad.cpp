@@ -10,7 +10,11 @@
 #include "engine/Text.h"
 #include "engine/Views.h"
 #include "match/GameManager.h"
+#include "match/MatchRecords.h"
 #include "match/MultiplayerManager.h"
+#include "match/rooms/PunCallbacks.h"
+#include "match/rooms/PunNetwork.h"
+#include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 #include "services/connectivity/InternetReachability.h"
@@ -26,20 +30,53 @@ Routine GameManager::JoinOfflineCoroutine() {
     gamePlayHandler->LaunchBotGame();
 }
 
-void GameManager::JoinGame(int theme, bool) {
+void GameManager::JoinGame(int theme, bool IsRematch) {
     if (uiManager)
         uiManager->ResetOpponentUI();
     showHUD = false;
     showMainScreen = false;
-    if (uiManager) {
+    if (uiManager)
         uiManager->currentSelectedTheme = theme;
-        uiManager->ShowSearchOpponentScreen();
+    release.Stop();
+    if (IsLocalGame()) {
+        if (uiManager)
+            uiManager->ShowSearchOpponentScreen();
+        return;
     }
+    NetworkManagement::RoomClient& client = NetworkManagement::RoomClient::Get();
+    if (NetworkManagement::PunCallbacks::IsConnectedAndReady())
+        client.JoinLobby();
+    else
+        Connect();
+    if (isTournamentGame)
+        curGameMode = GAME_MODE::TOURNAMENT;
+    if (IsRematch) {
+        SendRematch();
+    } else {
+        Weak<GameManager> self = this;
+        FindMatch(
+            theme,
+            [self](const RoomData* room) {
+                if (self && self->uiManager)
+                    self->uiManager->OnMatchFound(room);
+            },
+            isTournamentGame ? static_cast<int>(GAME_MODE::TOURNAMENT) : -1);
+    }
+    if (uiManager)
+        uiManager->ShowSearchOpponentScreen();
 }
 
+// Leaving the search leaves everything it started: the request, the room and every wait that would start a match.
 void GameManager::ExitSearchScreen() {
     if (gamePlayHandler)
         gamePlayHandler->StopFindingBot();
+    StopFindMatch();
+    if (uiManager) {
+        uiManager->StopMatchmakingWaits();
+        uiManager->CancelMatchmaking();
+    }
+    if (PunNetworkHandler)
+        PunNetworkHandler->StopWaits();
     bool tournament = isTournamentGame;
     isFindingTournamentOpponent = false;
     isFindingGameOpponent = false;

@@ -1,22 +1,222 @@
-// The match service's requests that a match on this phone reaches. A match on this phone sends none of them; the
-// online requests themselves, with their records and addresses, come with the match service.
+// The match service's requests: finding a match, a player's record, the seating it leads to, the enter request,
+// the result report with the release after it, and the rematch request. A match on this phone sends none of them.
 
+#include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
+#include "core/Player.h"
+#include "core/WebService.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "match/GameManager.h"
+#include "match/GetPlayerInfo.h"
+#include "match/MatchRecords.h"
 #include "match/MultiplayerManager.h"
+#include "match/OpponentPlayer.h"
+#include "match/rooms/RoomClient.h"
+#include "screens/UiManager.h"
 
 namespace Vantoro::Carrom {
 
-void GameManager::AddPlayerToServer(const std::string& playerID) {
-    if (isLocal || MultiplayerManager::isOffline)
+namespace {
+
+constexpr const char* FIND_MATCH_PATH = "/v2/game/find_match/";
+constexpr const char* GET_USER_DETAILS_PATH = "/v1/game/get_user_data/";
+constexpr const char* ADD_USER_TO_SERVER_PATH = "/v1/game/enter";
+constexpr const char* END_SERVER_PATH = "/v2/game/endGame";
+constexpr const char* STOP_SERVER_PATH = "/v1/game/deleteProcess/";
+constexpr const char* SEND_REMATCH_PATH = "/v1/game/rematch/";
+
+PlayerScore ScoreOf(const std::vector<PlayerInfo>& players, int seat) {
+    const PlayerInfo& own = players[static_cast<std::size_t>(seat)];
+    const PlayerInfo& other = players[static_cast<std::size_t>(1 - seat)];
+    PlayerScore score;
+    score.playerId = own.playerData.playerID;
+    score.hasQueen = own.hasQueen;
+    score.myTotalPucksPotted = static_cast<int>(own.pocketedCarromMen.size());
+    for (auto& entry : own.pocketedCarromMen)
+        score.myPucks += entry.turnIndex == seat ? 1 : 0;
+    for (auto& entry : other.pocketedCarromMen)
+        score.otherPucks += entry.turnIndex == seat ? 1 : 0;
+    return score;
+}
+
+} // namespace
+
+void GameManager::FindMatch(int, std::function<void(const RoomData*)> callback, int gameMode) {
+    findMatch.Stop();
+    int mode = gameMode < 0 ? static_cast<int>(curGameMode) : gameMode;
+    int table = uiManager ? uiManager->currentSelectedTheme : 0;
+    if (!WebService::Instance) {
+        callback(nullptr);
         return;
-    Log::Info("Entering the match: {0}", playerID);
+    }
+    std::string url = MATCH_SERVER_URL + FIND_MATCH_PATH + std::to_string(mode) + "/" + std::to_string(table);
+    findMatch = WebService::Instance->SendRequest(
+        url, "",
+        [callback](bool ok, std::string text) {
+            auto reply = ok ? ReadRecord<MatchmakingResponse>(text) : std::nullopt;
+            // A reply without a room is a failed search: there is nothing to join.
+            if (!reply || reply->data.roomId.empty()) {
+                callback(nullptr);
+                return;
+            }
+            callback(&reply->data);
+        },
+        "GET", true);
+}
+
+void GameManager::StopFindMatch() {
+    if (WebService::Instance)
+        WebService::Instance->StopRequest(findMatch);
+    findMatch.Stop();
+}
+
+void GameManager::OnOppoenetInfoRecieved(bool Successfull, const GetPlayerInfo& OpponentInfo) {
+    if (OpponentInfo._id.empty()) {
+        Log::Info("No record of the opponent: nobody is seated");
+        return;
+    }
+    // An answer that comes after the room was left belongs to a search that is over.
+    if (!NetworkManagement::RoomClient::Get().InRoom()) {
+        Log::Info("The opponent's record came after the room was left");
+        return;
+    }
+    if (Successfull && uiManager)
+        uiManager->UpdateOpponentUIDetails(OpponentInfo.name, nullptr);
+    const auto& profile = Player::PlayerData();
+    int localDesign = profile.currentCarromMen;
+    int opponentDesign = OpponentInfo.currentPuck;
+    if (opponentDesign == localDesign)
+        opponentDesign = localDesign == 0 ? 1 : 0;
+    auto localColor = localDesign > 0 ? PlayerInfo::ColorType::WHITE : PlayerInfo::ColorType::BLACK;
+    auto opponentColor =
+        localColor == PlayerInfo::ColorType::WHITE ? PlayerInfo::ColorType::BLACK : PlayerInfo::ColorType::WHITE;
+
+    PlayerNetworkInfo local;
+    local.localName = profile.playerName;
+    local.exp = profile.experience;
+    local.playerID = profile.playerServerId;
+    local.userID = profile.uniqueID;
+    local.currentSelectedPuck = localDesign;
+    local.currentSelectedStriker = profile.currentStriker;
+    PlayerNetworkInfo opponent;
+    opponent.localName = OpponentInfo.name;
+    opponent.exp = OpponentInfo.experience;
+    opponent.playerID = OpponentInfo._id;
+    opponent.userID = OpponentInfo.userName;
+    opponent.currentSelectedPuck = opponentDesign;
+    opponent.currentSelectedStriker = OpponentInfo.currentStriker;
+
+    if (gamePlayHandler) {
+        if (NetworkManagement::RoomClient::Get().IsMasterClient())
+            gamePlayHandler->SetPlayerIndex(0, local, opponent, localColor, opponentColor);
+        else
+            gamePlayHandler->SetPlayerIndex(1, opponent, local, opponentColor, localColor);
+    }
+    OpponentPlayer::SetOpponentData(OpponentInfo);
+}
+
+void GameManager::AddPlayerToServer(const std::string& playerID) {
+    if (isLocal || MultiplayerManager::isOffline || !WebService::Instance)
+        return;
+    WebService::Instance->SendRequest(MATCH_SERVER_URL + ADD_USER_TO_SERVER_PATH,
+                                      ToText(PlayerEnterInfo{playerID}), {}, "POST", true);
 }
 
 void GameManager::GameCompleted(const std::vector<PlayerInfo>& players, int winIndex, int playTime, bool isPlayerLeft) {
-    Log::Info("Game completed: {0} players, winner {1}, {2} s, left {3}", players.size(), winIndex, playTime,
-              isPlayerLeft);
+    if (IsLocalGame() && !isTournamentGame)
+        return;
+    if (players.size() < 2 || winIndex < 0 || winIndex > 1 || !WebService::Instance)
+        return;
+    EndGameInfo report;
+    report.themeIndex = uiManager ? uiManager->currentSelectedTheme : 0;
+    report.mode = isTournamentGame ? static_cast<int>(GAME_MODE::TOURNAMENT) : static_cast<int>(curGameMode);
+    report.playerWon = players[static_cast<std::size_t>(winIndex)].playerData.playerID;
+    report.playerLose = players[static_cast<std::size_t>(1 - winIndex)].playerData.playerID;
+    report.gameEndByLeaving = isPlayerLeft;
+    report.spentTime = playTime;
+    report.gameScore.playerScores = {ScoreOf(players, 0), ScoreOf(players, 1)};
+    for (auto& seat : players)
+        if (seat.hasQueen) {
+            report.cover = seat.playerData.playerID;
+            break;
+        }
+    report.roomId = roomId;
+    Weak<GameManager> self = this;
+    WebService::Instance->SendRequest(
+        MATCH_SERVER_URL + END_SERVER_PATH, ToText(report),
+        [self](bool ok, std::string text) {
+            Log::Info("Result report answered: {0} {1}", ok, text);
+            if (!self)
+                return;
+            self->release.Stop();
+            self->release = self->StartRoutine(self->ReleaseAfter(RELEASE_WAIT));
+        },
+        "PUT", true);
+    gameHistoryId.clear();
+    roomId.clear();
+}
+
+Routine GameManager::ReleaseAfter(Seconds wait) {
+    co_await Wait(wait);
+    StopServer();
+}
+
+void GameManager::StopServer() {
+    if (IsLocalGame())
+        return;
+    // A later search or match has its own tournament flag: the release of an earlier match leaves it alone.
+    bool busy = isFindingGameOpponent || isFindingTournamentOpponent || isPlayerInGame;
+    if (!busy)
+        SetIsTournamentGame(GetEngine().Prefs().GetInt(std::string(Constants::IS_LAST_GAME_TOURNAMENT_PREF), 0) == 1);
+    if (isTournamentGame) {
+        Log::Info("The tournament match is released by the tournament");
+        return;
+    }
+    if (!WebService::Instance)
+        return;
+    std::string token = GetEngine().Prefs().GetString(std::string(Constants::SERVER_TOKEN_PREF), "");
+    WebService::Instance->SendRequest(
+        MATCH_SERVER_URL + STOP_SERVER_PATH, "",
+        [](bool ok, std::string text) { Log::Info("Release answered: {0} {1}", ok, text); }, "DELETE", true, token);
+}
+
+void GameManager::SendRematch() {
+    if (!gamePlayHandler || gamePlayHandler->playerInfo.size() < 2 || !WebService::Instance)
+        return;
+    int me = gamePlayHandler->MyIndex();
+    RematchRequestData body;
+    body.player1 = gamePlayHandler->playerInfo[static_cast<std::size_t>(me)].playerData.playerID;
+    body.player2 = gamePlayHandler->playerInfo[static_cast<std::size_t>(1 - me)].playerData.playerID;
+    body.bet = serverBet;
+    WebService::Instance->SendRequest(MATCH_SERVER_URL + SEND_REMATCH_PATH, ToText(body), {}, "POST", true);
+    waitForRematchReply = true;
+    opponentName = gamePlayHandler->playerInfo[static_cast<std::size_t>(1 - me)].playerData.localName;
+    StartRoutine(AutoDeclineMatchRequest());
+}
+
+Routine GameManager::AutoDeclineMatchRequest() {
+    co_await Wait(REMATCH_ANSWER_WAIT);
+    RematchRequestDeclined();
+}
+
+void GameManager::RematchRequestAccepted() {
+    if (!waitForRematchReply)
+        return;
+    waitForRematchReply = false;
+    OpponentFound = true;
+    Log::Info("{0} has accepted your rematch request", opponentName);
+}
+
+void GameManager::RematchRequestDeclined() {
+    if (!waitForRematchReply)
+        return;
+    waitForRematchReply = false;
+    Log::Info("{0} has rejected your rematch request", opponentName);
+    if (uiManager)
+        uiManager->GoToMainMenu();
 }
 
 } // namespace Vantoro::Carrom

@@ -1,4 +1,5 @@
 #include "core/Constants.h"
+#include "core/Player.h"
 #include "core/Popup.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -16,6 +17,8 @@
 #include "scenes/SocialScene.h"
 #include "screens/UIFxManager.h"
 #include "screens/UiManager.h"
+#include "services/accounts/SignInManager.h"
+#include "services/ads/AdsManager.h"
 
 #include <functional>
 #include <string>
@@ -118,6 +121,16 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     home.playWithFriendsButton = Widget::Require<Widget>(homeNode, "playWithFriendsButton");
     home.tournamentButton = Widget::Require<Widget>(homeNode, "tournamentButton");
     home.freeCoinsButton = Widget::Require<Widget>(homeNode, "freeCoinsButton");
+
+    ThemeSelectionUI& tables = ui.themeSelectionUI;
+    tables.themeSelectionView = views.Require(root, "themeSelectionView");
+    UiNode tablesNode = tables.themeSelectionView.Node();
+    tables.tableBoard = Widget::Require<Image>(tablesNode, "tableBoard");
+    tables.tableName = Widget::Require<Label>(tablesNode, "tableName");
+    tables.tableFee = Widget::Require<Label>(tablesNode, "tableFee");
+    tables.tablePrize = Widget::Require<Label>(tablesNode, "tablePrize");
+    tables.previousTable = Widget::Require<Widget>(tablesNode, "previousTable");
+    tables.nextTable = Widget::Require<Widget>(tablesNode, "nextTable");
 
     ui.infoBarUI.infoBarView = views.Require(root, "infoBarView");
     ui.infoBarUI.playerCoins = Widget::Require<Label>(ui.infoBarUI.infoBarView.Node(), "playerCoins");
@@ -245,6 +258,13 @@ void WireControls(Engine& engine, UiNode root, UiManager& ui) {
         return button;
     };
 
+    wire(ui.mainScreenUI.mainScreenView.Node(), "oneVoneButton", [&ui] { ui.OneVsOne(); });
+    UiNode tables = ui.themeSelectionUI.themeSelectionView.Node();
+    wire(tables, "themesBackButton", [&engine] { engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE); });
+    wire(tables, "previousTable", [&ui] { ui.ShowTable(ui.currentSelectedTheme - 1); });
+    wire(tables, "nextTable", [&ui] { ui.ShowTable(ui.currentSelectedTheme + 1); });
+    wire(tables, "playTableButton", [&ui] { ui.SelectTheme(ui.currentSelectedTheme); });
+
     UiNode hud = ui.hUDScreenUI.hudScreenView.Node();
     wire(hud, "leaveButton", [&ui] { ui.StopGame(); });
     View toast = ui.hUDScreenUI.popupMessageView;
@@ -361,6 +381,36 @@ void BuildGame(Scene& scene) {
     ui.TimerTickingSource = &tick;
 
     ui.match = &match.screensLink;
+    // Until the game has a sign-in screen, a device that is online without a session plays as a guest, and a
+    // sign-in's account becomes the profile in play at once.
+    SignInManager* signIn = &services.signInManager;
+    ui.lifeSubscriptions.push_back([signIn](UiManager& screens) {
+        return signIn->onVerifySession.Add([signIn, &screens](bool verified) {
+            if (!verified && !screens.loginScreenUI.loginScreenView)
+                signIn->SocialLogin(SignIn::GUEST);
+        });
+    });
+    ui.lifeSubscriptions.push_back([signIn, &hub](UiManager& screens) {
+        return signIn->onTempPlayerFilled.Add([&hub, &screens](const SignInCallBack&) {
+            if (screens.loginScreenUI.loginScreenView)
+                return;
+            Player::FetchUser(SignInManager::TempPlayer());
+            screens.UpdateUserDetails();
+            hub.OnSignInUser();
+        });
+    });
+    // A rewarded video pays the amount the remote values name, through the hub as every coin change goes.
+    AdsManager* ads = &services.adsManager;
+    ui.showRewardedAd = [ads, &hub] {
+        Weak<GameManager> owner = &hub;
+        ads->ShowRewardedAds([owner](bool earned) {
+            if (!earned || !owner)
+                return;
+            int amount = owner->AdsConditionsData ? owner->AdsConditionsData->WatchvideoAmount() : 0;
+            if (amount > 0)
+                owner->AddGoldToPlayer(amount);
+        });
+    };
     BoardParts board =
         BuildBoard(scene, {.screens = &ui,
                            .effects = &effects,

@@ -8,6 +8,7 @@
 #include "match/GameManager.h"
 #include "match/MultiplayerManager.h"
 #include "match/ScreensMatchLink.h"
+#include "match/rooms/PunNetwork.h"
 
 namespace Vantoro::Scenes {
 
@@ -43,7 +44,19 @@ AudioManager& AddSounds(Object& match) {
 
 } // namespace
 
+// The rooms live beside the services' other endpoints, on a WebSocket of the same host and port.
+static std::string RoomsAddress(std::string services) {
+    while (!services.empty() && services.back() == '/')
+        services.pop_back();
+    if (services.rfind("https://", 0) == 0)
+        return "wss://" + services.substr(8) + "/rooms";
+    if (services.rfind("http://", 0) == 0)
+        return "ws://" + services.substr(7) + "/rooms";
+    return {};
+}
+
 MatchObjects AddMatch(Scene& scene) {
+    NetworkManagement::PunNetwork::roomsUrl = RoomsAddress(Deployment().Text("services"));
     Object& match = scene.CreateObject("GameManager");
     auto& hub = match.AddComponent<GameManager>();
     hub.MATCH_SERVER_URL = Deployment().Text("services");

@@ -41,6 +41,7 @@ enum class UserType;
 enum class TournamentMode;
 class PlayerData;
 struct UITransformAnimationData;
+struct RoomData;
 
 struct LoginScreenUI {
     View loginScreenView;
@@ -61,6 +62,17 @@ struct MainScreenUI {
     Widget timer1vs1;
     CanvasGroup messageMarqueeCanvasGroup;
     Label billboardText;
+};
+
+// The table choice: one table shown at a time, with arrows to the others.
+struct ThemeSelectionUI {
+    View themeSelectionView;
+    Image tableBoard;
+    Label tableName;
+    Label tableFee;
+    Label tablePrize;
+    Widget previousTable;
+    Widget nextTable;
 };
 
 struct InfoBarUI {
@@ -295,6 +307,7 @@ public:
 
     LoginScreenUI loginScreenUI;
     MainScreenUI mainScreenUI;
+    ThemeSelectionUI themeSelectionUI;
     InfoBarUI infoBarUI;
     PlayerInfoBarUI playerInfoBarUI;
     PlayerViewInfoUI playerViewInfoUI;
@@ -338,6 +351,10 @@ public:
     int currentTournamentTheme = 0;
     int counterSearchText = 0;
     float playTime = 0;
+    // The last wait for the room service ran out.
+    bool joinPhotonFailed = false;
+    // Shows a rewarded advertisement; the advertising side pays for it. Unset where there is no advertising.
+    std::function<void()> showRewardedAd;
     // The opponent's picture, absent until set.
     std::shared_ptr<Texture> OpponentAvatar;
 
@@ -371,6 +388,24 @@ public:
     void UpdateUserCoins();
     void UpdateUserPhoto();
     void OnScrollPageChanged(int page);
+
+    // Table choice and the room join (Themes.cpp).
+    // How many tables the choice offers: those with a stake (the tournament table is not chosen here).
+    int ChoosableTables() const;
+    void OneVsOne();
+    // Shows table `page` on the table screen and makes it the chosen one.
+    void ShowTable(int page);
+    void SelectTheme(int theme);
+    void PlayOnline();
+    // The match service's answer to a search: the room to join, or none when the search failed.
+    void OnMatchFound(const RoomData* roomData);
+    Routine WaitUntilConnectedToPhoton(std::function<void()> afterJoinLooby);
+    void FailedToConnectToPhoton();
+    // Abandons the search: leaves a joined room and stops the waits that would start a match.
+    void CancelMatchmaking();
+    Routine RestartMatchmaking();
+    // Stops the wait for the room service and a pending restart of the search.
+    void StopMatchmakingWaits();
     void StartGame(bool isOffline);
     // The home screen's mode buttons, billboard, tournament timers and the 1-vs-1 button's rest after a match.
     void OnGameModeFetched(bool isTournamentOnly);
@@ -505,6 +540,8 @@ private:
     RoutineHandle searchTextCoroutine;
     RoutineHandle opponentFoundCoroutine;
     RoutineHandle opponentTimerCoroutine;
+    RoutineHandle photonWaitCoroutine;
+    RoutineHandle restartMatchmakingCoroutine;
     RoutineHandle searchHideCoroutine;
     RoutineHandle myChatCoroutine;
     RoutineHandle opponentChatCoroutine;

@@ -1,8 +1,17 @@
 #pragma once
 // The realtime engine: the component on the persistent "Network" object that holds the room connection for
 // the whole app. PunNetwork is the one engine there is; the game reaches it through NetworkManager::network.
+//
+// The engine reports what it last saw as a NetworkState (OnNetwork hears each), keeps the reconnect routine that
+// tries the room service every few seconds while the device is online and the connection is down, and holds the
+// handlers of the remote calls between the two phones.
 
+#include "engine/Event.h"
 #include "engine/Object.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Vantoro::NetworkManagement {
 
@@ -21,25 +30,60 @@ enum class NetworkState {
     OtherPlayerLeftRoom = 11
 };
 
+// The room a room listener is told of.
+struct Room {
+    int id = 0;
+    int prize = 0;
+};
+
 class NetworkEngine : public Component {
 public:
     // The service's region code that lets the service choose the region.
     static constexpr int CLOUD_REGION_NONE = 4;
+    // Between two tries of the reconnect routine.
+    static constexpr Seconds RECONNECT_INTERVAL = 3;
 
+    Event<NetworkState> OnNetwork;
+    // A failed join is told with no room.
+    std::function<void(bool success, const Room* room)> onJoinRoom;
+    // This phone, as the room's master client, is in a room.
+    Event<> onPlayerJoinOrCreatedRoom;
+    int curPrize = 0;
     int cloudRegion = CLOUD_REGION_NONE;
 
     NetworkState State() const { return state; }
     int SendRate() const { return sendRate; }
+    bool OpponenWaitingForYourTurn() const { return opponenWaitingForYourTurn; }
+    bool isConnectRoutineStopped() const { return !reconnect.Running(); }
 
     virtual void Initialize() {}
     // Leaves the room when this phone is in one, staying an inactive member of it.
     virtual void LeftRoom() = 0;
+    virtual void Connect(int region) = 0;
+    virtual void Disconnect() = 0;
+    virtual void OnOpponenWaitingForYourTurn() { opponenWaitingForYourTurn = true; }
 
     void Wake() override { state = NetworkState::Disconnected; }
+    void Disable() { OnNetwork = {}; }
+
+    // Starts (or, with false, stops) the routine that connects again while the connection is down.
+    void TryConnect(bool connect);
 
 protected:
+    void CallNetworkState(NetworkState value) {
+        state = value;
+        OnNetwork.Raise(value);
+    }
+    bool Reachable() const;
+
     NetworkState state = NetworkState::Disconnected;
     int sendRate = 0;
+    bool opponenWaitingForYourTurn = false;
+
+private:
+    Routine TryConnectRoutine();
+
+    RoutineHandle reconnect;
 };
 
 } // namespace Vantoro::NetworkManagement

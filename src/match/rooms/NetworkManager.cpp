@@ -21,4 +21,8 @@ NetworkEngine& NetworkManager::network() {
     return created;
 }
 
+bool NetworkManager::isNetworkEngineNull() {
+    return engine.Get() == nullptr;
+}
+
 } // namespace Vantoro::NetworkManagement

@@ -9,6 +9,8 @@ class NetworkEngine;
 class NetworkManager {
 public:
     static NetworkEngine& network();
+    // No engine yet, or its object was destroyed.
+    static bool isNetworkEngineNull();
 };
 
 } // namespace Vantoro::NetworkManagement

@@ -1,11 +1,21 @@
 #pragma once
-// The room service's connection callbacks as the app keeps them: whether this phone is connected to the service and
-// to its master server, each with the event that reports a change. The room callbacks raise them; the hub listens.
+// The room service's callbacks as the app answers them, on the "Network" object: whether this phone is connected to
+// the service and to its master server (each with the event that reports a change; the hub listens), the lobby
+// joined after each master connection, the opponent's record looked up once a second player is in the room, and
+// the end of an online match when either player leaves it.
 
 #include "engine/Event.h"
 #include "engine/Object.h"
 
+#include <string>
+
+namespace Vantoro::Carrom {
+struct GetPlayerInfo;
+}
+
 namespace Vantoro::NetworkManagement {
+
+struct RoomPlayer;
 
 class PunCallbacks : public Component {
 public:
@@ -13,8 +23,29 @@ public:
     static inline bool isConnectedToPhotonMasterServer = false;
     static inline Event<bool> onConnectedToPhoton;
     static inline Event<bool> onConnectedToMaster;
+    static inline Event<> onMasterClientSwitched;
 
     static bool IsConnectedAndReady() { return isConnectedToPhoton && isConnectedToPhotonMasterServer; }
+
+    // What the opponent's record does once it is known: seats the players, or says the lookup failed.
+    static void OnOpponentLookup(bool success, const Carrom::GetPlayerInfo& record);
+
+    void Wake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnConnected();
+    void OnConnectedToMaster();
+    void OnDisconnected(const std::string& cause);
+    void OnJoinedRoom();
+    void OnJoinRoomFailed(const std::string& code, const std::string& message);
+    void OnPlayerEnteredRoom(const RoomPlayer& player);
+    void OnPlayerLeftRoom(const RoomPlayer& player);
+    void OnLeftRoom();
+    void OnMasterClientSwitched(int newMaster);
+
+private:
+    Subscriptions whileEnabled;
 };
 
 } // namespace Vantoro::NetworkManagement

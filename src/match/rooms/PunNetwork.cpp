@@ -1,17 +1,90 @@
 #include "match/rooms/PunNetwork.h"
 
+#include "carrom/GamePlayHandler.h"
 #include "core/Player.h"
 #include "core/WebService.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "match/GameManager.h"
 #include "match/rooms/NetworkView.h"
 #include "match/rooms/PunCallbacks.h"
 #include "match/rooms/RoomClient.h"
+#include "match/rooms/ServiceRoomClient.h"
+#include "screens/UiManager.h"
+#include "services/connectivity/InternetReachability.h"
+
+#include <functional>
+#include <map>
 
 namespace Vantoro::NetworkManagement {
 
+using Carrom::GameManager;
+
+namespace {
+
+constexpr const char* START_CALL = "OnOpponentStartToPlay";
+constexpr const char* LEAVE_CALL = "OnOtherPlayerPressedLeaveGame";
+
+// The elements of a call's arguments, in order and of exactly these kinds.
+template <typename... Kinds, std::size_t... At>
+std::optional<std::tuple<Kinds...>> ArgsAt(const RoomContent& args, std::index_sequence<At...>) {
+    if (args.size() < sizeof...(Kinds) || !(std::holds_alternative<Kinds>(args[At]) && ...))
+        return std::nullopt;
+    return std::tuple<Kinds...>{std::get<Kinds>(args[At])...};
+}
+
+template <typename... Kinds>
+std::optional<std::tuple<Kinds...>> Args(const RoomContent& args) {
+    return ArgsAt<Kinds...>(args, std::index_sequence_for<Kinds...>{});
+}
+
+Carrom::GamePlayHandler* Match() {
+    return GameManager::Instance ? GameManager::Instance->gamePlayHandler : nullptr;
+}
+
+// The other player of the room: any actor in it but this phone.
+bool FromOpponent(const RoomCall& call) {
+    RoomClient& client = RoomClient::Get();
+    if (call.sender == client.LocalActor())
+        return false;
+    for (const RoomPlayer& player : client.Players())
+        if (player.actor == call.sender)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void NetworkEngine::TryConnect(bool connect) {
+    reconnect.Stop();
+    if (connect)
+        reconnect = StartRoutine(TryConnectRoutine());
+}
+
+bool NetworkEngine::Reachable() const {
+    auto* watcher = InternetReachability::Instance();
+    return !watcher || watcher->IsConnected();
+}
+
+Routine NetworkEngine::TryConnectRoutine() {
+    if (Reachable())
+        Connect(cloudRegion);
+    while (true) {
+        co_await Wait(RECONNECT_INTERVAL);
+        bool down = state == NetworkState::Disconnected || state == NetworkState::FailedToConnect ||
+                    state == NetworkState::LostConnection;
+        if (down && Reachable())
+            Connect(cloudRegion);
+    }
+}
+
 void PunNetwork::Wake() {
     NetworkEngine::Wake();
+    if (SocketPort* sockets = GetEngine().GetPorts().sockets; sockets && !roomsUrl.empty() && !RoomClient::Installed()) {
+        ownClient = std::make_unique<ServiceRoomClient>(*sockets, roomsUrl);
+        RoomClient::Install(ownClient.get());
+    }
     sendRate = SEND_RATE;
     Object& network = GetObject();
     network.AddComponent<WebService>();
@@ -25,12 +98,41 @@ void PunNetwork::Wake() {
 }
 
 void PunNetwork::OnEnable() {
+    RoomClient& client = RoomClient::Get();
+    whileEnabled += client.callReceived.Add([this](const RoomCall& call) { OnRemoteCall(call); });
+    whileEnabled += onPlayerJoinOrCreatedRoom.Add([this] { OnPLayerJoinOrCreatedRoom(); });
+    whileEnabled += client.connected.Add([this] { CallNetworkState(NetworkState::Connected); });
+    whileEnabled += client.disconnected.Add([this](const std::string&) {
+        CallNetworkState(state == NetworkState::Disconnected ? NetworkState::FailedToConnect
+                                                             : NetworkState::LostConnection);
+    });
+    whileEnabled += client.leftRoom.Add([this] {
+        curPrize = 0;
+        CallNetworkState(NetworkState::LeftRoom);
+    });
+    whileEnabled += client.playerLeft.Add([this](const RoomPlayer&) {
+        CallNetworkState(NetworkState::OtherPlayerLeftRoom);
+    });
     StartRoutine(SetPunValues());
+}
+
+void PunNetwork::OnDisable() {
+    whileEnabled.Clear();
+}
+
+void PunNetwork::OnDestroy() {
+    if (ownClient && &RoomClient::Get() == ownClient.get())
+        RoomClient::Install(nullptr);
+    ownClient.reset();
+}
+
+void PunNetwork::Update() {
+    RoomClient::Get().Service(Time().Now());
 }
 
 Routine PunNetwork::SetPunValues() {
     co_await Wait(HAND_OVER_DELAY);
-    auto* hub = Carrom::GameManager::Instance;
+    auto* hub = GameManager::Instance;
     if (!hub) {
         Log::Info("GameManager Instance is Null!!");
         co_return;
@@ -39,10 +141,175 @@ Routine PunNetwork::SetPunValues() {
     hub->PunNetworkHandler = this;
 }
 
+void PunNetwork::OnPLayerJoinOrCreatedRoom() {
+    CallNetworkState(NetworkState::JoinedToRoom);
+}
+
+void PunNetwork::Connect(int) {
+    RoomClient& client = RoomClient::Get();
+    if (client.IsConnected() || !Reachable())
+        return;
+    const std::string& id = Carrom::Player::PlayerData().playerServerId;
+    Log::Info("Player unique id : {0}", id);
+    if (!id.empty())
+        client.SetUserId(id);
+    client.ConnectUsingSettings(GAME_VERSION);
+}
+
+void PunNetwork::Disconnect() {
+    RoomClient::Get().Disconnect();
+}
+
 void PunNetwork::LeftRoom() {
     Log::Info("{0} Left Room!", Carrom::Player::PlayerData().playerName);
     if (RoomClient::Get().InRoom())
         RoomClient::Get().LeaveRoom(true);
+}
+
+void PunNetwork::OtherPlayerHasLeaveTheGame() {
+    if (photonView)
+        photonView->RPC(LEAVE_CALL, RpcTarget::Others);
+    RoomClient::Get().SendOutgoingCommands();
+}
+
+void PunNetwork::RematchRequest(const std::string& roomId, int bet) {
+    Log::Info("Received RPC for rematch request with room Id: {0} and bet amount: {1}", roomId, bet);
+}
+
+void PunNetwork::OnRemoteCall(const RoomCall& call) {
+    using Handler = std::function<void(PunNetwork&, const RoomCall&)>;
+    static const std::map<std::string, Handler, std::less<>> HANDLERS = {
+        {"OnOpponentReadyToPlay", [](PunNetwork& self, const RoomCall&) { self.OnOpponentReadyToPlay(); }},
+        {START_CALL,
+         [](PunNetwork& self, const RoomCall& call) {
+             auto args = Args<int, int>(call.args);
+             RoomClient& client = RoomClient::Get();
+             bool fromMaster = call.sender == client.MasterActor() && call.sender != client.LocalActor();
+             if (!args || !fromMaster) {
+                 Log::Info("A start call not from the room's master was dropped");
+                 return;
+             }
+             auto [turnId, theme] = *args;
+             if (turnId < 0 || turnId > 1 || theme < 0 || theme >= GameManager::ROOM_TABLES) {
+                 Log::Info("A start call with a turn or table out of range was dropped");
+                 return;
+             }
+             self.OnOpponentStartToPlay(turnId, theme);
+         }},
+        {"OnOpponentPausedGame",
+         [](PunNetwork& self, const RoomCall& call) {
+             if (!FromOpponent(call))
+                 return;
+             Log::Info("Opponent Paused game at {0}", self.Time().Now());
+             onOpponentPaused.Raise(true);
+         }},
+        {"OnOpponentUnPausedGame",
+         [](PunNetwork& self, const RoomCall& call) {
+             if (!FromOpponent(call))
+                 return;
+             Log::Info("Opponent UnPaused game at {0}", self.Time().Now());
+             onOpponentPaused.Raise(false);
+         }},
+        {LEAVE_CALL,
+         [](PunNetwork&, const RoomCall& call) {
+             if (!FromOpponent(call))
+                 return;
+             Log::Info("ON OTHER PLAYER PRESSED LEAVE GAME");
+             if (auto* hub = GameManager::Instance; hub && hub->uiManager)
+                 hub->uiManager->ToggleLoading(false);
+             if (auto* match = Match())
+                 match->DisplayGameOverScreen(match->MyIndex(), true);
+         }},
+        {"OnRematchResponse",
+         [](PunNetwork&, const RoomCall& call) {
+             auto args = Args<bool, std::string, std::string>(call.args);
+             GameManager* hub = GameManager::Instance;
+             if (!args || !hub || !hub->waitForRematchReply || !FromOpponent(call))
+                 return;
+             auto [accepted, opponentId, opponentName] = *args;
+             if (!accepted) {
+                 Log::Info("Received RPC for rematch request. Opponent declined the rematch request");
+                 hub->RematchRequestDeclined();
+                 return;
+             }
+             Log::Info("Received RPC for rematch response. Opponent accepted the rematch request");
+             hub->GetUserDetails(opponentId, [](bool ok, const Carrom::GetPlayerInfo* record) {
+                 PunCallbacks::OnOpponentLookup(ok, record ? *record : Carrom::GetPlayerInfo{});
+             });
+             hub->RematchRequestAccepted();
+         }},
+        {"OnSendTime",
+         [](PunNetwork&, const RoomCall& call) {
+             auto args = Args<float, bool>(call.args);
+             if (args && FromOpponent(call) && GameManager::Instance && std::isfinite(std::get<0>(*args)))
+                 GameManager::Instance->SetTime(std::clamp(std::get<0>(*args), 0.0f, 1.0f), std::get<1>(*args));
+         }},
+        {"RematchRequest",
+         [](PunNetwork& self, const RoomCall& call) {
+             if (auto args = Args<std::string, int>(call.args))
+                 self.RematchRequest(std::get<0>(*args), std::get<1>(*args));
+         }},
+        {"OnRequestRematch", [](PunNetwork& self, const RoomCall&) { self.CallNetworkState(NetworkState::Rematch); }},
+        {"OnOpponenWaitingForYourTurn", [](PunNetwork& self, const RoomCall&) { self.OnOpponenWaitingForYourTurn(); }},
+        {"OnOpponentForceGoHome", [](PunNetwork&, const RoomCall&) {}},
+        {"WaitAndStopMoveFromNetwork", [](PunNetwork&, const RoomCall&) {}},
+        {"SendMessageToOpponent", [](PunNetwork&, const RoomCall&) {}},
+    };
+    auto handler = HANDLERS.find(call.method);
+    if (handler == HANDLERS.end()) {
+        Log::Info("No handler for the remote call {0}", call.method);
+        return;
+    }
+    handler->second(*this, call);
+}
+
+void PunNetwork::OnOpponentReadyToPlay() {
+    GameManager* hub = GameManager::Instance;
+    if (!hub)
+        return;
+    ++hub->readyPlayers;
+    RoomClient& client = RoomClient::Get();
+    Log::Info("Received OnOpponentReadyToPlay() RPC: {0}/{1}", hub->readyPlayers, client.PlayerCount());
+    if (hub->readyPlayers < 2) {
+        readyWait.Stop();
+        readyWait = StartRoutine(HandlePlayerLeft());
+        return;
+    }
+    Log::Info("Calling Start One Vs One Game: {0}", client.IsMasterClient());
+    if (client.IsMasterClient()) {
+        int turnId = Chance().Range(0, 2);
+        int theme = hub->uiManager ? hub->uiManager->currentTournamentTheme : 0;
+        if (hub->uiManager)
+            hub->uiManager->LoadGamePlayTheme(theme, Carrom::UserType::PLAYER);
+        if (auto* match = Match())
+            match->StartOneVsOneGame(turnId);
+        if (photonView)
+            photonView->RPC(START_CALL, RpcTarget::OthersBuffered, {turnId, theme});
+    }
+    readyWait.Stop();
+}
+
+void PunNetwork::OnOpponentStartToPlay(int turnId, int theme) {
+    Log::Info("OnOpponentStartToPlay RPC: {0}", turnId);
+    GameManager* hub = GameManager::Instance;
+    if (!hub)
+        return;
+    Log::Info("Master Client: {0}, Selected Theme: {1}", RoomClient::Get().MasterActor(), theme);
+    if (hub->uiManager) {
+        hub->uiManager->currentTournamentTheme = theme;
+        hub->uiManager->LoadGamePlayTheme(theme, Carrom::UserType::PLAYER);
+    }
+    if (auto* match = Match())
+        match->StartOneVsOneGame(turnId);
+}
+
+Routine PunNetwork::HandlePlayerLeft() {
+    co_await Wait(READY_WAIT);
+    Log::Info("HandlePlayerLeft");
+    GameManager* hub = GameManager::Instance;
+    if (hub && hub->readyPlayers <= 1)
+        if (auto* match = Match())
+            match->StartBotGame();
 }
 
 } // namespace Vantoro::NetworkManagement

@@ -2,9 +2,17 @@
 // The realtime engine on the "Network" object. When it wakes it sets the send rate and gives the object what the app
 // reaches through it: the REST client, the room callbacks and the shared network view (view id 1). Two seconds
 // after it is enabled it hands the view and itself to the hub, so the hub's photonView is empty until then and a
-// remote call sent earlier goes nowhere.
+// remote call sent earlier goes nowhere. Once a frame it lets the room client keep its connection alive.
+//
+// It is also where the remote calls of the other phone land: a call names one of the handlers below, and a name
+// that is none of them is dropped. A call is taken only from the phone that may send it: the start only from the
+// room's master client, with a turn and a table in range; the pause, the leave and the rematch answer only from the
+// other player of the room, the answer only while this phone waits for one.
 
 #include "match/rooms/NetworkEngine.h"
+#include "match/rooms/RoomClient.h"
+
+#include <memory>
 
 namespace Vantoro::NetworkManagement {
 
@@ -16,15 +24,52 @@ public:
     static constexpr int SEND_RATE = 10;
     // Until the hub takes the view.
     static constexpr Seconds HAND_OVER_DELAY = 2;
+    // How long a phone that heard only one ready call waits before it plays the computer.
+    static constexpr Seconds READY_WAIT = 10;
+    // The room service's protocol version that keeps this game's players apart.
+    static constexpr const char* GAME_VERSION = "1";
+
+    // The services' rooms address (ws://HOST:PORT/rooms), set before the engine is made. With it, and when no room
+    // client is installed yet, the engine makes the one that speaks to the services and installs it for its life.
+    static inline std::string roomsUrl;
 
     NetworkView* photonView = nullptr;
+    // The other phone paused (true) or came back (false); the match controller shows or hides its wait.
+    static inline Event<bool> onOpponentPaused;
 
     void Wake() override;
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void Initialize() override {}
     void LeftRoom() override;
+    void Connect(int region) override;
+    void Disconnect() override;
+    void Resset() { LeftRoom(); }
+
+    // The screens' in-match leave: the other phone is told before this one goes.
+    void OtherPlayerHasLeaveTheGame();
+    // Only logged: the rematch itself goes through the match service.
+    void RematchRequest(const std::string& roomId, int bet);
+
+    // Stops the wait that would start a match against the computer: the search it belonged to is over.
+    void StopWaits() { readyWait.Stop(); }
+
+    // The remote-call entry: runs the handler the call names.
+    void OnRemoteCall(const RoomCall& call);
 
 private:
     Routine SetPunValues();
+    Routine HandlePlayerLeft();
+    void OnPLayerJoinOrCreatedRoom();
+
+    void OnOpponentReadyToPlay();
+    void OnOpponentStartToPlay(int turnId, int theme);
+
+    Subscriptions whileEnabled;
+    RoutineHandle readyWait;
+    std::unique_ptr<RoomClient> ownClient;
 };
 
 } // namespace Vantoro::NetworkManagement

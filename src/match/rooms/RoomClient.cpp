@@ -17,4 +17,8 @@ void RoomClient::Install(RoomClient* client) {
     installed = client;
 }
 
+bool RoomClient::Installed() {
+    return installed != nullptr;
+}
+
 } // namespace Vantoro::NetworkManagement

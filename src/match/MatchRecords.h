@@ -1,0 +1,75 @@
+#pragma once
+// The match service's records: a found match's room, and the result report. Fields are written and read by name in
+// this order; absent fields read as empty, zero or false.
+
+#include "engine/Record.h"
+
+#include <string>
+#include <vector>
+
+namespace Vantoro::Carrom {
+
+// The realtime room of a found match.
+struct RoomData {
+    std::string roomId;
+    int mode = 0;
+    int themeIndex = 0;
+    int cloudRegion = 0;
+    std::vector<std::string> users;
+    VANTORO_RECORD(RoomData, roomId, mode, themeIndex, cloudRegion, users)
+};
+
+struct MatchmakingResponse {
+    int statusCode = 0;
+    std::string message;
+    bool status = false;
+    std::string type;
+    RoomData data;
+    VANTORO_RECORD(MatchmakingResponse, statusCode, message, status, type, data)
+};
+
+struct PlayerEnterInfo {
+    std::string userId;
+    VANTORO_RECORD(PlayerEnterInfo, userId)
+};
+
+// One seat's score in the result report.
+struct PlayerScore {
+    std::string playerId;
+    bool hasQueen = false;
+    int myTotalPucksPotted = 0;
+    // Of its own pocketed list, those pocketed on its own turns.
+    int myPucks = 0;
+    // Of the other seat's pocketed list, those pocketed on this seat's turns.
+    int otherPucks = 0;
+    VANTORO_RECORD(PlayerScore, playerId, hasQueen, myTotalPucksPotted, myPucks, otherPucks)
+};
+
+struct GameScoreInfo {
+    std::vector<PlayerScore> playerScores;
+    VANTORO_RECORD(GameScoreInfo, playerScores)
+};
+
+struct EndGameInfo {
+    int themeIndex = 0;
+    int mode = 0;
+    std::string playerWon;
+    std::string playerLose;
+    bool gameEndByLeaving = false;
+    int spentTime = 0;
+    GameScoreInfo gameScore;
+    // The seat holding the queen, or empty.
+    std::string cover;
+    std::string roomId;
+    VANTORO_RECORD(EndGameInfo, themeIndex, mode, playerWon, playerLose, gameEndByLeaving, spentTime, gameScore,
+                   cover, roomId)
+};
+
+struct RematchRequestData {
+    std::string player1;
+    std::string player2;
+    int bet = 0;
+    VANTORO_RECORD(RematchRequestData, player1, player2, bet)
+};
+
+} // namespace Vantoro::Carrom

@@ -1,0 +1,102 @@
+"""Plays the game through the driver: the local services and game processes, each driven by its command lines."""
+
+import json
+import os
+import queue
+import re
+import signal
+import subprocess
+import threading
+import time
+
+
+class Services:
+    """build/services on a free loopback port and a folder of its own."""
+
+    def __init__(self, program, folder, speed=1):
+        self.process = subprocess.Popen(
+            [program, "--port", "0", "--data-dir", folder, "--speed", str(speed)],
+            stdout=subprocess.PIPE, stderr=open(os.path.join(folder, "services.log"), "w"), text=True)
+        line = self.process.stdout.readline()
+        found = re.search(r"http://127\.0\.0\.1:(\d+)", line)
+        if not found:
+            raise RuntimeError(f"the services did not start: {line!r}")
+        self.port = int(found.group(1))
+        self.url = f"http://127.0.0.1:{self.port}"
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+
+class Drive:
+    """One game process under the driver: a command a line, a JSON answer a line."""
+
+    def __init__(self, program, url, folder, speed, seed, name):
+        self.name = name
+        os.makedirs(folder, exist_ok=True)
+        self.log = open(os.path.join(folder, "drive.log"), "w")
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)
+        self.process = subprocess.Popen(
+            [program, "--services", url, "--data-dir", folder, "--speed", str(speed), "--seed", str(seed)],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True, env=env)
+        self.answers = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.answers.put(line)
+        self.answers.put(None)
+
+    def run(self, command, timeout=120):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        try:
+            line = self.answers.get(timeout=timeout)
+        except queue.Empty:
+            raise RuntimeError(f"{self.name}: no answer to {command!r} in {timeout} s")
+        if line is None:
+            raise RuntimeError(f"{self.name}: the driver ended during {command!r}")
+        return json.loads(line)
+
+    def do(self, command, timeout=120):
+        answer = self.run(command, timeout)
+        if not answer.get("ok"):
+            raise RuntimeError(f"{self.name}: {command!r} failed: {answer.get('error')}")
+        return answer
+
+    def stop(self):
+        if self.process.poll() is None:
+            try:
+                self.process.stdin.close()
+                self.process.wait(20)
+            except (subprocess.TimeoutExpired, BrokenPipeError, OSError):
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+
+
+def both(drives, command, timeout=120):
+    """The same command on every driver at once; their answers in order."""
+    answers = [None] * len(drives)
+    errors = []
+
+    def one(index):
+        try:
+            answers[index] = drives[index].do(command, timeout)
+        except RuntimeError as error:
+            errors.append(str(error))
+
+    threads = [threading.Thread(target=one, args=(i,)) for i in range(len(drives))]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    if errors:
+        raise RuntimeError("; ".join(errors))
+    return answers
