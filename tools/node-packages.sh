@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the npm packages that the tests talk to, from their committed lock files, when they are missing or the
-# lock file is newer: tests/server/socketio/ holds the real socket.io client that the services' socket tests drive.
+# lock file is newer: tests/server/socketio/ holds the real socket.io client that the services' socket tests drive,
+# and tests/platform/socketio/ the real socket.io server that the game's socket client is tested against.
 # Nothing the game or the services run needs them. ./check runs this; run it by hand before a bare ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-FOLDERS=(tests/server/socketio)
+FOLDERS=(tests/server/socketio tests/platform/socketio)
 
 command -v npm >/dev/null || {
     echo "node-packages: npm is missing: install the nodejs and npm packages (./check does)" >&2

@@ -130,10 +130,15 @@ void GameManager::OnDestroy() {
         Instance = nullptr;
 }
 
-// The room service knows a phone by its player's server id, so the first connection waits for a sign-in.
+// The room service knows a phone by its player's server id: the engine connects with it.
 void GameManager::Connect() {
-    auto& engine = NetworkManager::network();
-    engine.Connect(engine.cloudRegion);
+    RoomClient& client = RoomClient::Get();
+    if (client.IsConnectedAndReady() && !client.InRoom()) {
+        client.JoinRandomRoom();
+    } else if (!client.IsConnected()) {
+        auto& engine = NetworkManager::network();
+        engine.Connect(engine.cloudRegion);
+    }
 }
 
 bool GameManager::IsLocalGame() const {

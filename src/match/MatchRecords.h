@@ -61,8 +61,8 @@ struct EndGameInfo {
     // The seat holding the queen, or empty.
     std::string cover;
     std::string roomId;
-    VANTORO_RECORD(EndGameInfo, themeIndex, mode, playerWon, playerLose, gameEndByLeaving, spentTime, gameScore,
-                   cover, roomId)
+    VANTORO_RECORD(EndGameInfo, themeIndex, mode, playerWon, playerLose, gameEndByLeaving, spentTime, gameScore, cover,
+                   roomId)
 };
 
 struct RematchRequestData {

@@ -121,8 +121,8 @@ void GameManager::OnOppoenetInfoRecieved(bool Successfull, const GetPlayerInfo& 
 void GameManager::AddPlayerToServer(const std::string& playerID) {
     if (isLocal || MultiplayerManager::isOffline || !WebService::Instance)
         return;
-    WebService::Instance->SendRequest(MATCH_SERVER_URL + ADD_USER_TO_SERVER_PATH,
-                                      ToText(PlayerEnterInfo{playerID}), {}, "POST", true);
+    WebService::Instance->SendRequest(MATCH_SERVER_URL + ADD_USER_TO_SERVER_PATH, ToText(PlayerEnterInfo{playerID}), {},
+                                      "POST", true);
 }
 
 void GameManager::GameCompleted(const std::vector<PlayerInfo>& players, int winIndex, int playTime, bool isPlayerLeft) {

@@ -1,7 +1,9 @@
+#include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "core/Popup.h"
 #include "engine/Audio.h"
+#include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "localization/LocalizationManager.h"
@@ -19,6 +21,7 @@
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/social/SocketManager.h"
 
 #include <functional>
 #include <string>
@@ -350,6 +353,10 @@ void BuildGame(Scene& scene) {
     LocalizationManager& localization = AddLocalization(scene);
     // The account and app services, the connectivity watcher first among them, wake before the hub.
     AccountServices services = AddAccountServices(scene);
+    // The socket client wakes before the hub, which takes it as it wakes.
+    Object& socketObject = scene.CreateObject("SocketManager");
+    socketObject.AddComponent<SocketIOComponent>().url = Deployment().Text("services");
+    socketObject.AddComponent<SocketManager>();
     MatchObjects match = AddMatch(scene);
     GameManager& hub = match.hub;
     hub.signInManager = &services.signInManager;
@@ -381,6 +388,22 @@ void BuildGame(Scene& scene) {
     ui.TimerTickingSource = &tick;
 
     ui.match = &match.screensLink;
+    // The result screen's quick chat goes to the other player over the socket, and comes back the same way.
+    ui.sendChatToServer = [&hub](int index, bool isText) {
+        auto* controller = hub.gamePlayHandler;
+        if (!SocketManager::Instance || !controller || controller->playerInfo.size() < 2)
+            return;
+        int opponent = 1 - controller->MyIndex();
+        SocketManager::Instance->SendChatToServer(
+            {controller->playerInfo[static_cast<std::size_t>(opponent)].playerData.playerID, index, isText});
+    };
+    ui.lifeSubscriptions.push_back([](UiManager& screens) {
+        if (!SocketManager::Instance)
+            return Subscription{};
+        return SocketManager::Instance->onChatMessageReceived.Add([&screens](const SocketChatMessage& chat) {
+            screens.OnSocketChatMessageReceived(chat.index, chat.isText);
+        });
+    });
     // Until the game has a sign-in screen, a device that is online without a session plays as a guest, and a
     // sign-in's account becomes the profile in play at once.
     SignInManager* signIn = &services.signInManager;

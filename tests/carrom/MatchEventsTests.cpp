@@ -73,16 +73,19 @@ TEST_F(MatchTest, CoinSamplesReachTheCoinTheyNameAndManyMovingCoinsShortenTheRep
     EXPECT_TRUE(controller->coinsUpdated.empty());
 }
 
-void KeepReports(Log::Level, std::string_view message, void* context) {
-    if (message.find("Game completed") != std::string_view::npos)
-        static_cast<std::vector<std::string>*>(context)->emplace_back(message);
+// The result reports the phone sent: the bodies of its PUTs to the match service's result address.
+std::vector<Json> ResultReports(const Testing::ScriptedHttp& http) {
+    std::vector<Json> reports;
+    for (auto& sent : http.Requests())
+        if (sent.request.url.ends_with("/v2/game/endGame"))
+            if (auto body = Json::Parse(sent.request.body))
+                reports.push_back(*body);
+    return reports;
 }
 
 TEST_F(MatchTest, AMatchIsReportedOnceWithItsFirstResultAndAMatchOnOnePhoneNever) {
-    std::vector<std::string> reports;
-    Log::SetSink(KeepReports, &reports);
     for (bool local : {false, true}) {
-        reports.clear();
+        std::size_t before = ResultReports(http).size();
         StartMatch(local);
         GiveCoins(0, 9);
         controller->OnTurnEnd(false);
@@ -90,16 +93,17 @@ TEST_F(MatchTest, AMatchIsReportedOnceWithItsFirstResultAndAMatchOnOnePhoneNever
         // The other player leaves after the end, and the phone that stays names itself the winner.
         controller->DisplayGameOverScreen(1, true);
         StepFor(GamePlayHandler::REPORT_DELAY + 1);
+        std::vector<Json> reports = ResultReports(http);
         if (local) {
-            EXPECT_TRUE(reports.empty());
+            EXPECT_EQ(reports.size(), before);
         } else {
-            ASSERT_EQ(reports.size(), 1u);
-            EXPECT_NE(reports[0].find("winner 0"), std::string::npos) << reports[0];
-            EXPECT_NE(reports[0].find("left False"), std::string::npos) << reports[0];
+            ASSERT_EQ(reports.size(), before + 1);
+            EXPECT_EQ(reports.back().Text("playerWon"), controller->playerInfo[0].playerData.playerID);
+            EXPECT_EQ(reports.back()["gameEndByLeaving"].GetBool(), false);
+            EXPECT_EQ(reports.back()["gameScore"]["playerScores"].Size(), 2u);
         }
         controller->ResetGame();
     }
-    Log::SetSink(nullptr, nullptr);
 }
 
 } // namespace

@@ -158,12 +158,8 @@ TEST_F(MatchTest, OnlineEachPhoneSaysItIsReadyAndSeatZeroAlwaysShootsFirst) {
     Carrom::Player::PlayerData().uniqueID = "ravi";
     controller->SetPlayerIndex(1, Person("Asha", "asha"), Person("Ravi", "ravi"), PlayerInfo::ColorType::WHITE,
                                PlayerInfo::ColorType::BLACK);
-    EXPECT_TRUE(room.rpcs.empty()) << "the shared view is the hub's two seconds after the realtime engine starts";
-
-    StepFor(2.1);
-    ASSERT_NE(hub->photonView, nullptr);
-    controller->StartCarromGame();
-    ASSERT_EQ(room.rpcs.size(), 1u);
+    ASSERT_NE(hub->photonView, nullptr) << "the shared view is the hub's from the frame after the engine starts";
+    ASSERT_EQ(room.rpcs.size(), 1u) << "the opponent-found screen says this phone is ready";
     EXPECT_EQ(room.rpcs[0].method, "OnOpponentReadyToPlay");
     EXPECT_EQ(room.rpcs[0].target, RpcTarget::AllBuffered);
 

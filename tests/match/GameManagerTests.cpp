@@ -214,7 +214,8 @@ TEST_F(HubTest, SeatOneSeesTheBoardTurnedToItsSide) {
     EXPECT_FLOAT_EQ(camera.AngleZ(), 0);
 }
 
-TEST(HubStartUp, TheNetworkObjectComesFirstAndItsViewReachesTheHubTwoSecondsLater) {
+// A ready call sent through the hub before the view reached it would be lost, and the match would never start.
+TEST(HubStartUp, TheNetworkObjectComesFirstAndItsViewReachesTheHubAtTheNextFrame) {
     ScriptedHttp http;
     Engine engine(Ports{.http = &http});
     engine.Scenes().Register({"Test", "", nullptr});
@@ -234,11 +235,9 @@ TEST(HubStartUp, TheNetworkObjectComesFirstAndItsViewReachesTheHubTwoSecondsLate
     EXPECT_NE(network->GetComponent<PunCallbacks>(), nullptr);
     EXPECT_EQ(network->GetComponent<NetworkManagement::PunNetwork>()->SendRate(), 10);
 
-    for (int frame = 0; frame < 100; ++frame)
-        engine.Frame(1.0 / 60);
-    EXPECT_EQ(hub.photonView, nullptr);
-    for (int frame = 0; frame < 30; ++frame)
-        engine.Frame(1.0 / 60);
+    EXPECT_EQ(hub.photonView, nullptr) << "the hub is not the instance yet while it makes the engine";
+    engine.Frame(1.0 / 60);
+    engine.Frame(1.0 / 60);
     EXPECT_EQ(hub.photonView, view);
     EXPECT_NE(hub.PunNetworkHandler, nullptr);
 }

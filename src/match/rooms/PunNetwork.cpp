@@ -81,7 +81,8 @@ Routine NetworkEngine::TryConnectRoutine() {
 
 void PunNetwork::Wake() {
     NetworkEngine::Wake();
-    if (SocketPort* sockets = GetEngine().GetPorts().sockets; sockets && !roomsUrl.empty() && !RoomClient::Installed()) {
+    if (SocketPort* sockets = GetEngine().GetPorts().sockets;
+        sockets && !roomsUrl.empty() && !RoomClient::Installed()) {
         ownClient = std::make_unique<ServiceRoomClient>(*sockets, roomsUrl);
         RoomClient::Install(ownClient.get());
     }
@@ -110,9 +111,8 @@ void PunNetwork::OnEnable() {
         curPrize = 0;
         CallNetworkState(NetworkState::LeftRoom);
     });
-    whileEnabled += client.playerLeft.Add([this](const RoomPlayer&) {
-        CallNetworkState(NetworkState::OtherPlayerLeftRoom);
-    });
+    whileEnabled +=
+        client.playerLeft.Add([this](const RoomPlayer&) { CallNetworkState(NetworkState::OtherPlayerLeftRoom); });
     StartRoutine(SetPunValues());
 }
 
@@ -127,11 +127,13 @@ void PunNetwork::OnDestroy() {
 }
 
 void PunNetwork::Update() {
-    RoomClient::Get().Service(Time().Now());
+    RoomClient::Get().Service();
 }
 
+// The hub becomes the instance right after it made this engine, so the view is handed over at the next frame: a
+// ready call sent through the hub before the hand-over would be lost, and the match would never start.
 Routine PunNetwork::SetPunValues() {
-    co_await Wait(HAND_OVER_DELAY);
+    co_await NextFrame();
     auto* hub = GameManager::Instance;
     if (!hub) {
         Log::Info("GameManager Instance is Null!!");

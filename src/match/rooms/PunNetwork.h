@@ -1,8 +1,8 @@
 #pragma once
 // The realtime engine on the "Network" object. When it wakes it sets the send rate and gives the object what the app
-// reaches through it: the REST client, the room callbacks and the shared network view (view id 1). Two seconds
-// after it is enabled it hands the view and itself to the hub, so the hub's photonView is empty until then and a
-// remote call sent earlier goes nowhere. Once a frame it lets the room client keep its connection alive.
+// reaches through it: the REST client, the room callbacks and the shared network view (view id 1). At the frame
+// after it is enabled it hands the view and itself to the hub. Once a frame it lets the room client keep its
+// connection alive.
 //
 // It is also where the remote calls of the other phone land: a call names one of the handlers below, and a name
 // that is none of them is dropped. A call is taken only from the phone that may send it: the start only from the
@@ -22,8 +22,6 @@ class PunNetwork : public NetworkEngine {
 public:
     // Sends and serializations a second.
     static constexpr int SEND_RATE = 10;
-    // Until the hub takes the view.
-    static constexpr Seconds HAND_OVER_DELAY = 2;
     // How long a phone that heard only one ready call waits before it plays the computer.
     static constexpr Seconds READY_WAIT = 10;
     // The room service's protocol version that keeps this game's players apart.

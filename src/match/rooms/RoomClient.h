@@ -4,8 +4,8 @@
 //
 // A raised event is a one-byte code and an array of values, sent reliably and in order and not cached in the room,
 // so a phone that joins later never hears earlier events. Sent to All, it reaches this phone too, through the same
-// eventReceived as the other phone's events; sent to Others, only the other phone. Every event and call carries the
-// actor number of the phone that sent it, as the service saw it: a phone cannot pass for another.
+// eventReceived as the other phone's events; sent to Others, only the other phone. Every event and call carries its
+// sender as the service saw it: a phone cannot pass for another.
 //
 // Connecting goes in two steps: connected (the service knows this phone) and then connected to the master (ready
 // to join rooms); after leaving a room the master connection is reported again. Every callback comes on the main
@@ -38,8 +38,11 @@ enum class RpcTarget { All, Others, AllBuffered, OthersBuffered };
 struct RoomEvent {
     std::uint8_t code = 0;
     RoomContent content;
-    // The actor number of the phone that raised it; 0 for an event of this phone that never left it.
-    int sender = 0;
+    // Who sent it, as the room knows: the sender's "PlayerServerId" player property (empty when the room does not
+    // know it), and whether the sender is this phone, which hears what it sent to All. A match takes its events
+    // only from the seat it can name.
+    std::string senderId;
+    bool fromThisPhone = false;
 };
 
 struct RoomCall {
@@ -123,8 +126,8 @@ public:
     virtual void RpcTo(int /*viewId*/, const std::string& /*method*/, int /*actor*/, RoomContent /*args*/) {}
     // Sends what is queued now instead of at the next send, so it leaves before the app stops.
     virtual void SendOutgoingCommands() {}
-    // Once a frame, with the game's clock: keeps the connection alive.
-    virtual void Service(double /*now*/) {}
+    // Once a frame: keeps the connection alive.
+    virtual void Service() {}
 
     Event<const RoomEvent&> eventReceived;
     Event<const RoomCall&> callReceived;

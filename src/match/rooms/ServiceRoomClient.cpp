@@ -3,12 +3,16 @@
 #include "engine/Log.h"
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
 namespace Vantoro::NetworkManagement {
 
 namespace {
+
+// The player property that names a room player's account.
+constexpr const char* PLAYER_SERVER_ID = "PlayerServerId";
 
 std::optional<RoomValue> DecodeValue(const Json& value) {
     if (auto flag = value.GetBool())
@@ -269,8 +273,12 @@ void ServiceRoomClient::RpcTo(int, const std::string& method, int actor, RoomCon
     Send(std::move(message));
 }
 
-void ServiceRoomClient::Service(double time) {
-    now = time;
+double ServiceRoomClient::WallNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void ServiceRoomClient::Service() {
+    double now = WallNow();
     if (!isConnected || now - lastPing < PING_INTERVAL)
         return;
     lastPing = now;
@@ -429,9 +437,13 @@ void ServiceRoomClient::Handle(const std::string& op, const Json& message) {
             Log::Info("An event that cannot be read was dropped: {0}", code);
             return;
         }
-        eventReceived.Raise(RoomEvent{static_cast<std::uint8_t>(code), std::move(*content), Whole(message, "sender")});
+        int sender = Whole(message, "sender");
+        RoomPlayer* from = FindPlayer(sender);
+        std::string senderId = from ? from->Property(PLAYER_SERVER_ID) : std::string();
+        eventReceived.Raise(
+            RoomEvent{static_cast<std::uint8_t>(code), std::move(*content), senderId, sender == room->actor});
     } else if (op == "pong") {
-        roundTripMs = static_cast<int>((now - pingSentAt) * 1000);
+        roundTripMs = static_cast<int>((WallNow() - pingSentAt) * 1000);
     } else if (op == "error") {
         Log::Info("The room service refused {0}: {1}", message.Text("request"), message.Text("message"));
     }

@@ -4,7 +4,8 @@
 // there?) are answered at once from here.
 //
 // Requests made before the service has acknowledged the connection wait for it, in order. A ping every
-// PING_INTERVAL seconds keeps a phone that has nothing else to say in its room. When the socket ends, a phone in a
+// PING_INTERVAL seconds keeps a phone that has nothing else to say in its room; the service counts the silence by
+// the wall clock, so the pings keep it too, whatever speed the game's clock runs at. When the socket ends, a phone in a
 // room is told it left it, then that it is disconnected; nothing reconnects by itself.
 //
 // What comes from the service is read with care: an unreadable message, or an event or call with a value of a kind
@@ -22,7 +23,7 @@ namespace Vantoro::NetworkManagement {
 
 class ServiceRoomClient : public RoomClient {
 public:
-    // Seconds of game time between pings; the service drops a phone that has been silent for 10.
+    // Seconds between pings; the service drops a phone that has been silent for 10.
     static constexpr double PING_INTERVAL = 2;
 
     // url: the services' rooms address, ws://HOST:PORT/rooms.
@@ -55,7 +56,7 @@ public:
     void RaiseEvent(std::uint8_t code, RoomContent content, ReceiverGroup receivers) override;
     void Rpc(int viewId, const std::string& method, RpcTarget target, RoomContent args) override;
     void RpcTo(int viewId, const std::string& method, int actor, RoomContent args) override;
-    void Service(double now) override;
+    void Service() override;
 
     // Bytes sent and received on the socket since it was made, for the bandwidth figures.
     std::size_t BytesSent() const { return bytesSent; }
@@ -64,6 +65,8 @@ public:
     // The wire form of a value list, and back; nullopt when any element is of a kind the game never sends.
     static Json Encode(const RoomContent& content);
     static std::optional<RoomContent> Decode(const Json& values);
+    // Seconds of the wall clock.
+    static double WallNow();
 
 private:
     struct Room {
@@ -96,7 +99,6 @@ private:
     // Requests waiting for the service to acknowledge the connection.
     std::deque<std::string> waiting;
     double lastPing = -1e9;
-    double now = 0;
     int pingId = 0;
     double pingSentAt = 0;
     int roundTripMs = 0;

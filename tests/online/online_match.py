@@ -1,0 +1,170 @@
+"""Two real game processes play online matches against each other through the real local services.
+
+    python3 online_match.py SERVICES DRIVE [--matches N] [--delayed N] [--speed S] [--folder DIR]
+
+Each match: both players start signed out on fresh folders, are signed in as guests, open the table choice, pick the
+first table and are paired; each lets the driver's scripted player take its turns. After every turn both phones must
+show the same turn, the same scores and the same pieces, each within 0.01 board units; when the match is over both
+name the same winner, both go home, and the two balances add up to what they were. --delayed plays that many of the
+matches through a loopback proxy that holds every piece of traffic 50 to 400 ms. It prints one line a match and
+ends with "N passed, N failed".
+"""
+
+import argparse
+import os
+import random
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from drive import Drive, Services, both  # noqa: E402
+from proxy import DelayProxy  # noqa: E402
+
+TOLERANCE = 0.01
+# Seconds of game time between two looks at the phones.
+STEP = 0.25
+# Real seconds a match may last before it counts as hung.
+MATCH_LIMIT = 900
+VERBOSE = bool(os.environ.get("ONLINE_VERBOSE"))
+
+
+def tap(drive, name, limit=20):
+    """Taps a control once it can be tapped: a view that is still sliding in covers it for a moment."""
+    deadline = time.monotonic() + limit
+    while True:
+        answer = drive.run(f"tap {name}")
+        if answer.get("ok"):
+            return
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"{drive.name}: {name} could not be tapped: {answer.get('error')}")
+        drive.do("wait 0.2")
+
+
+def same_board(first, second):
+    """What differs between two phones' views of one match, or None."""
+    if first["turn"] != second["turn"]:
+        return f"turn {first['turn']} against {second['turn']}"
+    if first["scores"] != second["scores"]:
+        return f"scores {first['scores']} against {second['scores']}"
+    pieces = {piece["name"]: piece for piece in second["pieces"]}
+    if len(pieces) != len(first["pieces"]):
+        return f"{len(first['pieces'])} pieces against {len(pieces)}"
+    for piece in first["pieces"]:
+        other = pieces.get(piece["name"])
+        if other is None:
+            return f"{piece['name']} is missing"
+        if piece["onBoard"] != other["onBoard"]:
+            return f"{piece['name']} is on the board on one phone only"
+        if piece["onBoard"] and (abs(piece["x"] - other["x"]) > TOLERANCE or abs(piece["y"] - other["y"]) > TOLERANCE):
+            return f"{piece['name']} at ({piece['x']:.3f}, {piece['y']:.3f}) against ({other['x']:.3f}, {other['y']:.3f})"
+    return None
+
+
+def play_match(services_program, drive_program, url, folder, speed, seed):
+    players = [Drive(drive_program, url, os.path.join(folder, name), speed, seed + k, name)
+               for k, name in enumerate(("first", "second"))]
+    try:
+        both(players, "until 60 1 vs 1")
+        coins_before = [player.do("state")["profile"]["coins"] for player in players]
+        for player in players:
+            tap(player, "oneVoneButton")
+        both(players, "until 20 themeSelectionView")
+        for player in players:
+            tap(player, "playTableButton")
+        both(players, "until 60 hudScreenView")
+        states = [player.do("state")["match"] for player in players]
+        if not all(state["online"] for state in states):
+            raise RuntimeError("a phone plays the computer instead of the other phone")
+        if sorted(state["mySeat"] for state in states) != [0, 1]:
+            raise RuntimeError(f"the seats are {[state['mySeat'] for state in states]}")
+        both(players, "autoplay on")
+
+        # The board as each phone first showed it after each turn change.
+        seen = [[], []]
+        last_turn = [None, None]
+        compared = 0
+        next_report = 0
+        deadline = time.monotonic() + MATCH_LIMIT
+        while True:
+            if time.monotonic() > deadline:
+                raise RuntimeError("the match did not end in time")
+            both(players, f"wait {STEP}")
+            states = [answer["match"] for answer in both(players, "state")]
+            for k, state in enumerate(states):
+                if state["running"] and not state["over"] and state["turn"] != last_turn[k]:
+                    last_turn[k] = state["turn"]
+                    seen[k].append(state)
+            while compared < min(len(seen[0]), len(seen[1])):
+                difference = same_board(seen[0][compared], seen[1][compared])
+                if difference:
+                    raise RuntimeError(f"after turn {compared} the phones differ: {difference}")
+                compared += 1
+            if all(state["over"] for state in states):
+                break
+            if VERBOSE and time.monotonic() > next_report:
+                next_report = time.monotonic() + 10
+                print(f"  {compared} turns alike; now turn {states[0]['turn']}/{states[1]['turn']}, scores "
+                      f"{states[0]['scores']}/{states[1]['scores']}, running {states[0]['running']}/"
+                      f"{states[1]['running']}", file=sys.stderr, flush=True)
+        if states[0]["winner"] != states[1]["winner"]:
+            raise RuntimeError(f"the winners are {states[0]['winner']} and {states[1]['winner']}")
+        both(players, "autoplay off")
+        both(players, "until 90 homeView")
+        coins_after = [player.do("state")["profile"]["coins"] for player in players]
+        if sum(coins_after) != sum(coins_before):
+            raise RuntimeError(f"the balances went from {coins_before} to {coins_after}")
+        return compared, states[0]["winner"], coins_after
+    finally:
+        for player in players:
+            player.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("services")
+    parser.add_argument("drive")
+    parser.add_argument("--matches", type=int, default=1)
+    parser.add_argument("--delayed", type=int, default=0)
+    parser.add_argument("--speed", type=float, default=4)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--folder")
+    options = parser.parse_args()
+
+    root = options.folder or tempfile.mkdtemp(prefix="online-")
+    os.makedirs(root, exist_ok=True)
+    os.makedirs(os.path.join(root, "services"), exist_ok=True)
+    services = Services(options.services, os.path.join(root, "services"))
+    chance = random.Random(options.seed)
+    delayed = set(chance.sample(range(options.matches), min(options.delayed, options.matches)))
+    passed = failed = 0
+    try:
+        for match in range(options.matches):
+            folder = os.path.join(root, f"match{match}")
+            proxy = DelayProxy("127.0.0.1", services.port, 0.05, 0.4, options.seed + match) if match in delayed else None
+            url = proxy.url if proxy else services.url
+            start = time.monotonic()
+            try:
+                turns, winner, coins = play_match(options.services, options.drive, url, folder, options.speed,
+                                                  options.seed * 100 + match * 2)
+                passed += 1
+                print(f"match {match}{' (delayed)' if proxy else ''}: {turns} turns alike, seat {winner} won, "
+                      f"coins {coins}, {time.monotonic() - start:.0f} s", flush=True)
+                shutil.rmtree(folder, ignore_errors=True)
+            except RuntimeError as error:
+                failed += 1
+                print(f"match {match}{' (delayed)' if proxy else ''}: FAILED: {error} (logs in {folder})", flush=True)
+            finally:
+                if proxy:
+                    proxy.stop()
+    finally:
+        services.stop()
+    print(f"{passed} passed, {failed} failed")
+    if failed == 0 and not options.folder:
+        shutil.rmtree(root, ignore_errors=True)
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
