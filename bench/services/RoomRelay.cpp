@@ -1,6 +1,8 @@
 // What the room service adds to the road of a packet: 200 rooms of two phones, each phone raising an event for the
 // other ten times a second, as a match's samples go, for ten seconds. A packet's time is from the moment its
 // sender writes it to the moment the other phone has read it, over loopback, so it is almost all the services' own.
+// Phones are not in step with each other: each starts its ticks at its own moment of the period, spread evenly.
+// (All 400 ticking at the same instant measures the bench's own burst instead: 400 packets queued at once.)
 // Target: at most 5 ms at the 99th percentile.
 
 #include "server/Services.h"
@@ -50,8 +52,8 @@ struct Results {
 
 class Phone : public std::enable_shared_from_this<Phone> {
 public:
-    Phone(net::io_context& io, Results& results, std::string room, int index)
-        : ws(io), timer(io), results(results), room(std::move(room)), index(index) {}
+    Phone(net::io_context& io, Results& results, std::string room, int index, Clock::duration phase)
+        : ws(io), timer(io), results(results), room(std::move(room)), index(index), phase(phase) {}
 
     void Start(std::uint16_t port) {
         ws.next_layer().connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
@@ -72,7 +74,7 @@ private:
             if (message.is_object()) {
                 if (message["op"] == "joined") {
                     ++self->results.joined;
-                    self->Tick();
+                    self->Tick(self->phase);
                 } else if (message["op"] == "event" && self->results.measuring) {
                     double sent = message["data"][0];
                     self->results.latencies.push_back((Micros(Clock::now()) - sent) / 1000);
@@ -82,8 +84,8 @@ private:
         });
     }
 
-    void Tick() {
-        timer.expires_after(PERIOD);
+    void Tick(Clock::duration wait = PERIOD) {
+        timer.expires_after(wait);
         timer.async_wait([self = shared_from_this()](beast::error_code error) {
             if (error)
                 return;
@@ -120,6 +122,7 @@ private:
     Results& results;
     std::string room;
     int index;
+    Clock::duration phase;
 };
 
 } // namespace
@@ -135,7 +138,8 @@ int main() {
     std::vector<std::shared_ptr<Phone>> phones;
     for (int room = 0; room < ROOMS; ++room)
         for (int index = 0; index < 2; ++index) {
-            phones.push_back(std::make_shared<Phone>(io, results, "room-" + std::to_string(room), index));
+            Clock::duration phase = PERIOD * (2 * room + index) / (2 * ROOMS);
+            phones.push_back(std::make_shared<Phone>(io, results, "room-" + std::to_string(room), index, phase));
             phones.back()->Start(port);
         }
     net::steady_timer start(io), stop(io);

@@ -25,6 +25,9 @@ from proxy import DelayProxy  # noqa: E402
 TOLERANCE = 0.01
 # Seconds of game time between two looks at the phones.
 STEP = 0.25
+# Seconds of game time after a phone shows a new turn before its board is taken: what the turn's end sets in motion
+# (a piece put back on the board) comes to rest, and the scripted player waits longer than this before it shoots.
+SETTLE = 1.0
 # Real seconds a match may last before it counts as hung.
 MATCH_LIMIT = 900
 VERBOSE = bool(os.environ.get("ONLINE_VERBOSE"))
@@ -81,9 +84,10 @@ def play_match(services_program, drive_program, url, folder, speed, seed):
             raise RuntimeError(f"the seats are {[state['mySeat'] for state in states]}")
         both(players, "autoplay on")
 
-        # The board as each phone first showed it after each turn change.
+        # The board as each phone showed it a moment after each turn change.
         seen = [[], []]
         last_turn = [None, None]
+        changed_at = [None, None]
         compared = 0
         next_report = 0
         deadline = time.monotonic() + MATCH_LIMIT
@@ -91,10 +95,16 @@ def play_match(services_program, drive_program, url, folder, speed, seed):
             if time.monotonic() > deadline:
                 raise RuntimeError("the match did not end in time")
             both(players, f"wait {STEP}")
-            states = [answer["match"] for answer in both(players, "state")]
+            answers = both(players, "state")
+            states = [answer["match"] for answer in answers]
             for k, state in enumerate(states):
-                if state["running"] and not state["over"] and state["turn"] != last_turn[k]:
+                if not state["running"] or state["over"]:
+                    continue
+                if state["turn"] != last_turn[k]:
                     last_turn[k] = state["turn"]
+                    changed_at[k] = answers[k]["time"]
+                if changed_at[k] is not None and answers[k]["time"] - changed_at[k] >= SETTLE:
+                    changed_at[k] = None
                     seen[k].append(state)
             while compared < min(len(seen[0]), len(seen[1])):
                 difference = same_board(seen[0][compared], seen[1][compared])

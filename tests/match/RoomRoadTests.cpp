@@ -1,0 +1,224 @@
+// The hub's road of an online match over the room: who may start it, the ready handshake, the seating, the search
+// that is left, the table choice and the release after the result.
+
+#include "carrom/MatchFixture.h"
+#include "core/Constants.h"
+#include "core/Player.h"
+#include "match/GetPlayerInfo.h"
+#include "match/MatchRecords.h"
+#include "match/rooms/NetworkManager.h"
+#include "match/rooms/PunNetwork.h"
+
+namespace Vantoro::Testing {
+namespace {
+
+using NetworkManagement::NetworkManager;
+using NetworkManagement::PunNetwork;
+using NetworkManagement::RoomCall;
+using NetworkManagement::RoomPlayer;
+
+// A room of two whose actors and master the test sets; it keeps every call with its arguments.
+class TwoPlayerRoom : public FakeRoom {
+public:
+    int me = 1;
+    int master = 1;
+    struct Sent {
+        std::string method;
+        RpcTarget target;
+        RoomContent args;
+    };
+    std::vector<Sent> sent;
+
+    int LocalActor() const override { return me; }
+    int MasterActor() const override { return master; }
+    bool IsMasterClient() const override { return me == master; }
+    std::vector<RoomPlayer> Players() const override {
+        return {{1, "asha-id", "Asha", {{"PlayerServerId", "asha-id"}}, true},
+                {2, "ravi-id", "Ravi", {{"PlayerServerId", "ravi-id"}}, true}};
+    }
+    void Rpc(int view, const std::string& method, RpcTarget target, RoomContent args) override {
+        FakeRoom::Rpc(view, method, target, args);
+        sent.push_back({method, target, std::move(args)});
+    }
+};
+
+class RoomRoadTest : public MatchTest {
+protected:
+    RoomRoadTest() {
+        NetworkManagement::RoomClient::Install(&twoPlayers);
+        twoPlayers.inRoom = true;
+        twoPlayers.connected = twoPlayers.ready = true;
+        twoPlayers.players = 2;
+        network = static_cast<PunNetwork*>(&NetworkManager::network());
+    }
+    ~RoomRoadTest() override { NetworkManagement::RoomClient::Install(&room); }
+
+    void Call(std::string method, RoomContent args, int sender) { network->OnRemoteCall({method, args, sender}); }
+
+    std::size_t Requests(const std::string& path) const {
+        std::size_t count = 0;
+        for (auto& request : http.Requests())
+            count += request.request.url.find(path) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    TwoPlayerRoom twoPlayers;
+    PunNetwork* network = nullptr;
+};
+
+TEST_F(RoomRoadTest, TheStartIsTakenOnlyFromTheRoomsMasterWithATurnAndATableInRange) {
+    struct Case {
+        const char* name;
+        int me, master, sender;
+        RoomContent args;
+        bool taken;
+    };
+    const Case CASES[] = {
+        {"from the master", 2, 1, 1, {1, 3}, true},
+        {"from a player who is not the master", 2, 1, 2, {1, 3}, false},
+        {"from this phone, the master", 1, 1, 1, {0, 3}, false},
+        {"a turn that names no seat", 2, 1, 1, {2, 3}, false},
+        {"a table out of range", 2, 1, 1, {0, GameManager::ROOM_TABLES}, false},
+        {"a negative table", 2, 1, 1, {0, -1}, false},
+        {"numbers of the wrong kind", 2, 1, 1, {1.0f, 3.0f}, false},
+        {"no numbers at all", 2, 1, 1, {}, false},
+    };
+    for (const Case& c : CASES) {
+        twoPlayers.me = c.me;
+        twoPlayers.master = c.master;
+        screens->currentTournamentTheme = -7;
+        Call("OnOpponentStartToPlay", c.args, c.sender);
+        EXPECT_EQ(screens->currentTournamentTheme != -7, c.taken) << c.name;
+    }
+}
+
+TEST_F(RoomRoadTest, TwoReadyCallsOnTheMasterSendTheStartAndOneAloneEndsWithTheComputer) {
+    hub->readyPlayers = 0;
+    screens->currentTournamentTheme = 3;
+    Call("OnOpponentReadyToPlay", {}, 1);
+    EXPECT_TRUE(twoPlayers.sent.empty());
+    Call("OnOpponentReadyToPlay", {}, 2);
+    ASSERT_EQ(twoPlayers.sent.size(), 1u);
+    EXPECT_EQ(twoPlayers.sent[0].method, "OnOpponentStartToPlay");
+    EXPECT_EQ(twoPlayers.sent[0].target, RpcTarget::OthersBuffered);
+    ASSERT_EQ(twoPlayers.sent[0].args.size(), 2u);
+    int turn = std::get<int>(twoPlayers.sent[0].args[0]);
+    EXPECT_TRUE(turn == 0 || turn == 1);
+    EXPECT_EQ(std::get<int>(twoPlayers.sent[0].args[1]), 3);
+    StepFor(PunNetwork::READY_WAIT + 0.5);
+    EXPECT_FALSE(MultiplayerManager::isOffline) << "the second ready call stopped the wait";
+
+    hub->readyPlayers = 0;
+    Call("OnOpponentReadyToPlay", {}, 1);
+    StepFor(PunNetwork::READY_WAIT + 0.5);
+    EXPECT_TRUE(MultiplayerManager::isOffline) << "nobody else said ready: the computer plays";
+}
+
+// Leaving the search ends everything it started: no match, staked or not, starts later from the home screen.
+TEST_F(RoomRoadTest, LeavingTheSearchLeavesTheRoomAndStopsTheWaitForTheOtherReadyCall) {
+    hub->readyPlayers = 0;
+    Call("OnOpponentReadyToPlay", {}, 1);
+    std::int64_t coins = Carrom::Player::PlayerData().CurrentGold();
+    hub->ExitSearchScreen();
+    EXPECT_FALSE(twoPlayers.inRoom);
+    StepFor(PunNetwork::READY_WAIT + 0.5);
+    EXPECT_FALSE(MultiplayerManager::isOffline);
+    EXPECT_FALSE(controller->hasGameStarted);
+    EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), coins);
+
+    // The opponent's record that comes after the room was left seats nobody.
+    GetPlayerInfo record;
+    record._id = "ravi-id";
+    record.name = "Ravi";
+    controller->playerInfo.clear();
+    hub->OnOppoenetInfoRecieved(true, record);
+    EXPECT_TRUE(controller->playerInfo.empty());
+}
+
+TEST_F(RoomRoadTest, TheMasterIsSeatZeroOnBothPhonesAndEqualDesignsDiffer) {
+    auto& profile = Carrom::Player::PlayerData();
+    profile.playerServerId = "asha-id";
+    profile.uniqueID = "asha";
+    profile.currentCarromMen = 0;
+    GetPlayerInfo record;
+    record._id = "ravi-id";
+    record.userName = "ravi";
+    record.name = "Ravi";
+    record.currentPuck = 0;
+    for (bool master : {true, false}) {
+        twoPlayers.me = master ? 1 : 2;
+        twoPlayers.master = 1;
+        hub->OnOppoenetInfoRecieved(true, record);
+        ASSERT_EQ(controller->playerInfo.size(), 2u);
+        int mine = master ? 0 : 1;
+        EXPECT_EQ(controller->MyIndex(), mine);
+        EXPECT_EQ(controller->playerInfo[static_cast<std::size_t>(mine)].playerData.playerID, "asha-id");
+        EXPECT_EQ(controller->playerInfo[static_cast<std::size_t>(1 - mine)].playerData.playerID, "ravi-id");
+        EXPECT_EQ(controller->playerInfo[static_cast<std::size_t>(1 - mine)].playerData.currentSelectedPuck, 1);
+    }
+}
+
+TEST_F(RoomRoadTest, ARematchAnswerIsHeardOnlyWhileOneIsAwaitedAndOnlyFromTheOtherPlayer) {
+    const std::string LOOKUP = "/v1/game/get_user_data/ravi-id";
+    twoPlayers.me = 1;
+    hub->waitForRematchReply = false;
+    Call("OnRematchResponse", {true, std::string("ravi-id"), std::string("Ravi")}, 2);
+    EXPECT_EQ(Requests(LOOKUP), 0u) << "nobody asked";
+
+    hub->waitForRematchReply = true;
+    Call("OnRematchResponse", {true, std::string("ravi-id"), std::string("Ravi")}, 1);
+    Call("OnRematchResponse", {true, std::string("ravi-id"), std::string("Ravi")}, 9);
+    Call("OnRematchResponse", {1, std::string("ravi-id"), std::string("Ravi")}, 2);
+    EXPECT_EQ(Requests(LOOKUP), 0u) << "from this phone, from no player of the room, of the wrong kinds";
+    EXPECT_TRUE(hub->waitForRematchReply);
+
+    Call("OnRematchResponse", {true, std::string("ravi-id"), std::string("Ravi")}, 2);
+    EXPECT_EQ(Requests(LOOKUP), 1u);
+    EXPECT_FALSE(hub->waitForRematchReply);
+    EXPECT_TRUE(hub->OpponentFound);
+    Call("OnRematchResponse", {true, std::string("ravi-id"), std::string("Ravi")}, 2);
+    EXPECT_EQ(Requests(LOOKUP), 1u) << "a second answer finds nothing awaited";
+}
+
+TEST_F(RoomRoadTest, ATableIsPlayedOnlyWithItsFeeAndItsSearchIsNeverPractice) {
+    ThemeData table;
+    table.themeEntryFee = 1000;
+    screens->themeData = {table, table, table};
+    hub->curGameMode = GAME_MODE::ONE_V_ONE;
+    auto& profile = Carrom::Player::PlayerData();
+    profile.SetCurrentGold(999);
+    screens->SelectTheme(2);
+    EXPECT_EQ(Text("body"), Constants::POPUP_NOT_ENOUGH_GOLD_GAME_MESSAGE);
+    EXPECT_EQ(Requests("/v2/game/find_match/"), 0u);
+
+    profile.SetCurrentGold(1000);
+    hub->isLocal = true;
+    screens->SelectTheme(2);
+    EXPECT_FALSE(hub->isLocal);
+    EXPECT_EQ(profile.currentBet, 1000);
+    EXPECT_EQ(Requests("/v2/game/find_match/1/2"), 1u) << "the mode, then the chosen table";
+
+    // The search is left before the answer comes: the answer is never heard.
+    hub->ExitSearchScreen();
+    StepFor(1);
+    EXPECT_EQ(http.Open().size(), 0u);
+}
+
+TEST_F(RoomRoadTest, TheReleaseOfAMatchLeavesTheTournamentFlagOfALaterSearchAlone) {
+    StartMatch(false);
+    GiveCoins(0, 9);
+    hub->GameCompleted(controller->playerInfo, 0, 60, false);
+    ASSERT_EQ(Requests("/v2/game/endGame"), 1u);
+    http.Answer(hub->MATCH_SERVER_URL + "/v2/game/endGame",
+                ScriptedHttp::Ok(R"({"status":true,"data":{"counted":true}})"));
+    StepFor(0.1);
+    EXPECT_TRUE(hub->roomId.empty());
+
+    hub->isFindingTournamentOpponent = true;
+    hub->isTournamentGame = true;
+    StepFor(GameManager::RELEASE_WAIT + 1);
+    EXPECT_TRUE(hub->isTournamentGame);
+}
+
+} // namespace
+} // namespace Vantoro::Testing
