@@ -210,9 +210,18 @@ Routine UiManager::ReturnToSearchingPanel(float hideStartTime) {
     ToggleLoading(false);
 }
 
+// A one-against-one search goes back to the table choice it came from; the hub sends a tournament's search where
+// its road leads.
 void UiManager::OnSearchScreenExit() {
+    bool tournament = Tournament();
     Match().ExitSearchScreen();
     Match().StopSfx();
+    StopAvatarAnim();
+    ToggleLoading(false);
+    if (!tournament && !isChallengingFriend) {
+        GetEngine().Views().Send(Constants::SHOW_THEMES_GE);
+        ShowTable(currentSelectedTheme);
+    }
 }
 
 void UiManager::ResetOpponentUI() {

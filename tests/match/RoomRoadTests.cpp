@@ -50,6 +50,7 @@ protected:
         twoPlayers.connected = twoPlayers.ready = true;
         twoPlayers.players = 2;
         network = static_cast<PunNetwork*>(&NetworkManager::network());
+        hub->MATCH_SERVER_URL = "http://services.test";
     }
     ~RoomRoadTest() override { NetworkManagement::RoomClient::Install(&room); }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "match/GameManager.h"
+#include "match/GetPlayerInfo.h"
 #include "match/rooms/NetworkView.h"
 #include "match/rooms/PunCallbacks.h"
 #include "match/rooms/RoomClient.h"

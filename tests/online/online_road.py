@@ -1,0 +1,133 @@
+"""The road into an online match, played by real game processes on the real local services.
+
+    python3 online_road.py SERVICES DRIVE
+
+  paired   two players pick the first table, are paired in one room, both pay the stake, and the match starts on
+           both phones with seat 0 to shoot and each phone in its own seat
+  alone    a player nobody joins plays the computer, for the same stake
+  poor     a table dearer than the player's coins offers a rewarded advertisement instead of a search
+  left     a player who leaves the search is back at the table choice, and no match starts later, staked or not
+
+It ends with "N passed, N failed".
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from drive import Drive, Services, both  # noqa: E402
+from online_match import tap  # noqa: E402
+
+SPEED = 4
+# The first table's stake, and the guest's first balance.
+STAKE = 1000
+START_COINS = 5000
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def player(context, name, seed):
+    drive = Drive(context["drive"], context["url"], os.path.join(context["folder"], name), SPEED, seed, name)
+    context["players"].append(drive)
+    drive.do("until 60 1 vs 1")
+    return drive
+
+
+def choose_first_table(drive):
+    tap(drive, "oneVoneButton")
+    drive.do("until 20 themeSelectionView")
+    tap(drive, "playTableButton")
+
+
+def paired(context):
+    first, second = player(context, "first", 1), player(context, "second", 2)
+    for drive in (first, second):
+        choose_first_table(drive)
+    both([first, second], "until 60 hudScreenView")
+    states = [answer for answer in both([first, second], "state")]
+    matches = [state["match"] for state in states]
+    check(all(match["online"] and match["running"] for match in matches), f"not both online and running: {matches}")
+    check(sorted(match["mySeat"] for match in matches) == [0, 1], f"seats {[m['mySeat'] for m in matches]}")
+    check(all(match["turn"] == 0 for match in matches), f"turns {[m['turn'] for m in matches]}: seat 0 shoots first")
+    coins = [state["profile"]["coins"] for state in states]
+    check(coins == [START_COINS - STAKE] * 2, f"coins {coins}: each pays the stake once")
+
+
+def alone(context):
+    drive = player(context, "alone", 3)
+    choose_first_table(drive)
+    drive.do("until 90 hudScreenView")
+    state = drive.do("state")
+    check(state["match"]["running"] and not state["match"]["online"], f"not a match on this phone: {state['match']}")
+    check(state["profile"]["coins"] == START_COINS - STAKE, f"coins {state['profile']['coins']}")
+
+
+def poor(context):
+    drive = player(context, "poor", 4)
+    tap(drive, "oneVoneButton")
+    drive.do("until 20 themeSelectionView")
+    # The third table's fee is above a new player's coins.
+    for _ in range(2):
+        tap(drive, "nextTable")
+    tap(drive, "playTableButton")
+    drive.do("until 10 Watch Ads")
+    state = drive.do("state")
+    check("searchingOpponentView" not in state["views"], "a search started without the fee")
+    check(state["profile"]["coins"] == START_COINS, f"coins {state['profile']['coins']}")
+
+
+def left(context):
+    drive = player(context, "left", 5)
+    choose_first_table(drive)
+    drive.do("until 10 searchingOpponentView")
+    tap(drive, "backButton")
+    drive.do("until 10 themeSelectionView")
+    drive.do("wait 20")
+    state = drive.do("state")
+    check("hudScreenView" not in state["views"], f"a match started after the search was left: {state['views']}")
+    check(state["profile"]["coins"] == START_COINS, f"coins {state['profile']['coins']}")
+
+
+SCENARIOS = [paired, alone, poor, left]
+
+
+def main():
+    services_program, drive_program = sys.argv[1:3]
+    root = tempfile.mkdtemp(prefix="online-road-")
+    passed = failed = 0
+    try:
+        for scenario in SCENARIOS:
+            folder = os.path.join(root, scenario.__name__)
+            os.makedirs(os.path.join(folder, "services"))
+            services = Services(services_program, os.path.join(folder, "services"))
+            context = {"drive": drive_program, "url": services.url, "folder": folder, "players": []}
+            try:
+                scenario(context)
+                passed += 1
+                print(f"{scenario.__name__}: passed", flush=True)
+            except (AssertionError, RuntimeError) as error:
+                failed += 1
+                print(f"{scenario.__name__}: FAILED: {error}", flush=True)
+                traceback.print_exc()
+            finally:
+                for drive in context["players"]:
+                    drive.stop()
+                services.stop()
+    finally:
+        if failed == 0:
+            shutil.rmtree(root, ignore_errors=True)
+        else:
+            print(f"logs in {root}")
+    print(f"{passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
