@@ -75,6 +75,9 @@ void CarromMenPlacement::PlaceObjects(int rotation) {
     Object* parent = carromMenParent.Get();
     if (!parent || !makePiece)
         return;
+    // Laid out from an unturned parent, the pattern ends at the angle given whatever the last one was: the same
+    // angle gives the same board on both phones of a match.
+    parent->SetLocalAngleZ(0);
 
     CarromMenHandler& queen = makePiece(*parent, "Queen", CarromMenColor::RED);
     queen.GetObject().SetLocalRotation(Quat(1, 0, 0, 0));
@@ -94,7 +97,6 @@ void CarromMenPlacement::PlaceObjects(int rotation) {
             coin.carromMen = {id++, color, false};
             carromMenList.emplace_back(coin);
         }
-    // The pattern was laid out in the board's frame while the parent kept its last angle: it turns by the change.
     parent->SetLocalAngleZ(static_cast<float>(rotation));
 
     int viewer = board ? board->Match().MyIndex() : 0;

@@ -89,6 +89,8 @@ public:
     static constexpr Seconds OPPONENT_STATE_DELAY = 2;
     // The start pattern turns by a whole number of degrees below this.
     static constexpr int BOARD_ROTATIONS = 359;
+    // Degrees the coins' pattern is laid at in the next start.
+    int PatternAngle() const;
     // Puck designs a computer opponent may take.
     static constexpr int PUCK_DESIGNS = 6;
     // Board units from the board's centre: no sample of the other phone lies further out (the board's edge).

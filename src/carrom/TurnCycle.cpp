@@ -34,6 +34,18 @@ UiManager* Screens(GameManager* hub) {
 
 } // namespace
 
+// Online both phones lay the pattern at the same angle, which both derive from the room they share; on this phone
+// alone it is drawn.
+int GamePlayHandler::PatternAngle() const {
+    std::string room = RoomClient::Get().RoomName();
+    if ((gameManager && gameManager->IsLocalGame()) || room.empty())
+        return Chance().Range(0, BOARD_ROTATIONS);
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : room)
+        hash = (hash ^ c) * 16777619u;
+    return static_cast<int>(hash % static_cast<std::uint32_t>(BOARD_ROTATIONS));
+}
+
 void GamePlayHandler::StartGame(int turnIndex) {
     Log::Info("--- START GAME CALLED ON SERVER ---");
     CancelLateStops();
@@ -59,7 +71,7 @@ void GamePlayHandler::StartGame(int turnIndex) {
     resultDisplayed = false;
     checkForTurn = false;
     if (carromMenPlacement)
-        carromMenPlacement->PlaceObjects(Chance().Range(0, BOARD_ROTATIONS));
+        carromMenPlacement->PlaceObjects(PatternAngle());
     playerTimerRoutine.Stop();
     if (gameManager) {
         gameManager->SetCurrentGamePortPref(-1);

@@ -5,9 +5,10 @@
 Each match: both players start signed out on fresh folders, are signed in as guests, open the table choice, pick the
 first table and are paired; each lets the driver's scripted player take its turns. After every turn both phones must
 show the same turn, the same scores and the same pieces, each within 0.01 board units; when the match is over both
-name the same winner, both go home, and the two balances add up to what they were. --delayed plays that many of the
-matches through a loopback proxy that holds every piece of traffic 50 to 400 ms. It prints one line a match and
-ends with "N passed, N failed".
+name the same winner, both go home, and the two balances add up to what they were. Each player reaches the services
+through a loopback proxy of its own, which counts its traffic: a match may cost a player at most 5 kB a second of
+game time. --delayed plays that many of the matches with proxies that hold every piece of traffic 50 to 400 ms. It
+prints one line a match and ends with "N passed, N failed".
 """
 
 import argparse
@@ -23,6 +24,8 @@ from drive import Drive, Services, both  # noqa: E402
 from proxy import DelayProxy  # noqa: E402
 
 TOLERANCE = 0.01
+# Bytes a second of game time that a match may cost one player, both ways, everything it sends and receives.
+BANDWIDTH_LIMIT = 5000
 # Seconds of game time between two looks at the phones.
 STEP = 0.25
 # Seconds of game time after a phone shows a new turn before its board is taken: what the turn's end sets in motion
@@ -65,9 +68,9 @@ def same_board(first, second):
     return None
 
 
-def play_match(services_program, drive_program, url, folder, speed, seed):
-    players = [Drive(drive_program, url, os.path.join(folder, name), speed, seed + k, name)
-               for k, name in enumerate(("first", "second"))]
+def play_match(drive_program, proxies, folder, speed, seed):
+    players = [Drive(drive_program, proxy.url, os.path.join(folder, name), speed, seed + k, name)
+               for k, (name, proxy) in enumerate(zip(("first", "second"), proxies))]
     try:
         both(players, "until 60 1 vs 1")
         coins_before = [player.do("state")["profile"]["coins"] for player in players]
@@ -83,6 +86,8 @@ def play_match(services_program, drive_program, url, folder, speed, seed):
         if sorted(state["mySeat"] for state in states) != [0, 1]:
             raise RuntimeError(f"the seats are {[state['mySeat'] for state in states]}")
         both(players, "autoplay on")
+        bytes_at_start = [proxy.bytes for proxy in proxies]
+        time_at_start = [answer["time"] for answer in both(players, "state")]
 
         # The board as each phone showed it a moment after each turn change.
         seen = [[], []]
@@ -118,6 +123,11 @@ def play_match(services_program, drive_program, url, folder, speed, seed):
                 print(f"  {compared} turns alike; now turn {states[0]['turn']}/{states[1]['turn']}, scores "
                       f"{states[0]['scores']}/{states[1]['scores']}, running {states[0]['running']}/"
                       f"{states[1]['running']}", file=sys.stderr, flush=True)
+        ends = both(players, "state")
+        rates = [(proxy.bytes - start) / max(end["time"] - began, 1)
+                 for proxy, start, end, began in zip(proxies, bytes_at_start, ends, time_at_start)]
+        if max(rates) > BANDWIDTH_LIMIT:
+            raise RuntimeError(f"a player's traffic was {max(rates):.0f} bytes a second")
         if states[0]["winner"] != states[1]["winner"]:
             raise RuntimeError(f"the winners are {states[0]['winner']} and {states[1]['winner']}")
         both(players, "autoplay off")
@@ -125,7 +135,7 @@ def play_match(services_program, drive_program, url, folder, speed, seed):
         coins_after = [player.do("state")["profile"]["coins"] for player in players]
         if sum(coins_after) != sum(coins_before):
             raise RuntimeError(f"the balances went from {coins_before} to {coins_after}")
-        return compared, states[0]["winner"], coins_after
+        return compared, states[0]["winner"], coins_after, rates
     finally:
         for player in players:
             player.stop()
@@ -152,21 +162,27 @@ def main():
     try:
         for match in range(options.matches):
             folder = os.path.join(root, f"match{match}")
-            proxy = DelayProxy("127.0.0.1", services.port, 0.05, 0.4, options.seed + match) if match in delayed else None
-            url = proxy.url if proxy else services.url
+            slow = match in delayed
+            low, high = (0.05, 0.4) if slow else (0, 0)
+            proxies = [DelayProxy("127.0.0.1", services.port, low, high, options.seed * 10 + match * 2 + k)
+                       for k in range(2)]
+            label = f"match {match}{' (delayed)' if slow else ''}"
             start = time.monotonic()
             try:
-                turns, winner, coins = play_match(options.services, options.drive, url, folder, options.speed,
-                                                  options.seed * 100 + match * 2)
+                # Through the slow network the game's clock runs slower, so a delay is not many frames long.
+                speed = min(options.speed, 2) if slow else options.speed
+                turns, winner, coins, rates = play_match(options.drive, proxies, folder, speed,
+                                                         options.seed * 100 + match * 2)
                 passed += 1
-                print(f"match {match}{' (delayed)' if proxy else ''}: {turns} turns alike, seat {winner} won, "
-                      f"coins {coins}, {time.monotonic() - start:.0f} s", flush=True)
+                print(f"{label}: {turns} turns alike, seat {winner} won, coins {coins}, "
+                      f"{max(rates) / 1000:.2f} kB/s for the busier player, {time.monotonic() - start:.0f} s",
+                      flush=True)
                 shutil.rmtree(folder, ignore_errors=True)
             except RuntimeError as error:
                 failed += 1
-                print(f"match {match}{' (delayed)' if proxy else ''}: FAILED: {error} (logs in {folder})", flush=True)
+                print(f"{label}: FAILED: {error} (logs in {folder})", flush=True)
             finally:
-                if proxy:
+                for proxy in proxies:
                     proxy.stop()
     finally:
         services.stop()

@@ -7,6 +7,8 @@
   alone    a player nobody joins plays the computer, for the same stake
   poor     a table dearer than the player's coins offers a rewarded advertisement instead of a search
   left     a player who leaves the search is back at the table choice, and no match starts later, staked or not
+  killed   a player whose opponent's game is killed in the middle of the match wins it
+  down     when the services stop in the middle of a match, each phone ends it, with no loader left up
 
 It ends with "N passed, N failed".
 """
@@ -46,11 +48,16 @@ def choose_first_table(drive):
     tap(drive, "playTableButton")
 
 
-def paired(context):
+def start_pair(context):
     first, second = player(context, "first", 1), player(context, "second", 2)
     for drive in (first, second):
         choose_first_table(drive)
     both([first, second], "until 60 hudScreenView")
+    return first, second
+
+
+def paired(context):
+    first, second = start_pair(context)
     states = [answer for answer in both([first, second], "state")]
     matches = [state["match"] for state in states]
     check(all(match["online"] and match["running"] for match in matches), f"not both online and running: {matches}")
@@ -95,7 +102,25 @@ def left(context):
     check(state["profile"]["coins"] == START_COINS, f"coins {state['profile']['coins']}")
 
 
-SCENARIOS = [paired, alone, poor, left]
+def killed(context):
+    first, second = start_pair(context)
+    second.process.kill()
+    first.do("until 60 match-over")
+    match = first.do("state")["match"]
+    check(match["winner"] == match["mySeat"], f"the phone that stayed did not win: {match}")
+
+
+def down(context):
+    first, second = start_pair(context)
+    context["services"].stop()
+    for drive in (first, second):
+        drive.do("until 60 match-over")
+        drive.do("wait 3")
+        state = drive.do("state")
+        check(not {"loaderScreen", "loaderScreenTransparent"} & set(state["views"]), f"a loader is up: {state['views']}")
+
+
+SCENARIOS = [paired, alone, poor, left, killed, down]
 
 
 def main():
@@ -107,7 +132,8 @@ def main():
             folder = os.path.join(root, scenario.__name__)
             os.makedirs(os.path.join(folder, "services"))
             services = Services(services_program, os.path.join(folder, "services"))
-            context = {"drive": drive_program, "url": services.url, "folder": folder, "players": []}
+            context = {"drive": drive_program, "url": services.url, "folder": folder, "players": [],
+                       "services": services}
             try:
                 scenario(context)
                 passed += 1

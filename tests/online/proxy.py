@@ -1,5 +1,6 @@
-"""A loopback TCP proxy that holds every piece of traffic, both ways, for a random 50 to 400 ms before passing it
-on, in order: a slow and jittery network between the game and the services, on this machine alone."""
+"""A loopback TCP proxy that holds every piece of traffic, both ways, for a random time between two bounds before
+passing it on, in order: a slow and jittery network between the game and the services, on this machine alone. With
+no delay it only counts the bytes."""
 
 import random
 import socket
@@ -21,6 +22,8 @@ class DelayProxy:
         self.url = f"http://127.0.0.1:{self.port}"
         self.running = True
         self.sockets = []
+        # Bytes passed on, both ways, over every connection.
+        self.bytes = 0
         threading.Thread(target=self._accept, daemon=True).start()
 
     def _delay(self):
@@ -80,6 +83,8 @@ class DelayProxy:
                     time.sleep(wait)
                 with ready:
                     pending.pop(0)
+                with self.lock:
+                    self.bytes += len(data)
                 try:
                     sink.sendall(data)
                 except OSError:
