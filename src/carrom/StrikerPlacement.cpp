@@ -153,7 +153,8 @@ Routine StrikerControls::StrikerReset(bool addDelay) {
     if (!board)
         co_return;
     BoardLink& match = board->Match();
-    if (match.IsLocalGame() && !match.ResultDisplayed())
+    // Under autoplay the computer takes this phone's turns online too.
+    if ((match.IsLocalGame() || autoplay) && !match.ResultDisplayed())
         StartRoutine(CheckBotTurn());
     else
         match.ResetGamePlayParameters();
