@@ -120,9 +120,11 @@ def play_match(drive_program, proxies, folder, speed, seed):
                 break
             if VERBOSE and time.monotonic() > next_report:
                 next_report = time.monotonic() + 10
+                rates = [(proxy.bytes - start) / max(answer["time"] - began, 1)
+                         for proxy, start, answer, began in zip(proxies, bytes_at_start, answers, time_at_start)]
                 print(f"  {compared} turns alike; now turn {states[0]['turn']}/{states[1]['turn']}, scores "
-                      f"{states[0]['scores']}/{states[1]['scores']}, running {states[0]['running']}/"
-                      f"{states[1]['running']}", file=sys.stderr, flush=True)
+                      f"{states[0]['scores']}/{states[1]['scores']}, traffic {rates[0]:.0f}/{rates[1]:.0f} B/s",
+                      file=sys.stderr, flush=True)
         ends = both(players, "state")
         rates = [(proxy.bytes - start) / max(end["time"] - began, 1)
                  for proxy, start, end, began in zip(proxies, bytes_at_start, ends, time_at_start)]
