@@ -133,6 +133,11 @@ void PunNetwork::Update() {
 
 // The hub becomes the instance right after it made this engine, so the view is handed over at the next frame: a
 // ready call sent through the hub before the hand-over would be lost, and the match would never start.
+void PunNetwork::OnPause(bool paused) {
+    RoomClient::Get().SetBackground(paused);
+    RoomClient::Get().SendOutgoingCommands();
+}
+
 Routine PunNetwork::SetPunValues() {
     co_await NextFrame();
     auto* hub = GameManager::Instance;

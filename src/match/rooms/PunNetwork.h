@@ -40,6 +40,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
+    // A paused app tells the room service, which keeps it in its room for a while without pings.
+    void OnPause(bool paused) override;
     void Initialize() override {}
     void LeftRoom() override;
     void Connect(int region) override;
