@@ -1,23 +1,14 @@
 #pragma once
-// The match service's records: a found match's room, and the result report. Fields are written and read by name in
-// this order; absent fields read as empty, zero or false.
+// The match service's records: the answer of a search, the enter request, the result report and the rematch
+// request. Fields are written and read by name in this order; absent fields read as empty, zero or false.
 
 #include "engine/Record.h"
+#include "match/RoomData.h"
 
 #include <string>
 #include <vector>
 
 namespace Vantoro::Carrom {
-
-// The realtime room of a found match.
-struct RoomData {
-    std::string roomId;
-    int mode = 0;
-    int themeIndex = 0;
-    int cloudRegion = 0;
-    std::vector<std::string> users;
-    VANTORO_RECORD(RoomData, roomId, mode, themeIndex, cloudRegion, users)
-};
 
 struct MatchmakingResponse {
     int statusCode = 0;

@@ -52,6 +52,15 @@ void GameManager::JoinGame(int theme, bool IsRematch) {
         curGameMode = GAME_MODE::TOURNAMENT;
     if (IsRematch) {
         SendRematch();
+    } else if (FriendsRoomManager::roomData) {
+        // A friend's room is known already: it is joined as a found match's would be, without a search.
+        RoomData room = *FriendsRoomManager::roomData;
+        StopFindMatch();
+        if (uiManager) {
+            uiManager->ShowSearchOpponentScreen();
+            uiManager->OnMatchFound(&room);
+        }
+        return;
     } else {
         Weak<GameManager> self = this;
         FindMatch(

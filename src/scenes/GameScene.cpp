@@ -2,6 +2,7 @@
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "core/Popup.h"
+#include "core/WebService.h"
 #include "engine/Audio.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
@@ -78,6 +79,10 @@ std::set<std::string, std::less<>> Flags() {
     }
     return codes;
 }
+
+// Seconds after a failed session check before the guest stand-in signs in, so that a sign-in already on its way
+// is not doubled (a second sign-in would end the first one's session).
+constexpr Seconds GUEST_SIGN_IN_WAIT = 2;
 
 const char* const CHAT_EMOJI[] = {"😀", "😂", "😍", "😎", "😮", "😢", "😡", "👍", "👏", "🙏", "🔥", "🎉"};
 
@@ -404,36 +409,34 @@ void BuildGame(Scene& scene) {
             screens.OnSocketChatMessageReceived(chat.index, chat.isText);
         });
     });
-    // Until the game has a sign-in screen, a device that is online without a session plays as a guest, and a
-    // sign-in's account becomes the profile in play at once.
+    // Until the game has a sign-in screen, a device that is online without a session plays as a guest, unless
+    // something else signed it in meanwhile; the account of that sign-in becomes the profile in play at once.
     SignInManager* signIn = &services.signInManager;
-    ui.lifeSubscriptions.push_back([signIn](UiManager& screens) {
-        return signIn->onVerifySession.Add([signIn, &screens](bool verified) {
-            if (!verified && !screens.loginScreenUI.loginScreenView)
-                signIn->SocialLogin(SignIn::GUEST);
+    auto standIn = std::make_shared<bool>(false);
+    ui.lifeSubscriptions.push_back([signIn, standIn](UiManager& screens) {
+        return signIn->onVerifySession.Add([signIn, standIn, &screens](bool verified) {
+            if (verified || screens.loginScreenUI.loginScreenView)
+                return;
+            screens.Invoke(
+                [signIn, standIn] {
+                    if (WebService::usetoken)
+                        return;
+                    *standIn = true;
+                    signIn->SocialLogin(SignIn::GUEST);
+                },
+                GUEST_SIGN_IN_WAIT);
         });
     });
-    ui.lifeSubscriptions.push_back([signIn, &hub](UiManager& screens) {
-        return signIn->onTempPlayerFilled.Add([&hub, &screens](const SignInCallBack&) {
-            if (screens.loginScreenUI.loginScreenView)
+    ui.lifeSubscriptions.push_back([signIn, standIn, &hub](UiManager& screens) {
+        return signIn->onTempPlayerFilled.Add([standIn, &hub, &screens](const SignInCallBack&) {
+            if (!*standIn)
                 return;
+            *standIn = false;
             Player::FetchUser(SignInManager::TempPlayer());
             screens.UpdateUserDetails();
             hub.OnSignInUser();
         });
     });
-    // A rewarded video pays the amount the remote values name, through the hub as every coin change goes.
-    AdsManager* ads = &services.adsManager;
-    ui.showRewardedAd = [ads, &hub] {
-        Weak<GameManager> owner = &hub;
-        ads->ShowRewardedAds([owner](bool earned) {
-            if (!earned || !owner)
-                return;
-            int amount = owner->AdsConditionsData ? owner->AdsConditionsData->WatchvideoAmount() : 0;
-            if (amount > 0)
-                owner->AddGoldToPlayer(amount);
-        });
-    };
     BoardParts board =
         BuildBoard(scene, {.screens = &ui,
                            .effects = &effects,

@@ -153,6 +153,7 @@ void UiManager::OnMatchFound(const RoomData* roomData) {
         client.SetLocalPlayerProperties({{std::string(Constants::PLAYER_SERVER_ID), player.playerServerId},
                                          {std::string(Constants::PLAYER_NAME), player.playerName}});
         client.SetNickname(player.playerName);
+        FriendsRoomManager::roomData.reset();
         GAME_MODE mode = GameManager::Instance ? GameManager::Instance->curGameMode : GAME_MODE::ONE_V_ONE;
         if (!client.JoinOrCreateRoom(room, MatchRoomOptions(mode))) {
             Log::Info("The room service refused to join {0}", room);

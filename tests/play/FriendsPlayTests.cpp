@@ -229,8 +229,8 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     Do("tap Play Now");
     Do("until 3 searchingOpponentView");
     EXPECT_EQ(Hub().curGameMode, Carrom::GAME_MODE::PLAY_WITH_FRIENDS);
-    ASSERT_TRUE(Carrom::FriendsRoomManager::roomData.has_value());
-    EXPECT_EQ(Carrom::FriendsRoomManager::roomData->roomId, room["roomId"].get<std::string>());
+    // The friend room is the one the search joins.
+    EXPECT_EQ(Hub().roomId, room["roomId"].get<std::string>());
     EXPECT_EQ(Carrom::Player::PlayerData().currentBet, GameManager::Bet(1));
     // Nobody joins the room here: after the friend match's wait the player hears the friend didn't come.
     Do("until 16 has rejected your rematch request");
@@ -315,8 +315,8 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     Picture("friends-crossed");
     Do("tap okButton");
     Do("until 5 searchingOpponentView");
-    ASSERT_TRUE(Carrom::FriendsRoomManager::roomData.has_value());
-    EXPECT_EQ(Carrom::FriendsRoomManager::roomData->themeIndex, 0);
+    EXPECT_FALSE(Hub().roomId.empty()) << "the search joins Bilal's room";
+    EXPECT_EQ(Hub().uiManager->currentSelectedTheme, 0);
 }
 
 TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {

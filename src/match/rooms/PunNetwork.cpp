@@ -127,6 +127,10 @@ void PunNetwork::OnDestroy() {
     ownClient.reset();
 }
 
+PunNetwork::~PunNetwork() {
+    PunNetwork::OnDestroy();
+}
+
 void PunNetwork::Update() {
     RoomClient::Get().Service();
 }

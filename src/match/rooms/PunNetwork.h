@@ -39,6 +39,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // An engine that ends without destroying its objects one by one still takes the client down with it.
+    ~PunNetwork() override;
     void Update() override;
     // A paused app tells the room service, which keeps it in its room for a while without pings.
     void OnPause(bool paused) override;
