@@ -82,7 +82,7 @@ std::set<std::string, std::less<>> Flags() {
 
 // Seconds after a failed session check before the guest stand-in signs in, so that a sign-in already on its way
 // is not doubled (a second sign-in would end the first one's session).
-constexpr Seconds GUEST_SIGN_IN_WAIT = 2;
+constexpr Seconds GUEST_SIGN_IN_WAIT = 6;
 
 const char* const CHAT_EMOJI[] = {"😀", "😂", "😍", "😎", "😮", "😢", "😡", "👍", "👏", "🙏", "🔥", "🎉"};
 

@@ -336,7 +336,8 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
     EXPECT_TRUE(Shows("<i>not italic</i> שלום 🎉"));
     Picture("inbox-newest");
     MessageUIHandler& inbox = *Hub().uiManager->GetObject().GetComponent<MessageUIHandler>();
-    EXPECT_EQ(inbox.allMessages.size(), 20u);
+    // The 20 newest from the first page, and the five older answers that waited, which the socket brought at sign-in.
+    EXPECT_EQ(inbox.allMessages.size(), 25u);
     Do("tap seeMoreButton");
     Do("wait 1");
     EXPECT_EQ(inbox.allMessages.size(), 26u) << "the welcome and the five oldest answers";

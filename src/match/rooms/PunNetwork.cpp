@@ -213,14 +213,16 @@ void PunNetwork::OnRemoteCall(const RoomCall& call) {
              if (!FromOpponent(call))
                  return;
              Log::Info("Opponent Paused game at {0}", self.Time().Now());
-             onOpponentPaused.Raise(true);
+             if (auto* match = Match())
+                 match->PauseGamePlay(true);
          }},
         {"OnOpponentUnPausedGame",
          [](PunNetwork& self, const RoomCall& call) {
              if (!FromOpponent(call))
                  return;
              Log::Info("Opponent UnPaused game at {0}", self.Time().Now());
-             onOpponentPaused.Raise(false);
+             if (auto* match = Match())
+                 match->PauseGamePlay(false);
          }},
         {LEAVE_CALL,
          [](PunNetwork&, const RoomCall& call) {

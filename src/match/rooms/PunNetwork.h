@@ -32,8 +32,6 @@ public:
     static inline std::string roomsUrl;
 
     NetworkView* photonView = nullptr;
-    // The other phone paused (true) or came back (false); the match controller shows or hides its wait.
-    static inline Event<bool> onOpponentPaused;
 
     void Wake() override;
     void OnEnable() override;
