@@ -73,6 +73,11 @@ def play_match(drive_program, proxies, folder, speed, seed):
                for k, (name, proxy) in enumerate(zip(("first", "second"), proxies))]
     try:
         both(players, "until 60 1 vs 1")
+        for player in players:
+            player.do("wait 1")
+            if "dailyRewardView" in player.do("state")["views"]:
+                tap(player, "dailyRewardClose")
+                player.do("wait 0.5")
         coins_before = [player.do("state")["profile"]["coins"] for player in players]
         for player in players:
             tap(player, "oneVoneButton")

@@ -39,7 +39,16 @@ def player(context, name, seed):
     drive = Drive(context["drive"], context["url"], os.path.join(context["folder"], name), SPEED, seed, name)
     context["players"].append(drive)
     drive.do("until 60 1 vs 1")
+    put_away_daily_reward(drive)
     return drive
+
+
+def put_away_daily_reward(drive):
+    """Every sign-in is greeted by the day's reward; it is put away unclaimed."""
+    drive.do("wait 1")
+    if "dailyRewardView" in drive.do("state")["views"]:
+        tap(drive, "dailyRewardClose")
+        drive.do("wait 0.5")
 
 
 def choose_first_table(drive):
