@@ -108,8 +108,6 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     ui.loadingScreenTextTransparent =
         Widget::Require<Label>(ui.loaderScreenTransparent.Node(), "loadingScreenTextTransparent");
 
-    ui.loginScreenUI.loginScreenView = views.Optional(root, "loginScreenView");
-
     MainScreenUI& home = ui.mainScreenUI;
     home.mainScreenView = views.Require(root, "homeView");
     UiNode homeNode = home.mainScreenView.Node();
@@ -390,6 +388,7 @@ void BuildGame(Scene& scene) {
     // What the sign-in shows once it knows the player; until then the guest of this device.
     ui.UpdateUserDetails();
     ui.UpdateUserPhoto();
+    WireAccountScreens(engine, root, ui, services);
     engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE);
 }
 
