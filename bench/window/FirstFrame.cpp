@@ -122,6 +122,8 @@ int Match() {
     options.sound = false;
     options.dataFolder = "/tmp/bench-window-match-" + std::to_string(QCoreApplication::applicationPid());
     Platform::Desktop desktop(options);
+    // As a device without services starts: the sign-in says it is not connected, and the player plays offline.
+    desktop.SetNetworkReachable(false);
     Engine& engine = desktop.GetEngine();
     Scenes::Register(engine);
     engine.Scenes().Load(Scenes::GAME);
@@ -131,12 +133,15 @@ int Match() {
             desktop.RenderNow();
         }
     };
-    settle(30);
+    settle(90);
     auto* hub = Carrom::GameManager::Instance;
     if (!hub || !hub->uiManager || !hub->gamePlayHandler) {
         std::printf("-1 -1 -1 -1 -1\n");
         return 1;
     }
+    hub->uiManager->popup.Hide();
+    hub->uiManager->PlayOfflineFromStart();
+    settle(30);
     double home = ResidentMb();
     Carrom::StrikerControls::autoplay = true;
     hub->uiManager->StartGame(true);
