@@ -11,8 +11,8 @@
 #include "services/accounts/AppleSignInHandler.h"
 #include "services/accounts/SignInManager.h"
 #include "services/connectivity/InternetReachability.h"
-#include "services/messaging/FirebaseHandler.h"
 #include "services/messaging/RemoteValuesManager.h"
+#include "services/social/FriendUiManager.h"
 
 namespace Vantoro::Scenes {
 
@@ -110,23 +110,10 @@ void SubscribeAccountEvents(UiManager& ui, const AccountServices& services) {
         return RemoteValuesManager::onUnderMaintenanceChecked.Add(
             [&screens](bool flag) { screens.OnUnderMaintainenceChecked(flag); });
     });
-    // Push messages about this account or a friend. One that opened the app waits for the sign-in; one that
-    // arrives during play and says this account signed in elsewhere ends the session at once.
+    // A push message that opened the app waits for the sign-in.
     list.push_back([](UiManager& screens) {
-        return FirebaseHandler::onMessageReceived.Add([&screens](const PushData& data, bool inGame) {
-            auto notification = UiManager::NotificationOf(data);
-            if (!notification)
-                return;
-            if (!inGame) {
-                screens.OnAppThroughNotification(*notification);
-                return;
-            }
-            bool mine = Player::HasPlayerData() && !Player::PlayerData().playerServerId.empty() &&
-                        notification->id == Player::PlayerData().playerServerId;
-            if (notification->notificationType == 5 && mine)
-                if (GameManager* hub = GameManager::Instance)
-                    hub->OnAPIRequestInvalid(std::string(Constants::API_UNAUTHORIZED_TYPE_LOGIN));
-        });
+        return FriendUiManager::onAppOpenedThroughNotification.Add(
+            [&screens](const FriendNotificationData& data) { screens.OnAppThroughNotification(data); });
     });
 }
 

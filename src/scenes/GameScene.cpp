@@ -350,6 +350,8 @@ void BuildGame(Scene& scene) {
     engine.Views().SetGraph(std::move(graph));
     WireControls(engine, root, ui);
     BuildHomeScreens(scene, ui, hub, services);
+    // Before the meta screens, which wrap the account screens' logout.
+    WireAccountScreens(engine, root, ui, services);
     AddSocial(scene, hub, ui);
     AddMeta(scene, hub, ui, services.signInManager);
 
@@ -388,7 +390,6 @@ void BuildGame(Scene& scene) {
     // What the sign-in shows once it knows the player; until then the guest of this device.
     ui.UpdateUserDetails();
     ui.UpdateUserPhoto();
-    WireAccountScreens(engine, root, ui, services);
     engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE);
 }
 

@@ -9,9 +9,13 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "match/GameManager.h"
+#include "match/GameModes.h"
+#include "match/RoomData.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 #include "services/connectivity/InternetReachability.h"
+#include "services/social/FriendSystem.h"
+#include "services/social/FriendUiManager.h"
 
 namespace Vantoro::Carrom {
 
@@ -166,6 +170,31 @@ Routine UiManager::HandleNotificationWhenSet() {
         OnNotificationClicked();
 }
 
+// The friend accepted: the room made for the two of them, this player second. A region that is not a number names
+// no room service, and the player stays where they are.
+void UiManager::JoinAcceptedChallenge(const FriendNotificationData& data) {
+    auto region = ParseInt(Trim(data.region));
+    GameManager* hub = GameManager::Instance;
+    if (!hub || !region || *region < 0 || *region > 1000) {
+        Log::Warning("A friend's acceptance names no region, so its room can't be joined");
+        return;
+    }
+    RoomData room;
+    room.roomId = data.roomId;
+    room.mode = static_cast<int>(GAME_MODE::PLAY_WITH_FRIENDS);
+    room.cloudRegion = static_cast<int>(*region);
+    room.themeIndex = data.themeIndex;
+    room.users = {data.userId, Player::PlayerData().playerServerId};
+    hub->OnRecievedGame(room);
+}
+
+// The friends screen on its challenge tab, with the challenges received asked for.
+void UiManager::OpenChallengesScreen() {
+    FriendSystem* friends = FriendSystem::Instance;
+    if (friends && friends->friendUiManager)
+        friends->friendUiManager->ShowChallenges();
+}
+
 void UiManager::OnNotificationClicked() {
     if (!friendNotificationData)
         return;
@@ -177,41 +206,13 @@ void UiManager::OnNotificationClicked() {
         if (GameManager* hub = GameManager::Instance)
             hub->OnAPIRequestInvalid(std::string(API_UNAUTHORIZED_TYPE_LOGIN));
         break;
-    case NOTIFICATION_CHALLENGED: GetEngine().Views().Send(PLAY_WITH_FRIENDS_GE); break;
-    case NOTIFICATION_ACCEPTED:
-        // The friend match needs the friends' rooms, which this build does not have: the player lands at home.
-        Log::Info("A friend accepted a challenge in room {0}", data.roomId);
-        ShowHomeScreen();
+    case NOTIFICATION_ACCEPTED: JoinAcceptedChallenge(data); break;
+    case NOTIFICATION_CHALLENGED:
+        GetEngine().Views().Send(PLAY_WITH_FRIENDS_GE);
+        OpenChallengesScreen();
         break;
     default: break;
     }
-}
-
-std::optional<FriendNotificationData> UiManager::NotificationOf(const std::map<std::string, std::string>& data) {
-    auto text = [&](const char* key) {
-        auto found = data.find(key);
-        return found == data.end() ? std::string() : found->second;
-    };
-    auto number = [&](const char* key) {
-        auto value = ParseInt(Trim(text(key)));
-        return value && *value >= 0 && *value <= 1'000'000'000 ? static_cast<int>(*value) : 0;
-    };
-    auto type = ParseInt(Trim(text("notificationType")));
-    if (!type || *type < 0 || *type > 100)
-        return std::nullopt;
-    FriendNotificationData notification;
-    notification.id = text("_id");
-    notification.bet = number("bet");
-    notification.themeIndex = number("themeIndex");
-    notification.roomId = text("roomId");
-    notification.imageUrl = text("imageUrl");
-    notification.playerName = text("playerName");
-    notification.userName = text("userName");
-    notification.userId = text("userId");
-    notification.region = text("region");
-    notification.port = text("port");
-    notification.notificationType = static_cast<int>(*type);
-    return notification;
 }
 
 } // namespace Vantoro::Carrom

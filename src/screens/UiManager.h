@@ -22,7 +22,7 @@
 #include "screens/MatchLink.h"
 #include "screens/ThemeData.h"
 #include "services/accounts/SignIn.h"
-#include "services/social/FriendNotificationData.h"
+#include "services/social/FriendRecords.h"
 
 #include <array>
 #include <deque>
@@ -534,9 +534,8 @@ public:
     void UpdateGame();
     void OnAppThroughNotification(const FriendNotificationData& data);
     void OnNotificationClicked();
+    void OpenChallengesScreen();
     void OnApplicationResume();
-    // The data of a push message as a friend notification; a message without a readable type gives nothing.
-    static std::optional<FriendNotificationData> NotificationOf(const std::map<std::string, std::string>& data);
     void OnEventKickAllPlayer() { isPlayerKicked = true; }
     // The carrom screens do not act on the maintenance flag.
     void OnUnderMaintainenceChecked(bool) {}
@@ -564,6 +563,7 @@ private:
     std::string LinkPhoto() const;
     Routine RetryAfter(float seconds);
     Routine HandleNotificationWhenSet();
+    void JoinAcceptedChallenge(const FriendNotificationData& data);
     void ShowUpdatePrompt(bool isMajor);
     void GoOnAfterVersionCheck();
     // The update prompt sent the player to the store page; the prompt is asked again when the app comes back.

@@ -69,6 +69,11 @@ protected:
         Do(line);
     }
     void Tap(const std::string& what) {
+        // The daily reward greets a sign-in over the home screen: it is put away first.
+        // A popup over it is answered first, by the caller.
+        if (Run("state").Dump().find("\"dailyRewardClose\"") != std::string::npos &&
+            Run("tap dailyRewardClose")["ok"].GetBool().value_or(false))
+            Do("wait 0.4");
         Do("tap " + what);
         Do("wait 0.4");
     }
