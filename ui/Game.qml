@@ -106,15 +106,16 @@ Item {
         objectName: "dailyRewardView"
     }
 
-    PopupView {
-        objectName: "popup"
+    LoginView {
+        objectName: "loginScreenView"
     }
 
-    PopupView {
-        objectName: "popupBig"
-        big: true
+    SignUpView {
+        objectName: "signUpScreenView"
     }
 
+    // The popups sit above the loader: a question asked half way through a request (the account link's) stays
+    // answerable while the loader holds the screen.
     LoaderOverlay {
         objectName: "loaderScreen"
         captionName: "loadingScreenText"
@@ -124,5 +125,14 @@ Item {
         objectName: "loaderScreenTransparent"
         captionName: "loadingScreenTextTransparent"
         transparent: true
+    }
+
+    PopupView {
+        objectName: "popup"
+    }
+
+    PopupView {
+        objectName: "popupBig"
+        big: true
     }
 }

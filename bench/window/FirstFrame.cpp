@@ -6,9 +6,14 @@
 //    the computer in both seats, a minute of play from the break on, each frame the engine's frame and then the
 //    window's draw and swap. Target: at most 16.7 ms (99th percentile). And the memory the window's game holds
 //    then. Target: at most 250 MB.
+//  - the start on the local services, from the splash's first frame until the home screen is usable (fully shown,
+//    with no popup over it and the loader lowered: a lowered loader fades, letting presses through), on a fresh data
+//    folder (a new guest) and again on the same folder (the account resumed), three times each, medians. The
+//    splash's 2 s and the sign-in's 1 s are fixed waits; target: home usable at most 0.5 s after them.
 
 #include "carrom/GamePlayHandler.h"
 #include "carrom/StrikerControls.h"
+#include "engine/Config.h"
 #include "match/GameManager.h"
 #include "platform/Platform.h"
 #include "scenes/Scenes.h"
@@ -117,6 +122,8 @@ int Match() {
     options.sound = false;
     options.dataFolder = "/tmp/bench-window-match-" + std::to_string(QCoreApplication::applicationPid());
     Platform::Desktop desktop(options);
+    // As a device without services starts: the sign-in says it is not connected, and the player plays offline.
+    desktop.SetNetworkReachable(false);
     Engine& engine = desktop.GetEngine();
     Scenes::Register(engine);
     engine.Scenes().Load(Scenes::GAME);
@@ -126,12 +133,15 @@ int Match() {
             desktop.RenderNow();
         }
     };
-    settle(30);
+    settle(90);
     auto* hub = Carrom::GameManager::Instance;
     if (!hub || !hub->uiManager || !hub->gamePlayHandler) {
         std::printf("-1 -1 -1 -1 -1\n");
         return 1;
     }
+    hub->uiManager->popup.Hide();
+    hub->uiManager->PlayOfflineFromStart();
+    settle(30);
     double home = ResidentMb();
     Carrom::StrikerControls::autoplay = true;
     hub->uiManager->StartGame(true);
@@ -163,11 +173,85 @@ QString RunText(const QString& program, const QString& mode) {
     return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
 }
 
-double Run(const QString& program, const QString& mode) {
+// Prints the seconds from the splash's first frame until the home screen is usable, or -1 after 30 s.
+int Home(const QString& dataFolder, const QString& services) {
+    Scenes::DeclareSettings(Deployment());
+    Deployment().Override("services", services.toStdString());
+    Platform::Options options;
+    options.sound = false;
+    options.dataFolder = dataFolder.toStdString();
+    Platform::Desktop desktop(options);
+    Engine& engine = desktop.GetEngine();
+    Scenes::Register(engine);
+    engine.Scenes().Load(Scenes::SPLASH);
+    QElapsedTimer frameClock, sinceSplash;
+    frameClock.start();
+    bool splashDrawn = false;
+    QObject::connect(&desktop.Window(), &QQuickWindow::frameSwapped, [&] {
+        if (!splashDrawn)
+            sinceSplash.start();
+        splashDrawn = true;
+    });
+    QTimer frames;
+    frames.setInterval(16);
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        // As the game's window does: the time a frame takes counts in the next one.
+        double elapsed = static_cast<double>(frameClock.nsecsElapsed()) / 1e9;
+        frameClock.restart();
+        desktop.Frame(elapsed);
+        if (!splashDrawn)
+            return;
+        Carrom::GameManager* hub = Carrom::GameManager::Instance;
+        Carrom::UiManager* screens = hub ? hub->uiManager : nullptr;
+        // A lowered loader only fades, and lets presses through to the home screen.
+        auto loader = screens ? screens->loaderScreen.State() : ViewState::Visible;
+        bool usable = screens && screens->mainScreenUI.mainScreenView.IsVisible() &&
+                      (loader == ViewState::Hidden || loader == ViewState::Hiding) &&
+                      !screens->popup.popupObj.IsActiveView();
+        double seconds = static_cast<double>(sinceSplash.nsecsElapsed()) / 1e9;
+        if (usable || seconds > 30) {
+            std::printf("%.3f\n", usable ? seconds : -1.0);
+            std::fflush(stdout);
+            frames.stop();
+            QCoreApplication::exit(0);
+        }
+    });
+    frames.start();
+    return QCoreApplication::exec();
+}
+
+// The local services on a free port, in a folder of their own, for as long as the object lives.
+class Services {
+public:
+    explicit Services(const QString& folder) {
+        QString program = QCoreApplication::applicationDirPath() + "/services";
+        process.start(program, {"--port", "0", "--data-dir", folder});
+        if (process.waitForReadyRead(10000)) {
+            QString line = QString::fromUtf8(process.readLine()).trimmed();
+            int at = line.indexOf("http://");
+            if (at >= 0)
+                url = line.mid(at);
+        }
+    }
+    ~Services() {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+    QString url;
+
+private:
+    QProcess process;
+};
+
+double Run(const QString& program, const QStringList& arguments) {
     QProcess child;
-    child.start(program, {mode});
+    child.start(program, arguments);
     child.waitForFinished(60000);
     return QString::fromUtf8(child.readAllStandardOutput()).trimmed().toDouble();
+}
+
+double Run(const QString& program, const QString& mode) {
+    return Run(program, QStringList{mode});
 }
 
 double Median(std::vector<double> values) {
@@ -189,6 +273,8 @@ int main(int argc, char** argv) {
         return Game(clock, false);
     if (mode == "--idle")
         return Game(clock, true);
+    if (mode == "--home" && argc > 3)
+        return Home(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
     if (mode == "--match")
         return Match();
 
@@ -214,5 +300,32 @@ int main(int argc, char** argv) {
     std::printf("carrom match in the window: %.1f MB resident on the home screen, %.1f MB after a minute of play "
                 "(target: at most 250 MB; growth over 50 matches: bench_carrom)%s\n",
                 home, resident, measured && resident <= 250 ? "" : "   MISSED");
+
+    QTemporaryDir folder;
+    Services services(folder.filePath("services"));
+    if (services.url.isEmpty()) {
+        std::printf(
+            "home usable: not measured, the local services did not start (is build/services built?)   MISSED\n");
+        return 0;
+    }
+    constexpr double FIXED_WAITS = 3.0;
+    auto report = [&](const char* what, std::vector<double> seconds) {
+        double typical = Median(std::move(seconds));
+        if (typical < 0)
+            std::printf("home usable, %s: never within 30 s (target: at most 500 ms after the fixed waits)   MISSED\n",
+                        what);
+        else
+            std::printf("home usable, %s: %.2f s after the splash, %.0f ms after the fixed waits of %.0f s (target: "
+                        "at most 500 ms)%s\n",
+                        what, typical, (typical - FIXED_WAITS) * 1000, FIXED_WAITS,
+                        typical - FIXED_WAITS <= 0.5 ? "" : "   MISSED");
+    };
+    std::vector<double> fresh, resumed;
+    for (int i = 0; i < 3; ++i)
+        fresh.push_back(Run(self, {"--home", folder.filePath("fresh" + QString::number(i)), services.url}));
+    for (int i = 0; i < 3; ++i)
+        resumed.push_back(Run(self, {"--home", folder.filePath("fresh0"), services.url}));
+    report("a new guest", fresh);
+    report("the account resumed", resumed);
     return 0;
 }

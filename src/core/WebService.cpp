@@ -125,4 +125,24 @@ std::pair<bool, std::string> WebService::Outcome(const std::string& url, const H
     return {true, response.body};
 }
 
+std::optional<std::string> WebService::PathSegment(std::string_view id) {
+    if (id.empty() || id == "." || id == "..")
+        return std::nullopt;
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string segment;
+    for (char c : id) {
+        auto byte = static_cast<unsigned char>(c);
+        bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                          (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+        if (unreserved) {
+            segment += c;
+        } else {
+            segment += '%';
+            segment += HEX[byte >> 4];
+            segment += HEX[byte & 0x0F];
+        }
+    }
+    return segment;
+}
+
 } // namespace Vantoro

@@ -13,7 +13,9 @@
 #include "engine/Record.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Vantoro {
 
@@ -57,6 +59,10 @@ public:
     RoutineHandle SendRequest(std::string url, std::string jsonMessage, Callback callback, std::string type,
                               bool useSession, std::string token = {});
     void StopRequest(RoutineHandle& handle);
+
+    // An id as one segment of an address: every byte but the unreserved ones (letters, digits, "-._~") is
+    // percent-encoded, so "/", "?" and "#" stay inside it. Empty, "." and ".." name no segment: nothing.
+    static std::optional<std::string> PathSegment(std::string_view id);
 
     // How one finished transfer becomes the callback's arguments, raising onRequestInvalid on a 401.
     static std::pair<bool, std::string> Outcome(const std::string& url, const HttpResponse& response);

@@ -44,6 +44,9 @@ public:
     virtual SocialIdentity Identity() = 0;
     // Asks the player to sign in, whether or not a sign-in is held.
     virtual void SignIn(std::function<void(SocialResult)> done) = 0;
+    // Signs in without asking where the provider can (a phone's game service, as the app starts); by default it
+    // asks as SignIn does.
+    virtual void SignInSilently(std::function<void(SocialResult)> done) { SignIn(std::move(done)); }
     // Asks the provider's server for the held sign-in's profile; fails when none is held.
     virtual void Profile(std::function<void(SocialResult)> done) = 0;
     virtual void SignOut() = 0;

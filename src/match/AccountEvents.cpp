@@ -62,9 +62,20 @@ void GameManager::OnAPIRequestInvalid(const std::string& responseType) {
         OnAPIRequestInvalid(Constants::LOCAL_OOPS_STRING, Constants::POPUP_LOGGED_OUT_MESSAGE_DELETED, logout);
 }
 
+// At the end of the frame: the request that found the session over answers its own caller first, and whatever
+// that shows gives way to this.
 void GameManager::OnAPIRequestInvalid(std::string_view title, std::string_view message, std::function<void()> onOK) {
-    if (uiManager)
-        uiManager->popup.Show(title, message, PopUpType::Ok, std::move(onOK));
+    if (!uiManager)
+        return;
+    Weak<UiManager> screens(uiManager);
+    uiManager->Invoke(
+        [screens, title = std::string(title), message = std::string(message), onOK = std::move(onOK)] {
+            if (!screens)
+                return;
+            screens->ToggleLoading(false);
+            screens->popup.Show(title, message, PopUpType::Ok, onOK);
+        },
+        0);
 }
 
 void GameManager::AdsForGameOver(bool isLeave, bool isTournament) {

@@ -25,9 +25,13 @@ void DeclareAccountSettings(Config& config) {
     config.Declare("ads.bannerId", Kind::Text, "stand-in-banner");
     config.Declare("ads.interstitialId", Kind::Text, "stand-in-interstitial");
     config.Declare("ads.rewardId", Kind::Text, "stand-in-rewarded");
-    // The desktop's Play Games stand-in asks with a dialog when true; otherwise it answers at once that there is no
-    // Play Games account here, and a first start goes on to a guest account.
+    // The desktop's Play Games stand-in asks with a dialog at the start's silent sign-in when true; otherwise it
+    // answers at once that there is no Play Games account here, and a first start goes on to a guest account. The
+    // sign-in button always shows the dialog.
     config.Declare("standIn.playGamesAsks", Kind::Flag, "false");
+    // The app's store page, which the update prompt opens. Empty: this build has no store page, and the prompt is
+    // asked again.
+    config.Declare("update.storePage", Kind::Text, "");
     // Automated play: the sign-in skips the social kits, the device id and the session check at the start.
     config.Declare("automatedTesting", Kind::Flag, "false");
 }

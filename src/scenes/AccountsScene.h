@@ -6,6 +6,7 @@
 
 #include "engine/Config.h"
 #include "engine/Scene.h"
+#include "engine/Widgets.h"
 
 namespace Vantoro {
 class AdsManager;
@@ -16,6 +17,10 @@ class LeaderBoardSignInHandler;
 class RemoteValuesManager;
 class SignInManager;
 } // namespace Vantoro
+
+namespace Vantoro::Carrom {
+class UiManager;
+}
 
 namespace Vantoro::Scenes {
 
@@ -31,5 +36,8 @@ struct AccountServices {
 
 void DeclareAccountSettings(Config& config);
 AccountServices AddAccountServices(Scene& scene);
+// The sign-in, sign-up and account screens with their buttons, and the account events the screens answer. The
+// loader is raised at once: the sign-in runs by itself under it.
+void WireAccountScreens(Engine& engine, UiNode root, Carrom::UiManager& ui, const AccountServices& services);
 
 } // namespace Vantoro::Scenes

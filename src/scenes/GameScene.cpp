@@ -119,8 +119,6 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     ui.loadingScreenTextTransparent =
         Widget::Require<Label>(ui.loaderScreenTransparent.Node(), "loadingScreenTextTransparent");
 
-    ui.loginScreenUI.loginScreenView = views.Optional(root, "loginScreenView");
-
     MainScreenUI& home = ui.mainScreenUI;
     home.mainScreenView = views.Require(root, "homeView");
     UiNode homeNode = home.mainScreenView.Node();
@@ -384,6 +382,8 @@ void BuildGame(Scene& scene) {
     engine.Views().SetGraph(std::move(graph));
     WireControls(engine, root, ui);
     BuildHomeScreens(scene, ui, hub, services);
+    // Before the meta screens, which wrap the account screens' logout.
+    WireAccountScreens(engine, root, ui, services);
     AddSocial(scene, hub, ui);
     AddMeta(scene, hub, ui, services.signInManager);
 

@@ -11,6 +11,7 @@
 // Names and texts that come from players or the operators are shown literally (Label::SetText, or MarkupLiteral
 // inside a popup's markup); numbers that come from outside (tables, items, chat phrases) are range-checked.
 
+#include "core/PlayerProfileData.h"
 #include "core/Popup.h"
 #include "engine/Audio.h"
 #include "engine/Object.h"
@@ -20,12 +21,15 @@
 #include "meta/tournaments/LeaderBoardUsers.h"
 #include "screens/MatchLink.h"
 #include "screens/ThemeData.h"
+#include "services/accounts/SignIn.h"
+#include "services/social/FriendRecords.h"
 
 #include <array>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +37,7 @@
 namespace Vantoro {
 class AdsManager;
 class Texture;
+struct SignInCallBackData;
 } // namespace Vantoro
 
 namespace Vantoro::Carrom {
@@ -47,6 +52,15 @@ struct LoginScreenUI {
     View loginScreenView;
     InputField emailField;
     InputField passwordField;
+    Button backButton;
+};
+
+struct SignUpScreenUI {
+    View signUpScreenView;
+    InputField nameField;
+    InputField emailField;
+    InputField passwordField;
+    InputField confirmPasswordField;
 };
 
 struct MainScreenUI {
@@ -306,6 +320,7 @@ public:
     float searchImagesScrollSpeed = 4;
 
     LoginScreenUI loginScreenUI;
+    SignUpScreenUI signUpScreenUI;
     MainScreenUI mainScreenUI;
     ThemeSelectionUI themeSelectionUI;
     InfoBarUI infoBarUI;
@@ -357,11 +372,22 @@ public:
     std::function<void()> showRewardedAd;
     // The opponent's picture, absent until set.
     std::shared_ptr<Texture> OpponentAvatar;
+    // From a completed sign-in to the first version answer without an update, which shows the home screen.
+    bool isSigningIn = false;
+    bool isAppOpenedThroughNotification = false;
+    LinkType linkType = LinkType::FACEBOOK;
+    std::optional<PlayerProfileData> linkAccountData;
+    // The network kind of the last connectivity report; NONE until the first.
+    int networkType = 0;
+    std::optional<FriendNotificationData> friendNotificationData;
+    // Where the update prompt sends the player.
+    std::string storePageUrl;
 
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnPause(bool paused) override;
 
     // The frame (UiManager.cpp).
     void ToggleLoading(bool show, bool isTransparent = false, std::string loadingText = {});
@@ -512,6 +538,43 @@ public:
     // The quit step of the exit question.
     void QuitGame();
 
+    // Sign-in and account screens (Accounts.cpp).
+    void OnStartVerifySession();
+    void OnTryVerify(bool isVerifying);
+    void OnVerifySession(bool ok);
+    void OnSignInComplete(bool ok, const std::string& responseType);
+    void LoginWithEmail();
+    void SignUpWithEmail();
+    void ForgotPassword();
+    void OnForgotPassword(bool ok, const std::string& text);
+    // Silently: the start's Play Games sign-in, which asks nothing where it can.
+    void SocialLogin(SignIn signIn, bool silently = false);
+    void CheckLinkwithSocial(LinkType sign);
+    void OnGetSocialDetails(bool ok, const PlayerProfileData& details);
+    void OnLinkCheck(bool ok, bool verified, const SignInCallBackData& reply);
+    void OnLinkCompleted(bool ok, const SignInCallBackData& reply);
+    void OnAppleLogin(bool ok);
+    void LogoutGame();
+    // The settings screen's account buttons ("Link with" or "Linked with") and the sign-in form's way back, after
+    // every change of who is playing.
+    void UpdateAccountButtons();
+    void SetupOfflineUI();
+    // Play Offline at the start: the offline profile, the offline buttons, home.
+    void PlayOfflineFromStart();
+
+    // Connectivity, the update prompt and the entry through a notification (Connectivity.cpp).
+    void OnInternetStateChanged(const std::string& status);
+    void OnInternetRetry(bool isConn);
+    void OnGameUpdateAvailable(bool isUpdateAvailable, bool isMajor);
+    void UpdateGame();
+    void OnAppThroughNotification(const FriendNotificationData& data);
+    void OnNotificationClicked();
+    void OpenChallengesScreen();
+    void OnApplicationResume();
+    void OnEventKickAllPlayer() { isPlayerKicked = true; }
+    // The carrom screens do not act on the maintenance flag.
+    void OnUnderMaintainenceChecked(bool) {}
+
 private:
     Routine FetchProfilePic(std::string url, std::function<void(bool, std::string)> callback,
                             std::function<void(bool, std::string, std::string)> callback2, std::string ID);
@@ -528,6 +591,18 @@ private:
     void Payout(const std::vector<SeatInfo>& playerList, int winIndex, bool thisPhoneWon, std::int64_t prize);
     void ClaimEndReward(TournamentMode mode);
     void UpdateTimerColour(const Image& bar, float fill, bool whiteOnEdge);
+    void SignInUser();
+    void ShowStartPrompt();
+    void ShowOnlineButtons(bool online);
+    void ShowSignInRefusal(const std::string& type);
+    std::string LinkPhoto() const;
+    Routine RetryAfter(float seconds);
+    Routine HandleNotificationWhenSet();
+    void JoinAcceptedChallenge(const FriendNotificationData& data);
+    void ShowUpdatePrompt(bool isMajor);
+    void GoOnAfterVersionCheck();
+    // The update prompt sent the player to the store page; the prompt is asked again when the app comes back.
+    std::optional<bool> updateAwayMajor;
     void BackKey();
     MatchLink& Match();
 
@@ -549,6 +624,7 @@ private:
     RoutineHandle gameWinCoroutine;
     RoutineHandle billboardCoroutine;
     RoutineHandle oneVsOneCoroutine;
+    RoutineHandle notificationClickCoroutine;
 };
 
 } // namespace Vantoro::Carrom

@@ -29,10 +29,7 @@ protected:
         Carrom::Player::ResetPlayer();
     }
 
-    void Arrive() {
-        Do("until 1 homeView");
-        Do("wait 0.3");
-    }
+    void Arrive() { PlayOffline(); }
     // A new start of the game on the same data folder.
     void Restart() {
         driver.reset();
@@ -120,6 +117,10 @@ TEST_F(HomePlay, ThePictureIsChangedThroughTheGalleryAndShownSmall) {
 
 TEST_F(HomePlay, AdvertisementsShowThroughTheStandInOnceTheRulesAreKnownAndAWatchedVideoPays) {
     Do("network on");
+    // Free coins are offered to a player who is online, as a sign-in leaves the home screen. A drawn frame lays
+    // the dock out again with the button in it.
+    Carrom::GameManager::Instance->uiManager->mainScreenUI.freeCoinsButton.SetActive(true);
+    Do("picture " + (folder / "dock.png").string());
     // The failed loads of the offline start are tried again five seconds later.
     Do("wait 5.5");
     Do("tap freeCoinsButton");

@@ -8,7 +8,7 @@ namespace {
 using Testing::PlayTest;
 
 TEST_F(PlayTest, APracticeMatchReportsItsSeatsAndAllNineteenPiecesApartOnTheBoard) {
-    Do("until 6 Practice");
+    PlayOffline();
     Do("tap playOffline");
     Do("wait 6");
     Json state = Run("state");
@@ -18,7 +18,7 @@ TEST_F(PlayTest, APracticeMatchReportsItsSeatsAndAllNineteenPiecesApartOnTheBoar
     EXPECT_FALSE(match["online"].GetBool().value_or(true));
     EXPECT_EQ(match["mySeat"].GetInteger(), 0);
     EXPECT_EQ(match["turn"].GetInteger(), 0);
-    EXPECT_EQ(state["profile"].Text("name").rfind("Guest_", 0), 0u);
+    EXPECT_EQ(state["profile"].Text("name"), "Player 1") << "offline, the offline profile plays";
     const auto* pieces = match["pieces"].GetArray();
     ASSERT_TRUE(pieces);
     ASSERT_EQ(pieces->size(), 19u);
@@ -40,15 +40,18 @@ TEST_F(PlayTest, APracticeMatchReportsItsSeatsAndAllNineteenPiecesApartOnTheBoar
 // Under autoplay the computer plays both seats, one match after another: the next match's seats come before its
 // board clears the last win, and waiting for it to be over waits for its own win.
 TEST_F(PlayTest, UnderAutoplayEachMatchIsOverOnlyAtItsOwnWin) {
-    Do("until 6 Practice");
+    PlayOffline();
     Do("tap playOffline");
     Do("autoplay on");
     Do("until 1200 match-over");
     Do("until 6 has won the match!");
     Do("tap OK");
     Do("until 6 homeView");
-    // The win's message closes over the home screen.
+    // The win's message closes over the home screen, where an offline device is reminded of its connection.
     Do("wait 1");
+    Do("until 2 You are not connected to the internet.");
+    Do("tap Play Offline");
+    Do("wait 0.3");
     Do("tap playOffline");
     Json again = Run("state");
     Do("until 1200 match-over");
@@ -61,7 +64,7 @@ TEST_F(PlayTest, UnderAutoplayEachMatchIsOverOnlyAtItsOwnWin) {
 }
 
 TEST_F(PlayTest, APracticeMatchPlaysToItsWinnerAndThePlayerCanPlayAgain) {
-    Do("until 6 Practice");
+    PlayOffline();
     Do("tap playOffline");
     Do("until 10 hudScreenView");
     Do("autoplay on");
@@ -79,6 +82,9 @@ TEST_F(PlayTest, APracticeMatchPlaysToItsWinnerAndThePlayerCanPlayAgain) {
 
     Do("tap OK");
     Do("wait 2");
+    Do("until 2 You are not connected to the internet.");
+    Do("tap Play Offline");
+    Do("wait 0.3");
     Do("tap playOffline");
     Do("until 10 hudScreenView");
     Do("wait 4");

@@ -34,6 +34,15 @@ protected:
         ASSERT_TRUE(answer["ok"].GetBool().value_or(false)) << command << ": " << answer.Dump();
     }
 
+    // Without services the start ends on "You are not connected to the internet.": Play Offline goes home.
+    void PlayOffline() {
+        Do("until 4 You are not connected to the internet.");
+        Do("tap cancelButton");
+        Do("until 1 homeView");
+        // The prompt's fade ends.
+        Do("wait 0.3");
+    }
+
     std::filesystem::path folder;
     std::unique_ptr<Drive::Driver> driver;
 };

@@ -17,8 +17,7 @@ using Carrom::UiManager;
 class ResultPlay : public Testing::PlayTest {
 protected:
     ResultPlay() : PlayTest("Game") {
-        Do("until 1 homeView");
-        Do("wait 0.3");
+        PlayOffline();
         Do("tap Practice");
         Do("until 8 hudScreenView");
         GameManager::Instance->isLocal = false;
@@ -88,7 +87,7 @@ TEST_F(ResultPlay, TheLoserSeesTheOtherCrownedAndIsPaidNothing) {
 
 class RewardPlay : public Testing::PlayTest {
 protected:
-    RewardPlay() : PlayTest("Game") { Do("until 1 homeView"); }
+    RewardPlay() : PlayTest("Game") { PlayOffline(); }
     UiManager& Screens() { return *GameManager::Instance->uiManager; }
 };
 

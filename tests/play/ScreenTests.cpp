@@ -14,7 +14,7 @@ using Carrom::UiManager;
 class ScreensPlay : public Testing::PlayTest {
 protected:
     ScreensPlay() : PlayTest("Game") {
-        Do("until 1 homeView");
+        PlayOffline();
         Do("wait 0.3");
     }
 

@@ -13,7 +13,7 @@ using Testing::PlayTest;
 
 class StandInTest : public PlayTest {
 protected:
-    StandInTest() : PlayTest("Game") { Do("until 1 homeView"); }
+    StandInTest() : PlayTest("Game") { PlayOffline(); }
 
     const VendorPorts& Kits() { return *Engine::Get().GetPorts().vendors; }
 
@@ -63,14 +63,14 @@ TEST_F(StandInTest, ASocialSignInGivesTheIdentityTypedOrTheCancelOrTheFailure) {
 
 TEST_F(StandInTest, PlayGamesSaysThereIsNoAccountUnlessItIsToAsk) {
     std::vector<SocialResult> results;
-    Kits().playGames->SignIn([&](SocialResult result) { results.push_back(result); });
+    Kits().playGames->SignInSilently([&](SocialResult result) { results.push_back(result); });
     Do("wait 0.1");
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].outcome, VendorOutcome::Failed);
     EXPECT_EQ(Run("state").Dump().find("Desktop stand-in"), std::string::npos);
 
     Deployment().Override("standIn.playGamesAsks", "true");
-    Kits().playGames->SignIn([&](SocialResult result) { results.push_back(result); });
+    Kits().playGames->SignInSilently([&](SocialResult result) { results.push_back(result); });
     Choose("standInSucceed", "Play Games sign-in");
     Deployment().Override("standIn.playGamesAsks", "false");
     ASSERT_EQ(results.size(), 2u);

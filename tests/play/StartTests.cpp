@@ -22,7 +22,7 @@ TEST_F(PlayTest, TheSplashFillsItsBarAndGivesWayToTheGameScene) {
 class PopupTest : public PlayTest {
 protected:
     PopupTest() : PlayTest("Game") {
-        Do("until 1 homeView");
+        PlayOffline();
         popup = Popup::Find(Engine::Get().Scenes().Active()->ViewRoot(), "popup");
     }
     Popup popup;

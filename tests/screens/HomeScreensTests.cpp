@@ -319,6 +319,8 @@ TEST_F(HomeTest, AnAccountTurnedAwayIsToldWhyAndLoggedOutOnlyOnOk) {
     for (const Case& c : CASES) {
         calls.clear();
         WebService::onRequestInvalid.Raise(c.type);
+        // The popup follows the request's own answer, at the end of the frame.
+        Step();
         EXPECT_EQ(PopupBody(), c.body);
         EXPECT_TRUE(calls.empty()) << c.type << ": nothing before OK";
         PressOk();
@@ -327,6 +329,7 @@ TEST_F(HomeTest, AnAccountTurnedAwayIsToldWhyAndLoggedOutOnlyOnOk) {
     ui.Set(ui.Find(0, "body"), "text", std::string("unchanged"));
     for (const char* other : {"-4", "-5", "", "1"})
         WebService::onRequestInvalid.Raise(other);
+    Step();
     EXPECT_EQ(PopupBody(), "unchanged");
 }
 

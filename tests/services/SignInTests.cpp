@@ -20,6 +20,8 @@ TEST_F(AccountsTest, TheStartVerifiesTheStoredTokenOnlyWhenOnlineAndDropsItUnles
         std::optional<HttpResponse> reply;
         std::vector<std::string> events;
         std::string tokenAfter;
+        // Why the session was refused, which the screens tell the player.
+        std::string refusal;
     } cases[] = {
         {"offline", false, "old", std::nullopt, {"tryVerify False"}, "old"},
         {"no token", true, "", std::nullopt, {"verify False", "tryVerify True"}, ""},
@@ -33,6 +35,13 @@ TEST_F(AccountsTest, TheStartVerifiesTheStoredTokenOnlyWhenOnlineAndDropsItUnles
          true,
          "old",
          ScriptedHttp::Ok(Refusal("-1")),
+         {"startVerify", "tryVerify True", "verify False"},
+         "",
+         "-1"},
+        {"accepted without an account",
+         true,
+         "old",
+         ScriptedHttp::Ok(R"({"status":true,"data":{"sessionToken":"old"}})"),
          {"startVerify", "tryVerify True", "verify False"},
          ""},
         {"unanswered", true, "old", ScriptedHttp::Unreachable(), {"startVerify", "tryVerify True", "verify False"}, ""},
@@ -61,6 +70,7 @@ TEST_F(AccountsTest, TheStartVerifiesTheStoredTokenOnlyWhenOnlineAndDropsItUnles
         EXPECT_EQ(events, c.events);
         EXPECT_EQ(Prefs().GetString("sessionToken"), c.tokenAfter);
         EXPECT_EQ(WebService::usetoken, c.tokenAfter == "new");
+        EXPECT_EQ(signIn->lastVerifyRefusal, c.refusal);
         // The next case starts a fresh scene.
         engine.Scenes().Load("Test");
         Step(2);
@@ -121,6 +131,9 @@ TEST_F(AccountsTest, AnEmailSignInReportsTheServersReasonOrNoneAndSignsInOnlyWhe
         {"unanswered", ScriptedHttp::Unreachable(), "complete False"},
         {"a proxy's page", ScriptedHttp::Ok("<html>proxy</html>"), "complete False"},
         {"an error status", ScriptedHttp::Status(500), "complete False"},
+        {"accepted without an account", ScriptedHttp::Ok(R"({"status":true,"data":{"sessionToken":"t"}})"),
+         "complete False"},
+        {"accepted without a session", ScriptedHttp::Ok(SignInReply(ASHA, "")), "complete False"},
     };
     for (auto& c : cases) {
         events.clear();

@@ -12,4 +12,5 @@ Image {
     fillMode: Image.PreserveAspectFit
     smooth: true
     mipmap: true
+    asynchronous: true
 }

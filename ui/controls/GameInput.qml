@@ -2,7 +2,8 @@ import QtQuick
 
 // A text field sunk into its panel. The placeholder shows while it is empty; `password` hides what is typed.
 // `editingFinished()` comes on Enter or when the field loses focus (a tap on a button or on the view behind).
-Item {
+// Focus given to the field goes to its text.
+FocusScope {
     id: field
 
     property alias text: input.text
@@ -57,6 +58,7 @@ Item {
 
     TextInput {
         id: input
+        focus: true
         anchors.fill: parent
         anchors.leftMargin: Theme.spacing * 2
         anchors.rightMargin: Theme.spacing * 2

@@ -13,6 +13,8 @@ ViewBase {
 
     kind: "fade"
     anchors.fill: parent
+    // Once lowered it only fades: the screen below takes presses at once.
+    passesInputWhileHiding: true
 
     underlay: [
         Rectangle {
@@ -24,6 +26,7 @@ ViewBase {
         },
         MouseArea {
             anchors.fill: parent
+            enabled: loader.shown
             hoverEnabled: true
             acceptedButtons: Qt.AllButtons
             onWheel: wheel => wheel.accepted = true

@@ -17,6 +17,8 @@ Item {
     readonly property alias progress: stage.progress
     default property alias content: stage.data
     property alias underlay: under.data
+    // A view without controls of its own (the loader) may let presses through to the views below while it hides.
+    property bool passesInputWhileHiding: false
 
     visible: shown || stage.progress > 0
 
@@ -60,7 +62,7 @@ Item {
     // While hiding, the stage is still drawn but must not be pressed.
     MouseArea {
         anchors.fill: parent
-        visible: !view.shown
+        visible: !view.shown && !view.passesInputWhileHiding
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
         onWheel: wheel => wheel.accepted = true

@@ -15,6 +15,10 @@ namespace {
 // Bodies larger than this are cut off and the request fails: no reply the game reads comes near it.
 constexpr std::size_t MAX_BODY = 32u << 20;
 constexpr int MAX_REDIRECTS = 5;
+// Seconds to open a connection, and seconds a transfer may go without a single byte before it fails. Every
+// request of the game is small and answered at once, so a silence this long means nobody is answering.
+constexpr long CONNECT_TIMEOUT_SECONDS = 10;
+constexpr long STALL_TIMEOUT_SECONDS = 20;
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* context) {
     auto* body = static_cast<std::string*>(context);
@@ -137,6 +141,11 @@ private:
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A server that stops answering (hung, or gone without closing the connection) ends the request as a
+        // failure instead of keeping its caller, and the loader over the screen, waiting for ever.
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, STALL_TIMEOUT_SECONDS);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.body);
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());

@@ -25,12 +25,16 @@ SocialStandIn::SocialStandIn(StandInDialogs& dialogs, QString provider, Asks ask
     : dialogs(dialogs), provider(std::move(provider)), asks(asks), dialog(std::move(dialog)), lastName(UserName()),
       lastEmail(asks == Asks::NameAndEmail ? UserName().toLower() + "@example.com" : QString()) {}
 
-void SocialStandIn::SignIn(std::function<void(SocialResult)> done) {
+void SocialStandIn::SignInSilently(std::function<void(SocialResult)> done) {
     if (dialog && !dialog()) {
         std::string error = "no " + provider.toStdString() + " account on this machine";
         DeliverToGame([done, error] { done(SocialResult{VendorOutcome::Failed, {}, error}); });
         return;
     }
+    SignIn(std::move(done));
+}
+
+void SocialStandIn::SignIn(std::function<void(SocialResult)> done) {
     StandInQuestion question;
     question.heading = provider + " sign-in";
     question.message = "This stands in for the " + provider +

@@ -14,13 +14,14 @@ class SocialStandIn : public SocialSignInPort {
 public:
     enum class Asks { NameAndEmail, Name };
 
-    // Without a dialog the kit answers every sign-in with a failure, as a phone without such an account does;
-    // dialog tells whether to ask, at each sign-in.
+    // dialog tells whether a silent sign-in asks: when it says no, the kit answers with a failure, as a phone
+    // without such an account does. A sign-in the player asks for always asks.
     SocialStandIn(StandInDialogs& dialogs, QString provider, Asks asks, std::function<bool()> dialog = {});
 
     bool SignedIn() override { return held.has_value(); }
     SocialIdentity Identity() override { return held.value_or(SocialIdentity{}); }
     void SignIn(std::function<void(SocialResult)> done) override;
+    void SignInSilently(std::function<void(SocialResult)> done) override;
     void Profile(std::function<void(SocialResult)> done) override;
     void SignOut() override { held.reset(); }
 

@@ -12,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
@@ -23,21 +24,71 @@ namespace Vantoro::Platform {
 
 namespace {
 
+// A view being loaded. In the background its types compile without holding the frame, and once they have, its
+// objects are created a slice per frame (the game scene's view costs more than a second to create, which would
+// otherwise stall the first frame after the splash); whatever is left when it is shown is finished then.
 class QuickPreparation : public UiPreparation {
 public:
-    QuickPreparation(QQmlEngine& qml, const QUrl& url, bool background)
-        : component(&qml, url, background ? QQmlComponent::Asynchronous : QQmlComponent::PreferSynchronous) {}
+    QuickPreparation(QQmlEngine& qml, QQuickItem& host, const QUrl& url, bool background)
+        : qml(qml), host(host),
+          component(&qml, url, background ? QQmlComponent::Asynchronous : QQmlComponent::PreferSynchronous),
+          background(background), incubator(QQmlIncubator::Asynchronous) {}
 
     float Progress() override {
         // Ready or failed is the end. The component's own progress reaches 1 when the file is read, before its
         // types are compiled, so it counts only up to just below.
-        if (component.isReady() || component.isError())
+        if (component.isError())
             return 1.0f;
-        return std::min(static_cast<float>(component.progress()), 0.99f);
+        if (!component.isReady())
+            return std::min(static_cast<float>(component.progress()), 0.99f);
+        CreateSlice();
+        return 1.0f;
     }
     std::string Error() override { return component.isError() ? component.errorString().toStdString() : ""; }
 
+    // The created root: the incubated one finished now, or nothing when the view is created at activation.
+    QObject* TakeIncubated() {
+        if (!incubating)
+            return nullptr;
+        incubator.forceCompletion();
+        incubating = false;
+        if (incubator.isError()) {
+            for (const QQmlError& error : incubator.errors())
+                Log::Error("The scene view could not be created: {0}", error.toString().toStdString());
+            return nullptr;
+        }
+        return incubator.object();
+    }
+
+    QQmlEngine& qml;
+    QQuickItem& host;
     QQmlComponent component;
+
+private:
+    // Milliseconds of object creation per call, which comes about once a frame while a splash is shown.
+    static constexpr int CREATE_SLICE_MS = 12;
+
+    void CreateSlice() {
+        if (!background)
+            return;
+        if (!incubating && incubator.status() == QQmlIncubator::Null) {
+            // At the size it will be shown at, so its pictures are drawn once, at their final size.
+            incubator.setInitialProperties({{"width", host.width()}, {"height", host.height()}});
+            component.create(incubator, qml.rootContext());
+            incubating = true;
+        }
+        // The window's own controller, when it has installed one, also creates between its frames.
+        if (!qml.incubationController())
+            qml.setIncubationController(&sliceController);
+        if (incubating && incubator.isLoading())
+            qml.incubationController()->incubateFor(CREATE_SLICE_MS);
+    }
+
+    static inline QQmlIncubationController sliceController;
+
+    bool background;
+    bool incubating = false;
+    QQmlIncubator incubator;
 };
 
 // Carries a QML signal to the engine: the handler runs at the next frame's input step.
@@ -112,12 +163,14 @@ QuickUi::~QuickUi() = default;
 
 std::unique_ptr<UiPreparation> QuickUi::Prepare(const std::string& viewFile, bool background) {
     QUrl url = QUrl::fromLocalFile(QDir(uiFolder).filePath(QString::fromStdString(viewFile)));
-    return std::make_unique<QuickPreparation>(qml, url, background && backgroundLoads);
+    return std::make_unique<QuickPreparation>(qml, host, url, background && backgroundLoads);
 }
 
 UiNode QuickUi::Activate(UiPreparation& preparation) {
-    auto& component = static_cast<QuickPreparation&>(preparation).component;
-    QObject* object = component.beginCreate(qml.rootContext());
+    auto& prepared = static_cast<QuickPreparation&>(preparation);
+    auto& component = prepared.component;
+    QObject* incubated = prepared.TakeIncubated();
+    QObject* object = incubated ? incubated : component.beginCreate(qml.rootContext());
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         Log::Error("The scene view is not an item: {0}", component.errorString().toStdString());
@@ -126,7 +179,8 @@ UiNode QuickUi::Activate(UiPreparation& preparation) {
     }
     item->setParent(&host);
     item->setParentItem(&host);
-    component.completeCreate();
+    if (!incubated)
+        component.completeCreate();
     root = item;
     // The window takes the design size that the scene's view declares (portrait carrom, landscape pool).
     QVariant design = item->property("designSize");

@@ -23,7 +23,7 @@ std::string LeaderBoardLoginData::ToString() const {
     return Format("UserName = {0} leaderboardId= {1}", userName, leaderBoardID);
 }
 
-void LeaderBoardSignInHandler::Login() {
+void LeaderBoardSignInHandler::Login(bool silently) {
     SocialSignInPort* kit = Kit();
     Weak<LeaderBoardSignInHandler> self(this);
     if (!kit) {
@@ -37,14 +37,18 @@ void LeaderBoardSignInHandler::Login() {
         Report(true, DataOf(kit->Identity()));
         return;
     }
-    kit->SignIn([self](SocialResult result) {
+    auto answer = [self](SocialResult result) {
         if (!self)
             return;
         if (result.outcome == VendorOutcome::Success)
             self->Report(true, DataOf(result.identity));
         else
             self->Report(false, {});
-    });
+    };
+    if (silently)
+        kit->SignInSilently(std::move(answer));
+    else
+        kit->SignIn(std::move(answer));
 }
 
 void LeaderBoardSignInHandler::Logout() {

@@ -24,8 +24,9 @@ class LeaderBoardSignInHandler : public Component {
 public:
     Event<bool, const LeaderBoardLoginData&> onLeaderBoardLogin;
 
-    // Reports at once when the player is already signed in, and otherwise asks.
-    void Login();
+    // Reports at once when the player is already signed in, and otherwise asks; silently, only where the kit can
+    // sign in without asking (the start's sign-in).
+    void Login(bool silently = false);
     // Only reads whether the player is signed in: the Play Games sign-in stays.
     void Logout();
 

@@ -28,7 +28,8 @@ void SignInManager::CheckLinkWithSocial(LinkType kind, std::string socialID, Che
              auto reply = ok ? ReadRecord<SignInCallBackData>(text) : std::nullopt;
              std::optional<SignInCallBack> linked;
              if (reply && reply->statusCode == 200)
-                 linked = ReadRecord<SignInCallBack>(text);
+                 if (auto signIn = ReadRecord<SignInCallBack>(text); signIn && SignsIn(*signIn))
+                     linked = std::move(signIn);
              if (!reply || (reply->statusCode == 200 && !linked)) {
                  callback(false, false, SignInCallBackData{});
                  return;
@@ -57,7 +58,7 @@ void SignInManager::LinkWithSocial(LinkType kind, std::string socialID, LinkCall
          [this, callback = std::move(callback)](bool ok, const std::string& text) {
              auto reply = ok ? ReadRecord<SignInCallBackData>(text) : std::nullopt;
              auto linked = reply && reply->status ? ReadRecord<SignInCallBack>(text) : std::nullopt;
-             if (!linked) {
+             if (!linked || !SignsIn(*linked)) {
                  callback(false, SignInCallBackData{});
                  return;
              }

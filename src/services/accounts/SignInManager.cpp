@@ -87,6 +87,7 @@ void SignInManager::TryVerify(bool online) {
 void SignInManager::VerifySession() {
     Settings& prefs = GetEngine().Prefs();
     std::string token = prefs.GetString(std::string(SESSION_TOKEN_KEY));
+    lastVerifyRefusal.clear();
     if (token.empty()) {
         onVerifySession.Raise(false);
         return;
@@ -94,9 +95,11 @@ void SignInManager::VerifySession() {
     onStartVerifySession.Raise();
     Send(VERIFY_SESSION_URL(), ToText(SessionVerify{token}), "POST", [this](bool ok, const std::string& text) {
         auto reply = ok ? ReadRecord<SignInCallBack>(text) : std::nullopt;
-        if (!reply || !reply->status) {
+        if (!reply || !SignsIn(*reply)) {
             // An unanswered verification drops the token as a refused one does: the next start signs in afresh.
             GetEngine().Prefs().DeleteKey(std::string(SESSION_TOKEN_KEY));
+            if (reply)
+                lastVerifyRefusal = reply->type;
             onVerifySession.Raise(false);
             return;
         }

@@ -75,6 +75,9 @@ public:
     SocialSignInType socialSignInType = SocialSignInType::LOGIN;
     // The kind of the sign-in started last, which the result events report on.
     SignIn lastSignInType{};
+    // Why the last verification refused the stored session (the back end's reason code: "-1" signed in
+    // elsewhere, "-2" banned, "-3" deleted); empty when it was accepted, unanswered or not asked.
+    std::string lastVerifyRefusal;
     std::string DeviceID;
 
     // The signed-in profile; an empty record until the first sign-in.
@@ -100,8 +103,9 @@ public:
     virtual void VerifySession();
     virtual void LoginWithEmail(std::string email, std::string password);
     virtual void SignUpWithEmail(std::string email, std::string password, std::string name);
-    // FACEBOOK, GOOGLE, GUEST, APPLE or LEADERBOARD; any other kind does nothing.
-    virtual void SocialLogin(SignIn kind);
+    // FACEBOOK, GOOGLE, GUEST, APPLE or LEADERBOARD; any other kind does nothing. Silently: Play Games signs in
+    // without asking where it can, as the start does.
+    virtual void SocialLogin(SignIn kind, bool silently = false);
     virtual void LinkWithSocial(LinkType kind, std::string socialID, LinkCallback callback, bool keepLinkedData,
                                 std::string photoURL, std::string name);
     // Obtains a Google or Facebook identity without signing in; the result comes by onGetSocialDetails.
@@ -120,6 +124,11 @@ public:
 
     // The profile a sign-in reply's user record makes.
     static PlayerProfileData ProfileOf(const User& user);
+    // A sign-in reply that can sign in: accepted, with an account and a session. One that says it was accepted but
+    // lacks either is no sign-in at all, and is taken as unreadable.
+    static bool SignsIn(const SignInCallBack& reply) {
+        return reply.status && !reply.data.user._id.empty() && !reply.data.sessionToken.empty();
+    }
 
 private:
     Routine StartUp();

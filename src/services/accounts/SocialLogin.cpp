@@ -1,6 +1,7 @@
 // Signing in: by e-mail, by a provider's identity, or as the guest of this device, and the answers of the back end.
 
 #include "core/Constants.h"
+#include "core/WebService.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -27,7 +28,7 @@ void SignInManager::SignUpWithEmail(std::string email, std::string password, std
     Send(SIGNUP_URL(), ToText(body), "POST", [this](bool ok, const std::string& text) { HandleLoginAnswer(ok, text); });
 }
 
-void SignInManager::SocialLogin(SignIn kind) {
+void SignInManager::SocialLogin(SignIn kind, bool silently) {
     socialSignInType = SocialSignInType::LOGIN;
     switch (kind) {
     case SignIn::FACEBOOK:
@@ -50,7 +51,7 @@ void SignInManager::SocialLogin(SignIn kind) {
     case SignIn::LEADERBOARD:
         lastSignInType = kind;
         if (leaderBoardSignInHandler)
-            leaderBoardSignInHandler->Login();
+            leaderBoardSignInHandler->Login(silently);
         else
             StartRoutine(AnswerLater([this](bool, const std::string&) { ProviderFailed(); }));
         break;
@@ -76,7 +77,7 @@ void SignInManager::SocialLoginRequest() {
 
 void SignInManager::HandleLoginAnswer(bool ok, const std::string& text) {
     auto reply = ok ? ReadRecord<SignInCallBack>(text) : std::nullopt;
-    if (!reply) {
+    if (!reply || (reply->status && !SignsIn(*reply))) {
         onSignInComplete.Raise(false, "");
         return;
     }
@@ -150,9 +151,11 @@ void SignInManager::OnFacebookUserInfo(const FacebookProfileResult& result) {
         player.email = *email;
     if (auto* id = value(ID_TEXT)) {
         player.uniqueID = *id;
-        player.imageUrl = facebookPictureHost.empty() ? std::string()
-                                                      : facebookPictureHost + "/" + *id +
-                                                            "/picture?type=square&width=256&height=256&redirect=true";
+        auto segment = WebService::PathSegment(*id);
+        player.imageUrl =
+            facebookPictureHost.empty() || !segment
+                ? std::string()
+                : facebookPictureHost + "/" + *segment + "/picture?type=square&width=256&height=256&redirect=true";
     }
     ProviderSucceeded();
 }
