@@ -80,10 +80,6 @@ std::set<std::string, std::less<>> Flags() {
     return codes;
 }
 
-// Seconds after a failed session check before the guest stand-in signs in, so that a sign-in already on its way
-// is not doubled (a second sign-in would end the first one's session).
-constexpr Seconds GUEST_SIGN_IN_WAIT = 6;
-
 const char* const CHAT_EMOJI[] = {"😀", "😂", "😍", "😎", "😮", "😢", "😡", "👍", "👏", "🙏", "🔥", "🎉"};
 
 PlayerHudInfoUI FindSlot(UiNode slot) {
@@ -407,34 +403,6 @@ void BuildGame(Scene& scene) {
             return Subscription{};
         return SocketManager::Instance->onChatMessageReceived.Add([&screens](const SocketChatMessage& chat) {
             screens.OnSocketChatMessageReceived(chat.index, chat.isText);
-        });
-    });
-    // Until the game has a sign-in screen, a device that is online without a session plays as a guest, unless
-    // something else signed it in meanwhile; the account of that sign-in becomes the profile in play at once.
-    SignInManager* signIn = &services.signInManager;
-    auto standIn = std::make_shared<bool>(false);
-    ui.lifeSubscriptions.push_back([signIn, standIn](UiManager& screens) {
-        return signIn->onVerifySession.Add([signIn, standIn, &screens](bool verified) {
-            if (verified || screens.loginScreenUI.loginScreenView)
-                return;
-            screens.Invoke(
-                [signIn, standIn] {
-                    if (WebService::usetoken)
-                        return;
-                    *standIn = true;
-                    signIn->SocialLogin(SignIn::GUEST);
-                },
-                GUEST_SIGN_IN_WAIT);
-        });
-    });
-    ui.lifeSubscriptions.push_back([signIn, standIn, &hub](UiManager& screens) {
-        return signIn->onTempPlayerFilled.Add([standIn, &hub, &screens](const SignInCallBack&) {
-            if (!*standIn)
-                return;
-            *standIn = false;
-            Player::FetchUser(SignInManager::TempPlayer());
-            screens.UpdateUserDetails();
-            hub.OnSignInUser();
         });
     });
     BoardParts board =

@@ -71,6 +71,17 @@ void Collect(QQuickItem* item, std::vector<QQuickItem*>& out) {
 }
 
 // The item that would take a press at this point: the topmost visible, enabled item that accepts the left button.
+// An item as a reader can find it: its name, or else its type and the nearest named item it lies in.
+std::string Describe(QQuickItem* item) {
+    if (!item->objectName().isEmpty())
+        return item->objectName().toStdString();
+    std::string described = item->metaObject()->className();
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (!up->objectName().isEmpty())
+            return described + " in " + up->objectName().toStdString();
+    return described;
+}
+
 QQuickItem* Taker(QQuickItem* item, QPointF scenePoint) {
     if (!item->isVisible() || !item->isEnabled())
         return nullptr;
@@ -240,8 +251,7 @@ Json Driver::Execute(const std::string& line) {
             QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
             QQuickItem* taker = Taker(state->Window().contentItem(), centre);
             if (!taker || !Within(taker, item))
-                return Fail(what.toStdString() + " is covered" +
-                            (taker ? " by " + taker->objectName().toStdString() : std::string()));
+                return Fail(what.toStdString() + " is covered" + (taker ? " by " + Describe(taker) : std::string()));
             state->Mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
             state->Frame();
             state->Mouse(QEvent::MouseButtonRelease, centre, Qt::NoButton);

@@ -80,19 +80,12 @@ protected:
     FriendUiManager& Friends() { return *FriendSystem::Instance->friendUiManager; }
 
     // The game signs in as this device's guest, as the sign-in screens would, and goes online.
+    // The game signs in by itself at start, as this device's guest; the test waits for it to come back.
     void SignIn() {
-        SignInManager& accounts = *Hub().signInManager;
-        // The push token comes first, so that the sign-in names the device push messages go to.
-        for (int tries = 0; tries < 100 && !FirebaseHandler::hasToken; ++tries)
-            Do("wait 0.1");
-        accounts.SocialLogin(SignIn::GUEST);
-        for (int tries = 0; tries < 100 && !WebService::usetoken; ++tries)
+        for (int tries = 0; tries < 200 && !WebService::usetoken; ++tries)
             Do("wait 0.1");
         ASSERT_TRUE(WebService::usetoken) << "the guest sign-in did not come back";
-        Carrom::Player::FetchUser(SignInManager::TempPlayer());
-        Hub().uiManager->UpdateUserDetails();
         Hub().uiManager->mainScreenUI.playWithFriendsButton.SetActive(true);
-        Hub().OnSignInUser();
         Do("wait 1");
         // Every sign-in is greeted by the day's reward; it is put away unclaimed.
         if (Engine::Get().Views().IsActiveView("dailyRewardView")) {

@@ -144,8 +144,10 @@ protected:
     Carrom::GameManager& Hub() { return *Carrom::GameManager::Instance; }
     const Carrom::PlayerData& Profile() { return Carrom::Player::PlayerData(); }
 
-    // A guest sign-in of this device, as the sign-in screen makes it; waits for the profile.
+    // A guest sign-in of this device, as the sign-in screen makes it; waits for the profile. The game's own sign-in
+    // at start is let finish first, so that the two don't cross.
     void SignIn() {
+        ASSERT_TRUE(Until(10, [] { return WebService::usetoken; })) << "the sign-in at start did not come back";
         std::string before = Carrom::Player::HasPlayerData() ? Profile().playerServerId : "";
         bool done = false;
         Subscription heard = Hub().signInManager->onSignInComplete.Add([&](bool, std::string) { done = true; });
