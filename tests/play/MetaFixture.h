@@ -79,13 +79,15 @@ private:
 
 class MetaTest : public ::testing::Test {
 protected:
-    MetaTest()
+    // clockShift: how far the device's clock is off, in milliseconds, from the start.
+    explicit MetaTest(std::int64_t clockShift = 0)
         : folder(std::filesystem::temp_directory_path() /
                  ("meta-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           services(Services::Options{.address = "127.0.0.1", .port = 0, .dataDir = Clean(folder / "services")}) {
         port = services.Listen();
         thread = std::thread([this] { services.Run(); });
+        Carrom::DeviceTime::SetShift(clockShift);
         Drive::Options options;
         options.scene = "Game";
         options.dataFolder = (folder / "game").string();
@@ -147,7 +149,10 @@ protected:
     // A guest sign-in of this device, as the sign-in screen makes it; waits for the profile. The game's own sign-in
     // at start is let finish first, so that the two don't cross.
     void SignIn() {
-        ASSERT_TRUE(Until(10, [] { return WebService::usetoken; })) << "the sign-in at start did not come back";
+        if (!startSignInDone) {
+            ASSERT_TRUE(Until(10, [] { return WebService::usetoken; })) << "the sign-in at start did not come back";
+            startSignInDone = true;
+        }
         std::string before = Carrom::Player::HasPlayerData() ? Profile().playerServerId : "";
         bool done = false;
         Subscription heard = Hub().signInManager->onSignInComplete.Add([&](bool, std::string) { done = true; });
@@ -173,6 +178,7 @@ protected:
         return Services::RunCommand(folder / "services", words, out, err) == 0;
     }
 
+    bool startSignInDone = false;
     std::filesystem::path folder;
     Services::Services services;
     std::uint16_t port = 0;

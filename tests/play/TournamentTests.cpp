@@ -15,6 +15,7 @@ using Testing::MetaTest;
 
 class TournamentPlay : public MetaTest {
 protected:
+    explicit TournamentPlay(std::int64_t clockShift = 0) : MetaTest(clockShift) {}
     UiNode Root() { return Engine::Get().Scenes().Active()->ViewRoot(); }
     std::string LabelText(const std::string& name) { return Widget::Require<Label>(Root(), name).Text(); }
 
@@ -68,8 +69,13 @@ protected:
     }
 };
 
-TEST_F(TournamentPlay, TheCountdownIsRightOnADeviceWhoseClockIsHoursOff) {
-    Carrom::DeviceTime::SetShift(5 * 3600 * 1000);
+// A device whose clock is five hours ahead from the start.
+class TournamentClockPlay : public TournamentPlay {
+protected:
+    TournamentClockPlay() : TournamentPlay(5 * 3600 * 1000) {}
+};
+
+TEST_F(TournamentClockPlay, TheCountdownIsRightOnADeviceWhoseClockIsHoursOff) {
     SignInPastTheReward();
     ASSERT_TRUE(Until(5, [&] { return !LabelText("tournamentTimer").empty(); }));
     Do("wait 1.5");
@@ -99,7 +105,8 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
     ASSERT_TRUE(Until(10, [&] { return !LabelText("ruleText").empty(); }));
     std::string rules = LabelText("ruleText");
     EXPECT_NE(rules.find("prizes.example.com/vrx"), std::string::npos) << rules;
-    EXPECT_NE(rules.find("Win a match: +10 points"), std::string::npos) << "decoded and filled: " << rules;
+    EXPECT_NE(rules.find("points when you cover the queen, +10 otherwise"), std::string::npos)
+        << "decoded and filled: " << rules;
     EXPECT_NE(rules.find("Play up to 10 matches in any 24 hours, and 50"), std::string::npos) << rules;
     Do("picture /tmp/carrom-tournament-enter.png");
 
