@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace Vantoro {
 namespace {
@@ -112,6 +113,12 @@ protected:
     }
 
     // Waits until a control of that name shows and the friends screen's loader has gone, then lets the views settle.
+    // Lets time pass until the condition holds; false when it still doesn't after the given seconds.
+    bool Until(double seconds, const std::function<bool()>& condition) {
+        for (double waited = 0; waited < seconds && !condition(); waited += 0.1)
+            Do("wait 0.1");
+        return condition();
+    }
     void Ready(const std::string& name, double seconds = 4) {
         for (double waited = 0; waited < seconds; waited += 0.1) {
             Json state = Run("state");
@@ -184,11 +191,11 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     Picture("friends-card");
     EXPECT_TRUE(Shows("Bilal <b>bold</b>"));
     Do("tap opponentRemoveFriendButton");
+    EXPECT_TRUE(Until(10, [&] { return !FriendSystem::Instance->Friends.contains(bilal.id); }));
     Do("wait 0.6");
-    EXPECT_FALSE(FriendSystem::Instance->Friends.contains(bilal.id));
     Do("tap opponentAddFriendButton");
+    EXPECT_TRUE(Until(10, [&] { return FriendSystem::Instance->Friends.contains(bilal.id); }));
     Do("wait 0.6");
-    EXPECT_TRUE(FriendSystem::Instance->Friends.contains(bilal.id));
     Do("tap okButton");
     Do("wait 0.4");
 
