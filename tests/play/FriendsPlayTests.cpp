@@ -333,8 +333,9 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
         ASSERT_EQ(services.Command({"reply", me, "answer " + std::to_string(n)}), 0);
     ASSERT_EQ(services.Command({"reply", me, "<i>not italic</i> שלום 🎉 " + longText}), 0);
     Hub().OnSignInUser();
-    Do("wait 1");
-    EXPECT_EQ(Widget::Require<Label>(Engine::Get().Scenes().Active()->ViewRoot(), "unreadMessagesCount").Text(), "20");
+    Label unread = Widget::Require<Label>(Engine::Get().Scenes().Active()->ViewRoot(), "unreadMessagesCount");
+    // The answers arrive one by one; the badge counts the first page of them.
+    EXPECT_TRUE(Until(10, [&] { return unread.Text() == "20"; })) << unread.Text();
 
     Do("tap supportButton");
     Do("until 3 messagingUIView");
