@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace Vantoro {
 namespace {
@@ -105,6 +106,12 @@ protected:
     }
 
     // Waits until a control of that name shows and the friends screen's loader has gone, then lets the views settle.
+    // Lets time pass until the condition holds; false when it still doesn't after the given seconds.
+    bool Until(double seconds, const std::function<bool()>& condition) {
+        for (double waited = 0; waited < seconds && !condition(); waited += 0.1)
+            Do("wait 0.1");
+        return condition();
+    }
     void Ready(const std::string& name, double seconds = 4) {
         for (double waited = 0; waited < seconds; waited += 0.1) {
             Json state = Run("state");
@@ -177,11 +184,11 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     Picture("friends-card");
     EXPECT_TRUE(Shows("Bilal <b>bold</b>"));
     Do("tap opponentRemoveFriendButton");
+    EXPECT_TRUE(Until(10, [&] { return !FriendSystem::Instance->Friends.contains(bilal.id); }));
     Do("wait 0.6");
-    EXPECT_FALSE(FriendSystem::Instance->Friends.contains(bilal.id));
     Do("tap opponentAddFriendButton");
+    EXPECT_TRUE(Until(10, [&] { return FriendSystem::Instance->Friends.contains(bilal.id); }));
     Do("wait 0.6");
-    EXPECT_TRUE(FriendSystem::Instance->Friends.contains(bilal.id));
     Do("tap okButton");
     Do("wait 0.4");
 
@@ -319,8 +326,9 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
         ASSERT_EQ(services.Command({"reply", me, "answer " + std::to_string(n)}), 0);
     ASSERT_EQ(services.Command({"reply", me, "<i>not italic</i> שלום 🎉 " + longText}), 0);
     Hub().OnSignInUser();
-    Do("wait 1");
-    EXPECT_EQ(Widget::Require<Label>(Engine::Get().Scenes().Active()->ViewRoot(), "unreadMessagesCount").Text(), "20");
+    Label unread = Widget::Require<Label>(Engine::Get().Scenes().Active()->ViewRoot(), "unreadMessagesCount");
+    // The answers arrive one by one; the badge counts the first page of them.
+    EXPECT_TRUE(Until(10, [&] { return unread.Text() == "20"; })) << unread.Text();
 
     Do("tap supportButton");
     Do("until 3 messagingUIView");
