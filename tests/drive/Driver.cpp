@@ -169,6 +169,14 @@ struct Driver::State {
         return nullptr;
     }
 
+    // Positioners and layouts place their children when the window next renders, which the driver's frames don't
+    // wait for: what a tap hits is read from the placement a player would see.
+    void SettleLayout() {
+        for (int pass = 0; pass < 2; ++pass)
+            for (QQuickItem* item : Items())
+                item->ensurePolished();
+    }
+
     bool LoaderUp() {
         for (const char* loader : LOADERS)
             if (GetEngine().Views().IsActiveView(loader))
@@ -241,6 +249,7 @@ Json Driver::Execute(const std::string& line) {
         }
         if (command == "tap" && words.size() >= 2) {
             QString what = QString::fromStdString(Rest(line, 1));
+            state->SettleLayout();
             bool hidden = false;
             QQuickItem* item = state->Visible(what, &hidden);
             if (!item)
