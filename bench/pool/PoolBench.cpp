@@ -112,6 +112,7 @@ void Frames(int argc, char** argv) {
     options.windowWidth = 960;
     options.windowHeight = 640;
     options.sound = false;
+    options.openGl = true;
     Platform::Desktop desktop(options);
     Engine& engine = desktop.GetEngine();
     Scenes::Register(engine);

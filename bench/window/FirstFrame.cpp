@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickView>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -41,6 +42,8 @@ int Bare(QElapsedTimer& clock) {
     file.open(QIODevice::WriteOnly);
     file.write("import QtQuick\nRectangle { color: \"black\" }\n");
     file.close();
+    // The renderer the game's carrom window uses.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickView view;
     view.setColor(Qt::black);
     view.setSource(QUrl::fromLocalFile(file.fileName()));

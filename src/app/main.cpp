@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     options.windowWidth = static_cast<int>(config.Number("window.width"));
     options.windowHeight = static_cast<int>(config.Number("window.height"));
     if (arguments.scene == Scenes::POOL) {
+        options.openGl = true;
         options.windowWidth = static_cast<int>(config.Number("pool.window.width"));
         options.windowHeight = static_cast<int>(config.Number("pool.window.height"));
     }

@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -85,6 +86,12 @@ std::string XdgFolder(const char* variable, const char* fallback) {
     return (base / "vantoro-carrom").string();
 }
 
+// Chosen before the window exists: Qt fixes the renderer when it makes its first window.
+const Options& ChooseRenderer(const Options& options) {
+    QQuickWindow::setGraphicsApi(options.openGl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
+    return options;
+}
+
 } // namespace
 
 std::string FindDataRoot() {
@@ -128,7 +135,7 @@ struct Desktop::State {
     std::unique_ptr<GameClockAnimations> animations;
 };
 
-Desktop::Desktop(Options options) : state(std::make_unique<State>()) {
+Desktop::Desktop(Options options) : state((ChooseRenderer(options), std::make_unique<State>())) {
     if (options.dataRoot.empty())
         options.dataRoot = FindDataRoot();
     if (options.dataFolder.empty())

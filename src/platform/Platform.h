@@ -25,6 +25,10 @@ struct Options {
     // The widget tree's animations follow the game clock (the driver's frames) instead of the wall clock, and
     // views load at once rather than in the background: nothing a test sees depends on how fast the machine is.
     bool animateOnGameClock = false;
+    // The pool table draws itself with OpenGL. Everything else is sprites, pictures and text, which Qt's software
+    // renderer draws several times faster, and in half the memory, than OpenGL through a software rasteriser on a
+    // machine without a graphics card.
+    bool openGl = false;
 };
 
 class Desktop {

@@ -85,6 +85,11 @@ Routine MerqueeUI::Scroll() {
     content.Set("fitChildren", true);
     float x = 0;
     while (true) {
+        // A hidden billboard holds still, so an idle home screen is not redrawn.
+        if (!content.IsActive()) {
+            co_await NextFrame();
+            continue;
+        }
         duplicateText.SetText(mainText.Text());
         if (std::abs(x) > marqueeRectWidth / 2)
             x = 0;

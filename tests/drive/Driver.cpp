@@ -210,6 +210,7 @@ Driver::Driver(Options options) : state(std::make_unique<State>()) {
     platform.animateOnGameClock = true;
     // The pool table is landscape, as the game opens it.
     if (options.scene == "Pool") {
+        platform.openGl = true;
         platform.windowWidth = static_cast<int>(Deployment().Number("pool.window.width"));
         platform.windowHeight = static_cast<int>(Deployment().Number("pool.window.height"));
     }

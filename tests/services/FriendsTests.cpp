@@ -338,6 +338,7 @@ TEST_F(InboxTest, AMessageIsShownOnceAndOneTypedBeforeTheOperatorsAreKnownIsSent
         ids.push_back(message._id);
     EXPECT_EQ(ids, (std::vector<std::string>{"m45", "m44", "m43", "m42", "m41", "m40"}))
         << "the history goes behind the live message, without it";
+    EXPECT_EQ(inbox->unreadMessages, 5) << "the live answer, unread, counts with the unread history";
 
     // Written before the operators are known: shown at once, sent once, when they are.
     EXPECT_FALSE(MessageHandler::isAdminDetailsReady);

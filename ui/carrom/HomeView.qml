@@ -9,14 +9,16 @@ ViewBase {
     kind: "fade"
     anchors.fill: parent
 
-    // The table's slow sway.
-    property real tilt
+    // The table swings into place as the screen opens, then rests: a still screen is not redrawn.
+    property real tilt: -6
 
-    SequentialAnimation on tilt {
-        running: home.visible
-        loops: Animation.Infinite
-        NumberAnimation { from: -8; to: -4; duration: 3200; easing.type: Easing.InOutSine }
-        NumberAnimation { from: -4; to: -8; duration: 3200; easing.type: Easing.InOutSine }
+    onVisibleChanged: if (visible) settle.restart()
+    Component.onCompleted: if (visible) settle.start()
+
+    SequentialAnimation {
+        id: settle
+        NumberAnimation { target: home; property: "tilt"; from: -10; to: -4.5; duration: 700; easing.type: Easing.OutSine }
+        NumberAnimation { target: home; property: "tilt"; to: -6; duration: 600; easing.type: Easing.InOutSine }
     }
 
     // The operators' message, scrolling under the top bars; hidden while there is none.

@@ -151,12 +151,7 @@ void MessageUIHandler::OnPageReceived(bool ok, const AllMessagesReply* reply, in
         itemsInAPage = static_cast<int>(reply->data.size());
         maxPagesCount = MessageHandler::PageCount(reply->totalCount, itemsInAPage);
     }
-    for (const ChatMessageClass& message : reply->data)
-        if (!Known(message))
-            tempList.push_back(message);
-    unreadMessages = static_cast<int>(std::count_if(tempList.begin(), tempList.end(),
-                                                    [](const ChatMessageClass& message) { return !message.isRead; }));
-    UpdateBadge(unreadMessages);
+    TakeHistory(reply->data);
     if (messagingUIView.IsVisible())
         PopulateAllMessages(true, [this](int position) {
             loopScrollView.Call("positionAt", {double(position)});
@@ -167,11 +162,22 @@ void MessageUIHandler::OnPageReceived(bool ok, const AllMessagesReply* reply, in
 }
 
 void MessageUIHandler::OnAllMessagesReceived(const AllMessagesReply& reply) {
-    for (const ChatMessageClass& message : reply.data)
+    TakeHistory(reply.data);
+}
+
+// History waits to be shown unless the socket already brought it. The badge counts what is unread of both: an
+// answer that came over the socket while the inbox was closed is still unread when its page arrives.
+void MessageUIHandler::TakeHistory(const std::vector<ChatMessageClass>& messages) {
+    int unreadShown = 0;
+    for (const ChatMessageClass& message : messages) {
         if (!Known(message))
             tempList.push_back(message);
-    unreadMessages = static_cast<int>(std::count_if(tempList.begin(), tempList.end(),
-                                                    [](const ChatMessageClass& message) { return !message.isRead; }));
+        else if (!message.isRead && std::none_of(tempList.begin(), tempList.end(),
+                                                 [&](const ChatMessageClass& held) { return held._id == message._id; }))
+            ++unreadShown;
+    }
+    unreadMessages = unreadShown + static_cast<int>(std::count_if(tempList.begin(), tempList.end(),
+                                                                  [](const auto& held) { return !held.isRead; }));
     UpdateBadge(unreadMessages);
 }
 

@@ -81,6 +81,7 @@ public:
 
 private:
     bool Known(const ChatMessageClass& message) const;
+    void TakeHistory(const std::vector<ChatMessageClass>& messages);
     void InsertShown(const ChatMessageClass& message, int position);
     void PublishList();
     void UpdateSeeMore();
