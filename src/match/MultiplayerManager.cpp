@@ -35,6 +35,30 @@ void MultiplayerManager::StartClient(std::uint16_t port) {
     Log::Info("Start Client {0} With Port {1}", serverIp, port);
 }
 
+void MultiplayerManager::SetOpponentDetails() {
+    Log::Info("<color=green>Setting up opponent player</color>");
+}
+
+void MultiplayerManager::OnStartHost() {
+    Log::Info("OnStartHost");
+}
+
+void MultiplayerManager::OnServerConnect() {
+    Log::Info("MultiplayerManager:OnServerConnect() called");
+}
+
+void MultiplayerManager::OnServerRemovePlayer() {
+    Log::Info("MultiplayerManager:OnServerRemovePlayer() called");
+}
+
+void MultiplayerManager::OnStopServer() {
+    Log::Info("StopServer() called");
+}
+
+void MultiplayerManager::OnStopClient() {
+    Log::Info("OnStopClient");
+}
+
 void MultiplayerManager::OnStartClient() {
     Log::Info("OnStartClient MultiplayerManager");
     onClientStarted.Raise();

@@ -34,7 +34,15 @@ public:
     // Practice from a control of the scene: offline at once, then the hub's practice start on this component.
     void StartOfflineMode();
     void StartClient(std::uint16_t port);
+    void SetOpponentDetails();
 
+    // The match client's and a hosting server's steps; only OnStartClient is reached in the game.
+    void OnStartHost();
+    void OnStartServer() {}
+    void OnServerConnect();
+    void OnServerRemovePlayer();
+    void OnStopServer();
+    void OnStopClient();
     void OnStartClient();
     void OnClientConnect();
     void OnClientDisconnect();
