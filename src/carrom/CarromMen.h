@@ -20,6 +20,10 @@ struct CarromMen {
     bool inActive = false;
 
     bool IsQueen() const { return id == QUEEN_ID; }
+    CarromMen& SetColorType(CarromMenColor ct) {
+        colorType = ct;
+        return *this;
+    }
     // The seat whose coin this is; the queen belongs to nobody.
     bool BelongsTo(int seat) const { return static_cast<int>(colorType) == seat; }
     bool operator==(const CarromMen&) const = default;

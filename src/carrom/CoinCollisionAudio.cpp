@@ -8,15 +8,15 @@ namespace Vantoro::Carrom {
 
 void CoinCollisionAudio::Wake() {
     audioSource = GetObject().GetComponent<AudioSource>();
-    StartRoutine(MeasureSpeed());
+    StartRoutine(MeasureSpeed(true));
 }
 
-Routine CoinCollisionAudio::MeasureSpeed() {
-    while (true) {
+Routine CoinCollisionAudio::MeasureSpeed(bool again) {
+    do {
         Vec3 from = GetObject().Position();
         co_await Wait(compareTime);
         transformSpeed = glm::length(GetObject().Position() - from) / compareTime;
-    }
+    } while (again);
 }
 
 void CoinCollisionAudio::PlayCollisionSound(float volume, const std::string& soundTag) {

@@ -27,9 +27,11 @@ public:
     AudioSource* Source() const { return audioSource.Get(); }
     // Replaces a sound still playing on this piece's source. A tag not in the list plays nothing.
     void PlayCollisionSound(float volume, const std::string& soundTag);
+    // One more measurement beside the one that runs for the component's life.
+    void CheckTranformVelocity() { StartRoutine(MeasureSpeed(false)); }
 
 private:
-    Routine MeasureSpeed();
+    Routine MeasureSpeed(bool again);
 
     Weak<AudioSource> audioSource;
 };

@@ -113,6 +113,7 @@ Routine GamePlayHandler::StartBotGameCoroutine() {
         Log::Error("There is no name for the computer opponent");
     PlayerNetworkInfo bot;
     bot.localName = name.localName;
+    bot.exp = botServerInfo ? botServerInfo->experience : 0;
     bot.playerID = std::string(Constants::_ID_FOR_BOT);
     bot.userID = name.userName;
     bot.currentSelectedPuck = design;
@@ -201,6 +202,17 @@ void GamePlayHandler::SetWinStreakForAIDifficulty() {
             Log::Info("Win streak for hard AI: {0}", self->winStreaForhardAIActivation);
         },
         "GET", false);
+}
+
+void GamePlayHandler::GetBotServerDetails() {
+    Log::Info("Getting the computer opponent's account: {0}", Constants::_ID_FOR_BOT);
+    if (!gameManager)
+        return;
+    Weak<GamePlayHandler> self = this;
+    gameManager->GetUserDetails(std::string(Constants::_ID_FOR_BOT), [self](bool ok, const GetPlayerInfo* record) {
+        if (ok && record && self)
+            self->botServerInfo = *record;
+    });
 }
 
 void GamePlayHandler::SetAIDifficulty(const PlayerNetworkInfo& playerNetworkInfo) {

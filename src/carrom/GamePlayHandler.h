@@ -33,6 +33,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
+#include "match/GetPlayerInfo.h"
 #include "screens/MatchLink.h"
 
 #include <optional>
@@ -169,6 +170,9 @@ public:
     AIDifficultyType AIDifficulty = AIDifficultyType::EASY;
     int winStreaForhardAIActivation = 0;
     std::vector<BotInfo> botInfos;
+    // The services' record of the computer opponent's account, once GetBotServerDetails has it: the computer's seat
+    // then shows that account's experience.
+    std::optional<GetPlayerInfo> botServerInfo;
     // The wait of a friend challenge for its opponent, seconds.
     float PlayWithFriendsWaitTime = 12;
     // A hosted match's bookkeeping: the time carried with the stop message, how long a server waits for its
@@ -288,6 +292,8 @@ public:
     void LaunchBotGame();
     void SetWinStreakForAIDifficulty();
     void SetAIDifficulty(const PlayerNetworkInfo& playerNetworkInfo);
+    // Asks the services for the computer opponent's account and keeps it in botServerInfo.
+    void GetBotServerDetails();
 
     // What the other phone sends (MatchEvents.cpp).
     void OnEvent(const NetworkManagement::RoomEvent& event);
@@ -307,6 +313,14 @@ public:
     Object* ObjectWithId(int id) const;
     Routine CheckServerIdle();
     Routine StartOffline();
+    // A server that waited maxEmptyServerTime seconds for a match that never started gives its place up: released
+    // when nobody came, its players sent away otherwise.
+    Routine CheckForStart();
+    // Hands one diagnostic line, naming this component, the line and the caller, to the socket's server log.
+    void SendSocketMessage(const std::string& message, int lineNumber, const std::string& caller);
+    // Ends a shot by hand: half a second on, the striker's rest sample goes out and every free piece is stopped;
+    // online the other phone is told 0.2 s later with moveTime.
+    Routine StopMove();
     void CallBallSleep(int, Vec3) {}
     void CheckTurn();
     // No piece on the board is awake or falling into a pocket.
@@ -352,6 +366,8 @@ private:
     RoutineHandle drainRoutine;
     RoutineHandle coinListRoutine;
     RoutineHandle turnSwitchRoutine;
+    // A server's start check; nothing starts it on a phone, and the board start stops it.
+    RoutineHandle checkForStartGame;
     // The stops that run two seconds after a reset, cancelled when a newer match begins.
     RoutineHandle strikerStop;
     RoutineHandle placementStop;

@@ -5,9 +5,15 @@
 #include "carrom/CarromMenPlacement.h"
 #include "carrom/CoinTumble.h"
 #include "carrom/GamePlayHandler.h"
+#include "carrom/StrikerHandler.h"
 #include "carrom/ai/Geometry.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
+#include "match/GameManager.h"
+#include "match/MultiplayerManager.h"
+#include "match/rooms/NetworkEngine.h"
+#include "match/rooms/NetworkManager.h"
+#include "services/social/SocketManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -61,6 +67,58 @@ Routine GamePlayHandler::CheckServerIdle() {
 
 Routine GamePlayHandler::StartOffline() {
     co_await Wait(1);
+}
+
+Routine GamePlayHandler::CheckForStart() {
+    Log::Info("CHECK FOR START RAN");
+    co_await Wait(maxEmptyServerTime);
+    if (hasGameStarted) {
+        Log::Info("--------GAME HAS ALREADY BEEN STARTED---------");
+        co_return;
+    }
+    if (!gameManager)
+        co_return;
+    if (connectedPlayers.empty()) {
+        Log::Info("---------STOP SERVER BEING CALLED AS NO PLAYERS PRESENT--------");
+        gameManager->StopServer();
+        co_return;
+    }
+    Log::Info("----------PLAYERS ALREADY PRESENT IN SERVER : {0}--------", connectedPlayers.size());
+    auto players = connectedPlayers;
+    for (const auto& player : players)
+        gameManager->RemovePlayerFromServer(player.uniqueID);
+}
+
+void GamePlayHandler::SendSocketMessage(const std::string& message, int lineNumber, const std::string& caller) {
+    SocketManager* socket = gameManager ? gameManager->socketManager : nullptr;
+    if (socket)
+        socket->SendServerEmit(Format("GamePlayHandler:{0} {1}: {2}", lineNumber, caller, message));
+}
+
+Routine GamePlayHandler::StopMove() {
+    if (StrikerHandler* striker = GetStrikerHandler())
+        striker->inShot = false;
+    co_await Wait(0.5);
+    Log::Info("Sending position with state 4!!");
+    if (StrikerHandler* striker = GetStrikerHandler())
+        striker->StartRoutine(striker->SendStrikerPosition(4));
+    if (Object* parent = carromMenParent.Get())
+        for (auto& child : parent->Children()) {
+            auto* coin = child->GetComponent<CarromMenHandler>();
+            Rigidbody2D* body = coin ? coin->Body() : nullptr;
+            if (!body || body->BodyType() == BodyType2D::Kinematic)
+                continue;
+            body->SetVelocity({0, 0});
+            body->SetAngularVelocity(0);
+            body->Sleep();
+            CallBallSleep(coin->carromMen.id, child->Position());
+        }
+    if (!MultiplayerManager::isOffline) {
+        co_await Wait(0.2);
+        if (!NetworkManagement::NetworkManager::isNetworkEngineNull())
+            NetworkManagement::NetworkManager::network().SendRemoteMessage("WaitAndStopMoveFromNetwork", {moveTime});
+    }
+    moveTime = 0;
 }
 
 void GamePlayHandler::CheckTurn() {

@@ -68,7 +68,11 @@ void GamePlayHandler::ValidatePocket() {
 
     for (std::size_t seat = 0; seat < playerInfo.size() && seat < verdict.playerInfo.size(); ++seat) {
         PlayerInfo stored = playerInfo[seat];
-        stored.pocketedCarromMen = verdict.playerInfo[seat].pocketedCarromMen;
+        const auto& credited = verdict.playerInfo[seat].pocketedCarromMen;
+        if (credited.size() > stored.pocketedCarromMen.size())
+            Log::Info("Added coins to pocketed coins : {0} at index: {1}",
+                      credited.size() - stored.pocketedCarromMen.size(), seat);
+        stored.pocketedCarromMen = credited;
         stored.hasQueen = verdict.playerInfo[seat].hasQueen;
         playerInfo[seat] = std::move(stored);
     }
@@ -94,8 +98,15 @@ bool GamePlayHandler::CheckWinningCondition() {
     auto win = PocketRules::CheckWinningCondition(SeatPockets());
     if (!win)
         return false;
-    if (win->cause == PocketRules::WinCause::NineCoins)
-        Log::Info("Player {0} has max coins: {1}", win->index, win->winPucksCount);
+    if (win->cause == PocketRules::WinCause::NineCoins) {
+        int queenSeat = -1;
+        for (std::size_t seat = 0; seat < playerInfo.size() && queenSeat < 0; ++seat)
+            if (playerInfo[seat].hasQueen)
+                queenSeat = static_cast<int>(seat);
+        Log::Info(win->index == 0 ? "Player 0 has max coins: {0}, queen Index: {1}"
+                                  : "Player 1 has max coins: {0}, queen Index: {1}",
+                  win->winPucksCount, queenSeat);
+    }
     OnGamewin(win->index, win->winPucksCount, false);
     return true;
 }

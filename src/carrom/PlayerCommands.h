@@ -35,6 +35,7 @@ public:
     void UpdateIsTournamentGame();
     void RpcLeaveGame();
     void LeaveGame() {}
+    void OnStartLocalPlayer() {}
 };
 
 } // namespace Vantoro::Carrom

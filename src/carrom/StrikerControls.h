@@ -167,6 +167,9 @@ public:
     glm::vec2 FindEmpty(glm::vec2 point, bool isMove, std::function<void()> onFindEmpty);
     glm::vec2 GetClosestPointToCollider(float direction, glm::vec2 fromPoint, const Collider2D& coin) const;
     void UpdateStrikerPos(glm::vec2 newPlace);
+    // The striker's own steps of a networked object; the replay carries the other phone's striker instead.
+    void UpdateFromNetwork() {}
+    void OnStrikerChanged() {}
     void StrikerOverLappingChanged(bool newOverlap);
 
     // Aiming and the shot (StrikerAim.cpp).

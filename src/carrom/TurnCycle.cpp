@@ -48,6 +48,7 @@ int GamePlayHandler::PatternAngle() const {
 
 void GamePlayHandler::StartGame(int turnIndex) {
     Log::Info("--- START GAME CALLED ON SERVER ---");
+    checkForStartGame.Stop();
     CancelLateStops();
     // Nothing of an earlier match, left in the middle of a shot, reaches this one. Until the new board's coins are
     // known nobody aims.

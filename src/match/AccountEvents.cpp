@@ -139,6 +139,10 @@ void GameManager::RewardAdFinish(bool rewarded, bool noAdAvailable) {
     uiManager->UpdateUserCoins();
 }
 
+std::optional<std::string> GameManager::PathSegment(std::string_view id) {
+    return Segment(id);
+}
+
 void GameManager::GetUserDetails(const std::string& playerId,
                                  std::function<void(bool ok, const GetPlayerInfo* info)> callback) {
     std::optional<std::string> segment = Segment(playerId);

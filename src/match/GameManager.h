@@ -143,6 +143,11 @@ public:
     float fetchRemoteValuesTime = 30;
     // How long the screens wait for the room service before a match join gives up, seconds.
     float connectedToPhotonWaitTime = 10;
+    // Seconds: how long a room waits for its second player (nothing reads it), the wait of a friend game's start,
+    // and that of the connect step of a rematch or a spectator.
+    float waitForPlayerToJoinTime = 0;
+    float challengeJoinWaitTime = 5;
+    float oneVsOneJoinWaitTime = 0.1f;
     bool showServerRegionPort = false;
 
     Event<bool> onIsTournamentSet;
@@ -244,6 +249,11 @@ public:
     void RematchRequestDeclined();
     void StopServer();
     void AddPlayerToServer(const std::string& playerID);
+    // Takes a player off this match's server (a tournament's players off the tournament's); nothing for a match on
+    // one phone.
+    void RemovePlayerFromServer(const std::string& playerID);
+    // One path segment for an id: percent-encoded, or nothing for an empty id, "." or "..".
+    static std::optional<std::string> PathSegment(std::string_view id);
     // The result report, three seconds after the end of an online or tournament match.
     void GameCompleted(const std::vector<PlayerInfo>& players, int winIndex, int playTime, bool isPlayerLeft);
 

@@ -15,6 +15,7 @@
 #include "match/MultiplayerManager.h"
 #include "match/OpponentPlayer.h"
 #include "match/rooms/RoomClient.h"
+#include "meta/tournaments/TournamentManager.h"
 #include "screens/UiManager.h"
 
 namespace Vantoro::Carrom {
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* FIND_MATCH_PATH = "/v2/game/find_match/";
 constexpr const char* GET_USER_DETAILS_PATH = "/v1/game/get_user_data/";
 constexpr const char* ADD_USER_TO_SERVER_PATH = "/v1/game/enter";
+constexpr const char* REMOVE_USER_FROM_SERVER_PATH = "/v1/game/deleteUser/";
 constexpr const char* END_SERVER_PATH = "/v2/game/endGame";
 constexpr const char* STOP_SERVER_PATH = "/v1/game/deleteProcess/";
 constexpr const char* SEND_REMATCH_PATH = "/v1/game/rematch/";
@@ -123,6 +125,21 @@ void GameManager::AddPlayerToServer(const std::string& playerID) {
         return;
     WebService::Instance->SendRequest(MATCH_SERVER_URL + ADD_USER_TO_SERVER_PATH, ToText(PlayerEnterInfo{playerID}), {},
                                       "POST", true);
+}
+
+void GameManager::RemovePlayerFromServer(const std::string& playerID) {
+    if (isLocal || MultiplayerManager::isOffline)
+        return;
+    if (isTournamentGame) {
+        if (tournamentManager)
+            tournamentManager->RemovePlayerFromServer(playerID);
+        return;
+    }
+    std::optional<std::string> segment = PathSegment(playerID);
+    if (!segment || !WebService::Instance)
+        return;
+    WebService::Instance->SendRequest(MATCH_SERVER_URL + REMOVE_USER_FROM_SERVER_PATH + *segment, "", {}, "DELETE",
+                                      true);
 }
 
 void GameManager::GameCompleted(const std::vector<PlayerInfo>& players, int winIndex, int playTime, bool isPlayerLeft) {

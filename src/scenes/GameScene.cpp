@@ -389,6 +389,11 @@ void BuildGame(Scene& scene) {
     ui.TimerTickingSource = &tick;
 
     ui.match = &match.screensLink;
+    ui.enabledSubscriptions.push_back([&hub](UiManager& screens) {
+        return hub.gamePlayHandler
+                   ? hub.gamePlayHandler->EventKickAllPlayer.Add([&screens] { screens.OnEventKickAllPlayer(); })
+                   : Subscription{};
+    });
     // The result screen's quick chat goes to the other player over the socket, and comes back the same way.
     ui.sendChatToServer = [&hub](int index, bool isText) {
         auto* controller = hub.gamePlayHandler;

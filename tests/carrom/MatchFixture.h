@@ -67,8 +67,15 @@ public:
         RpcTarget target = RpcTarget::All;
     };
 
+    struct CallTo {
+        std::string method;
+        int actor = 0;
+        RoomContent args;
+    };
+
     std::vector<Raised> raised;
     std::vector<Call> rpcs;
+    std::vector<CallTo> rpcsToOne;
     std::vector<std::pair<std::string, std::string>> properties;
     std::vector<std::string> connects;
     bool connected = false;
@@ -98,6 +105,9 @@ public:
     }
     void Rpc(int, const std::string& method, RpcTarget target, RoomContent) override {
         rpcs.push_back({method, target});
+    }
+    void RpcTo(int, const std::string& method, int actor, RoomContent args) override {
+        rpcsToOne.push_back({method, actor, std::move(args)});
     }
 
     // This phone hears what it sent to all, as the room hands it back between frames.

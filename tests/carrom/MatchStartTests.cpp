@@ -83,6 +83,38 @@ TEST_F(SearchTest, TheComputerTakesTheSeatOfAnOpponentWhoNeverCame) {
     EXPECT_FALSE(MultiplayerManager::isOffline);
 }
 
+TEST_F(SearchTest, TheComputersSeatShowsTheExperienceOfItsAccountOnceTheServicesGaveIt) {
+    struct Case {
+        const char* name;
+        std::optional<HttpResponse> answer;
+        int exp;
+    };
+    const Case cases[] = {
+        {"no account asked for", std::nullopt, 0},
+        {"the account's record", ScriptedHttp::Ok(R"({"status":true,"experience":4200})"), 4200},
+        {"a refused answer is not kept", ScriptedHttp::Ok(R"({"status":false,"experience":99})"), 0},
+        {"no answer at all", ScriptedHttp::Unreachable(), 0},
+    };
+    hub->MATCH_SERVER_URL = "http://services.test";
+    std::string account = hub->MATCH_SERVER_URL + "/v1/game/get_user_data/" + std::string(Constants::_ID_FOR_BOT);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->botServerInfo.reset();
+        if (c.answer) {
+            http.On(account, *c.answer);
+            controller->GetBotServerDetails();
+            Step(2);
+        }
+        controller->StartBotGame();
+        Step();
+        ASSERT_EQ(controller->playerInfo.size(), 2u);
+        EXPECT_EQ(controller->playerInfo[1].playerData.exp, c.exp);
+        controller->ResetGame();
+        MultiplayerManager::isOffline = false;
+        Step();
+    }
+}
+
 struct SearchCase {
     const char* name;
     GAME_MODE mode;

@@ -8,8 +8,10 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "match/rooms/RoomClient.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     static constexpr int CLOUD_REGION_NONE = 4;
     // Between two tries of the reconnect routine.
     static constexpr Seconds RECONNECT_INTERVAL = 3;
+    // The id of the one network view every remote call travels through.
+    static constexpr int SHARED_VIEW_ID = 1;
 
     Event<NetworkState> OnNetwork;
     // A failed join is told with no room.
@@ -50,6 +54,9 @@ public:
     Event<> onPlayerJoinOrCreatedRoom;
     int curPrize = 0;
     int cloudRegion = CLOUD_REGION_NONE;
+    // The room's player recorded as the opponent, by actor number. Nothing records one on the road of a match, so a
+    // message for it goes nowhere.
+    std::optional<int> opponentPlayer;
 
     NetworkState State() const { return state; }
     int SendRate() const { return sendRate; }
@@ -62,6 +69,11 @@ public:
     virtual void Connect(int region) = 0;
     virtual void Disconnect() = 0;
     virtual void OnOpponenWaitingForYourTurn() { opponenWaitingForYourTurn = true; }
+    // The named remote call, to opponentPlayer alone.
+    void SendRemoteMessage(const std::string& message, RoomContent args) const {
+        if (opponentPlayer && RoomClient::Installed())
+            RoomClient::Get().RpcTo(SHARED_VIEW_ID, message, *opponentPlayer, std::move(args));
+    }
 
     void Wake() override { state = NetworkState::Disconnected; }
     void Disable() { OnNetwork = {}; }

@@ -95,7 +95,7 @@ void PunNetwork::Wake() {
     photonView = network.GetComponent<NetworkView>();
     if (!photonView) {
         photonView = &network.AddComponent<NetworkView>();
-        photonView->viewId = 1;
+        photonView->viewId = SHARED_VIEW_ID;
     }
 }
 
