@@ -27,6 +27,7 @@ constexpr float HALF_TURN = 3.14159265f;
 } // namespace
 
 void AIController::Start() {
+    Log::Info("AI Controller : {0}", GetObject().Name());
     bool offline = !board || board->Match().IsOffline();
     AssignDifficulty(DifficultyFor(offline, board ? board->Match().AIDifficulty() : AIDifficultyType::HARD));
 }
@@ -61,12 +62,17 @@ AiBoard AIController::LookAtBoard() const {
             for (auto& child : parent->Children())
                 if (auto* piece = child->GetComponent<CarromMenHandler>(); piece && child->ActiveInHierarchy())
                     total.push_back(PuckOf(*piece));
+    DebugMessage(Format("AI COLOR : {0}", view.aiColor));
+    DebugMessage(Format("AI: Total pucks found : {0}", total.size()));
     view.myPucks = Ai::GetMyPucks(total, view.aiColor, followColorRule);
     view.maxRayDistance = maxRayDistance;
     view.strikerRadiusOffset = strikerRadiusOffset;
     view.queries = EngineBoardQueries(GetEngine().Physics2D(), *board, *strikerControls);
     // The searches plan from seat 1's side of the board; seat 0 plans on the board turned round.
-    return aiIndex == 0 ? Ai::TurnedRound(std::move(view)) : view;
+    AiBoard seen = aiIndex == 0 ? Ai::TurnedRound(std::move(view)) : std::move(view);
+    if (useDebugMode && Log::Enabled())
+        seen.queries.note = [this](const std::string& line) { DebugMessage(line); };
+    return seen;
 }
 
 std::vector<glm::vec3> AIController::PiecePlaces() const {
@@ -115,6 +121,13 @@ Routine AIController::Turn() {
     if (!plan.puckToPocket || !StillMyTurn())
         co_return;
     if (plan.destination) {
+        glm::vec2 destination = OnBoard(*plan.destination);
+        DebugMessage(Format("World Pos to Jump : {0}", Ai::PointText(destination)));
+        if (Object* parent = carromMenPlacement ? carromMenPlacement->carromMenParent.Get() : nullptr)
+            if (Object* boardRoot = parent->Parent()) {
+                Vec3 local = boardRoot->InverseTransformPoint({destination, 0});
+                DebugMessage(Format("Local Pos to Jump : {0}", Ai::PointText({local.x, local.y})));
+            }
         strikerControls->MoveStriker(Ai::SliderValue(OnBoard(*plan.destination).x), aiIndex, false, SLIDE_TIME);
         co_await Wait(SLIDE_WAIT);
     }

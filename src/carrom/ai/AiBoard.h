@@ -12,6 +12,7 @@
 
 #include "carrom/CarromMen.h"
 #include "core/Constants.h"
+#include "engine/Text.h"
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -112,6 +113,15 @@ struct BoardQueries {
     // The striker's free-spot search as a pure query: the nearest point of the baseline beside the coin that the
     // last overlap test found, at which the striker touches no coin.
     std::function<glm::vec2(glm::vec2 point)> findEmpty;
+    // Where the searches' diagnostic lines go, one at a time. Without it nothing is written, nor even formatted, so
+    // that a search in play costs no more for them.
+    std::function<void(const std::string& line)> note;
+
+    template <typename... Args>
+    void Note(std::string_view pattern, const Args&... args) const {
+        if (note)
+            note(Format(pattern, args...));
+    }
 };
 
 // The board at the start of a computer turn.
@@ -167,6 +177,22 @@ struct BackShotPocketData {
 namespace Ai {
 
 inline constexpr float RADIANS_TO_DEGREES = 57.29578f;
+
+// A point or direction as the diagnostics write it.
+inline std::string PointText(glm::vec2 v) {
+    return Format("({0}, {1})", v.x, v.y);
+}
+
+inline const char* HitTypeName(HitType type) {
+    switch (type) {
+    case HitType::PUCK: return "PUCK";
+    case HitType::NOTHING: return "NOTHING";
+    case HitType::WALKER: return "WALKER";
+    case HitType::BRUTE: return "BRUTE";
+    case HitType::BACK_SHOT: return "BACK_SHOT";
+    }
+    return "";
+}
 
 // The unit vector of zero is zero.
 inline glm::vec2 Unit(glm::vec2 v) {

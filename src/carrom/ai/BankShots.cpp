@@ -63,6 +63,7 @@ std::vector<Puck> GetBackShotList(const std::vector<BackShotChecker>& backShotTe
     std::vector<Puck> list;
     for (auto& checker : backShotTesters)
         std::ranges::copy(GetBackShotPucks(checker, queries, pucksWithPocket), std::back_inserter(list));
+    queries.Note("Back List pucks count: {0}", list.size());
     return list;
 }
 
@@ -79,14 +80,17 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
                                .distance = board.maxRayDistance,
                                .layers = Layer::POCKETS | Layer::CARROM_MEN,
                                .switchedOff = ColliderId::Of(coin)});
-    if (between && between->collider.kind == ColliderKind::CarromMan && between->puck.colorType != board.aiColor)
+    if (between && between->collider.kind == ColliderKind::CarromMan && between->puck.colorType != board.aiColor) {
+        board.queries.Note("collided with PUCK in BETWEEN");
         return std::nullopt;
+    }
 
     glm::vec2 meeting = c - n * MEETING_DISTANCE;
     float depth = AIM_DEPTH * Unit(meeting - c).y;
     for (int k = 0;; ++k) {
         float x =
             right ? SCAN_START - static_cast<float>(k) * SCAN_STEP : -SCAN_START + static_cast<float>(k) * SCAN_STEP;
+        board.queries.Note("Casting an incident ray");
         glm::vec2 incident{x - meeting.x, depth - meeting.y};
         auto edge = board.Cast({.origin = meeting,
                                 .radius = RAY_RADIUS,
@@ -95,8 +99,13 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
                                 .layers = Layer::CARROM_MEN | Layer::CARROM_BOARD,
                                 .switchedOff = ColliderId::Of(coin)});
         if (edge && edge->collider.kind == ColliderKind::BoardEdge) {
-            if (IsSideEdge(*edge) && glm::distance(edge->point, c) < SIDE_TOO_NEAR)
-                meeting.x += meeting.x >= 0 ? -SIDE_SHIFT : SIDE_SHIFT;
+            board.queries.Note("incident ray collides with something : {0}", edge->name);
+            if (IsSideEdge(*edge) && glm::distance(edge->point, c) < SIDE_TOO_NEAR) {
+                float shift = meeting.x >= 0 ? -SIDE_SHIFT : SIDE_SHIFT;
+                board.queries.Note("shoot point shifting by {0}", shift);
+                meeting.x += shift;
+            }
+            board.queries.Note("casting a reflected ray");
             auto baseline = board.Cast({.origin = edge->point,
                                         .radius = RAY_RADIUS,
                                         .direction = Unit(Reflect(incident, edge->normal)),
@@ -120,6 +129,7 @@ std::vector<BackShotPocketData> GetBackShotPocketData(const AiBoard& board, cons
     for (auto& coin : backShotList)
         if (auto shot = FindBackShot(board, coin))
             shots.push_back(*shot);
+    board.queries.Note("Back Shot available: {0}", shots.size());
     return shots;
 }
 

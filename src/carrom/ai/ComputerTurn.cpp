@@ -31,14 +31,18 @@ ComputerTurnPlan PlanTurn(const AiBoard& board, const std::vector<BackShotChecke
     for (auto& c : inSight)
         sightCoins.push_back(c.carromMen);
     auto backShots = GetBackShotPocketData(board, GetBackShotList(backShotTesters, board.queries, sightCoins));
+    board.queries.Note("AI: pucksWithPocket : {0}", inSight.size());
     if (backShots.size() == 1)
         plan.chosenBackShot = backShots.front();
     else if (!backShots.empty())
         plan.chosenBackShot = backShots[chance.Range(0, static_cast<int>(backShots.size()))];
 
-    plan.puckToPocket = GetPuckToPot(board, GetHitDatas(board, inSight), chance);
+    auto withHitData = GetHitDatas(board, inSight);
+    board.queries.Note("AI: pucksWithHitData : {0}", withHitData.size());
+    plan.puckToPocket = GetPuckToPot(board, withHitData, chance);
     if (!plan.puckToPocket)
         return plan;
+    board.queries.Note("AI: target colour : {0}", plan.puckToPocket->carromMen.colorType);
 
     if (plan.IsAnyBackShotAvailable() && !plan.puckToPocket->carromMen.IsQueen()) {
         plan.choosingBackShot = true;

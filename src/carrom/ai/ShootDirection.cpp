@@ -77,7 +77,11 @@ ShootDirection GetShootDirection(const StrikerBody& striker, const std::optional
         shot.arrowDirection = a;
         shot.arrowSize = 1;
         float distance = glm::length(b) > glm::length(a) ? glm::length(b) / POCKET_DISTANCE_SHARE : glm::length(a);
+        queries.Note("dist : {0} {1}", glm::length(a), glm::length(b));
+        queries.Note("MaxForce : {0}", shot.maxForce);
         force = std::clamp(distance * ForcePerUnit(striker.mass) * 1.8f, 0.0f, MAX_DIRECT_FORCE);
+        queries.Note("start Velocity : {0}\nforceMagnitude : {1}",
+                     std::sqrt((glm::length(a) + glm::length(b)) * 8.829f), force);
 
         glm::vec2 coin = toStriker(data->carromMenPosition);
         glm::vec2 line = Unit(Rotate(b, -striker.rotation));
@@ -85,6 +89,9 @@ ShootDirection GetShootDirection(const StrikerBody& striker, const std::optional
                                             .radius = NEIGHBOURHOOD,
                                             .layers = Layer::CARROM_BOARD | Layer::CARROM_MEN,
                                             .switchedOff = ColliderId::Of(data->carromMen)});
+        if (nearCoin)
+            queries.Note("dot of vectors : {0}", glm::dot(Unit(data->carromMenPosition - data->strikerPosition),
+                                                          Unit(data->pocketPosition - data->carromMenPosition)));
         float k = ContactOffset(*data, nearCoin);
         float side = chance.Range(0, 2) == 0 ? 1.0f : -1.0f;
         // The error lies along the striker's x axis as it stood before the turn.
@@ -95,6 +102,7 @@ ShootDirection GetShootDirection(const StrikerBody& striker, const std::optional
     float angle = std::atan2(aim.y, aim.x);
     shot.turnDegrees = angle * RADIANS_TO_DEGREES;
     shot.force = force * Rotate({1.0f, 0.0f}, striker.rotation + angle);
+    queries.Note("Shooting theChosenOne: {0}", HitTypeName(data->hitType));
     return shot;
 }
 

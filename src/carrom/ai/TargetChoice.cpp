@@ -66,6 +66,8 @@ glm::vec2 GetPocket(const AiBoard& board, glm::vec2 puck, glm::vec2 shootPoint) 
 
 std::vector<PuckToPocketData> GetMyPucksWithPlainSightPocket(const AiBoard& board, const std::vector<Puck>& coins) {
     std::vector<PuckToPocketData> result;
+    if (coins.empty())
+        board.queries.Note("AI: data empty in GetMyPucksWithPlainSightPocket()");
     for (auto& coin : coins) {
         glm::vec2 pocket = GetPocket(board, coin.position, board.striker);
         glm::vec2 n = Unit(pocket - coin.position);
@@ -77,14 +79,18 @@ std::vector<PuckToPocketData> GetMyPucksWithPlainSightPocket(const AiBoard& boar
         if (Is(hit, ColliderKind::Pocket))
             result.push_back({coin, pocket, glm::vec2(0.0f), HitType::PUCK});
     }
+    board.queries.Note("outside foreach GetMyPucksWithPlainSightPocket");
     return result;
 }
 
 std::vector<PuckToPocketData> GetHitDatas(const AiBoard& board, const std::vector<PuckToPocketData>& candidates) {
     std::vector<PuckToPocketData> result;
+    if (candidates.empty())
+        board.queries.Note("AI: data empty in GetHitDatas()");
     for (auto& c : candidates)
         if (auto found = GetShootPoint(board, c))
             result.push_back(*found);
+    board.queries.Note("outside foreach GetHitDatas");
     return result;
 }
 
@@ -97,8 +103,11 @@ std::optional<PuckToPocketData> GetShootPoint(const AiBoard& board, const PuckTo
                            .direction = Unit(back),
                            .distance = board.maxRayDistance,
                            .layers = Layer::AI_WALKER | Layer::CARROM_MEN});
-    if (!hit)
+    if (!hit) {
+        board.queries.Note("AI: Hits nothing");
         return HitsNothingTrackingBackwards(board, c, back, HitType::NOTHING);
+    }
+    board.queries.Note("AI: Hits {0}", hit->name);
     if (hit->collider.kind == ColliderKind::CarromMan)
         return HitsPuckTrackingBackwards(board, c, back, *hit);
     return HitsWalkerTrackingBackwards(board, c, *hit);
@@ -117,7 +126,9 @@ std::optional<PuckToPocketData> HitsNothingTrackingBackwards(const AiBoard& boar
         (striker.x - c.pocketPosition.x) * (striker.x - far.x) > 0)
         side = -side;
     glm::vec2 estimate{side * Constants::STRIKER_X_EXTENT, -Constants::STRIKER_DEFAULT_LOCAL_POSITION.y};
+    board.queries.Note("estimated striker pos : {0}", PointText(estimate));
     glm::vec2 spot = board.FreeSpot(estimate);
+    board.queries.Note("estimated striker pos2 : {0}", PointText(spot));
     glm::vec2 toSpot = Unit(spot - coin);
     auto hit = board.Cast({.origin = coin,
                            .radius = board.strikerRadiusOffset + STRIKER_RADIUS,
@@ -125,6 +136,8 @@ std::optional<PuckToPocketData> HitsNothingTrackingBackwards(const AiBoard& boar
                            .distance = board.maxRayDistance,
                            .layers = Layer::AI_WALKER | Layer::CARROM_MEN,
                            .switchedOff = ColliderId::Of(c.carromMen)});
+    if (hit)
+        board.queries.Note("<color=red>hits {0} in checking for nothing</color>", hit->name);
     if (!hit || hit->collider.kind == ColliderKind::CarromMan || board.queries.isPointOverlapping(spot))
         return std::nullopt;
     return PuckToPocketData{c.carromMen, c.pocketPosition, spot, hitType};
@@ -132,6 +145,7 @@ std::optional<PuckToPocketData> HitsNothingTrackingBackwards(const AiBoard& boar
 
 std::optional<PuckToPocketData> HitsWalkerTrackingBackwards(const AiBoard& board, const PuckToPocketData& c,
                                                             const CastHit& hit) {
+    board.queries.Note("Hits {0} while back tracking | Dang we hit the walker !!", hit.name);
     glm::vec2 coin = c.carromMen.position;
     glm::vec2 spot = hit.point;
     if (board.queries.isPointOverlapping(spot)) {
@@ -175,6 +189,7 @@ std::optional<PuckToPocketData> HitsPuckTrackingBackwards(const AiBoard& board, 
 }
 
 std::optional<PuckToPocketData> TryBruteForce(const AiBoard& board, const PuckToPocketData& c) {
+    board.queries.Note("Brute started");
     glm::vec2 coin = c.carromMen.position;
     for (int k = 0;; ++k) {
         float x = -Constants::STRIKER_X_EXTENT + static_cast<float>(k) * PUCK_RADIUS;
@@ -189,8 +204,10 @@ std::optional<PuckToPocketData> TryBruteForce(const AiBoard& board, const PuckTo
             return std::nullopt;
         if (hit->collider.kind != ColliderKind::CarromMan && !board.queries.isPointOverlapping(spot))
             return PuckToPocketData{c.carromMen, GetPocket(board, coin, spot), spot, HitType::BRUTE};
-        if (!(x < Constants::STRIKER_X_EXTENT))
+        if (!(x < Constants::STRIKER_X_EXTENT)) {
+            board.queries.Note("Trying Brute done");
             return std::nullopt;
+        }
     }
 }
 
@@ -202,11 +219,14 @@ std::optional<PuckToPocketData> GetPuckToPot(const AiBoard& board, const std::ve
     const Puck* queen = QueenAmong(mine);
 
     if (candidates.empty()) {
+        board.queries.Note("AI: data empty in GetPuckToPot() | Returning random from MyPucks");
         PuckToPocketData base;
-        if (mine.size() == 2)
+        if (mine.size() == 2) {
+            board.queries.Note("AI: Only 2 left | random shot");
             base = Base(board, queen ? *queen : mine[chance.Range(0, 2)], board.striker);
-        else
+        } else {
             base = Base(board, mine[chance.Range(0, static_cast<int>(mine.size()))], glm::vec2(0.0f));
+        }
         if (auto searched = GetShootPoint(board, base))
             return searched;
         return base;
@@ -214,6 +234,7 @@ std::optional<PuckToPocketData> GetPuckToPot(const AiBoard& board, const std::ve
 
     auto forQueen = std::ranges::find_if(candidates, [](const PuckToPocketData& c) { return c.carromMen.IsQueen(); });
     if (mine.size() == 2) {
+        board.queries.Note("AI: Only 2 left | chosen shot");
         if (forQueen != candidates.end())
             return *forQueen;
         return Base(board, queen ? *queen : mine[0], board.striker);

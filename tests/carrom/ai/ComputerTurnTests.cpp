@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 namespace Vantoro::Carrom::Ai {
 namespace {
@@ -115,6 +117,29 @@ TEST(PlanTurn, WithoutOwnCoinsThereIsNoShot) {
     EXPECT_FALSE(plan.puckToPocket);
     EXPECT_FALSE(plan.destination);
     EXPECT_FALSE(plan.ShotInput());
+}
+
+TEST(PlanTurn, TheDiagnosticTrailTellsTheSearchAndChangesNothingInIt) {
+    FakeBoard fake;
+    fake.coins = {BESIDE_LEFT_POCKET, STRAIGHT_A, STRAIGHT_B};
+    AiBoard quiet = fake.Board();
+    AiBoard told = fake.Board();
+    std::vector<std::string> lines;
+    told.queries.note = [&lines](const std::string& line) { lines.push_back(line); };
+    Generator chanceQuiet, chanceTold;
+    ComputerTurnPlan a = PlanTurn(quiet, CHECKERS, chanceQuiet);
+    ComputerTurnPlan b = PlanTurn(told, CHECKERS, chanceTold);
+
+    ASSERT_TRUE(a.puckToPocket && b.puckToPocket);
+    EXPECT_EQ(a.puckToPocket->carromMen.id, b.puckToPocket->carromMen.id);
+    EXPECT_EQ(a.puckToPocket->shootPoint, b.puckToPocket->shootPoint);
+    EXPECT_EQ(a.destination, b.destination);
+    EXPECT_EQ(chanceQuiet.Next(), chanceTold.Next()) << "the trail draws nothing";
+    for (const char* expected : {"Back List pucks count: ", "Casting an incident ray", "Back Shot available: 1",
+                                 "AI: pucksWithPocket : 3", "outside foreach GetHitDatas"}) {
+        bool found = std::ranges::any_of(lines, [&](const std::string& line) { return line.starts_with(expected); });
+        EXPECT_TRUE(found) << expected;
+    }
 }
 
 TEST(SliderValue, MapsTheBoardXOntoTheSlider) {
