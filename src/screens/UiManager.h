@@ -427,9 +427,6 @@ public:
     void OnMatchFound(const RoomData* roomData);
     Routine WaitUntilConnectedToPhoton(std::function<void()> afterJoinLooby);
     void FailedToConnectToPhoton();
-    // Every seat of the match timed out its turns in a row. The mark is for a reload after a lost connection, which
-    // would end the match saying why; nothing starts one, so the match goes on.
-    void OnEventKickAllPlayer() { isPlayerKicked = true; }
     // Abandons the search: leaves a joined room and stops the waits that would start a match.
     void CancelMatchmaking();
     Routine RestartMatchmaking();
