@@ -16,6 +16,7 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -41,8 +42,19 @@ Key KeyOf(int qtKey) {
     case Qt::Key_Right: return Key::Right;
     case Qt::Key_Up: return Key::Up;
     case Qt::Key_Down: return Key::Down;
-    default: return Key::Other;
+    default:
+        if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+            return static_cast<Key>(static_cast<int>(Key::A) + (qtKey - Qt::Key_A));
+        return Key::Other;
     }
+}
+
+// A letter typed into a text field is the field's: a name with a "p" in it must not pause the table.
+bool TypedIntoField(int qtKey) {
+    if (qtKey < Qt::Key_A || qtKey > Qt::Key_Z)
+        return false;
+    QObject* focus = QGuiApplication::focusObject();
+    return focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
 }
 
 // Keys reach the engine whatever control has the focus; the back key must work over a text field too.
@@ -54,7 +66,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat())
+            if (!key->isAutoRepeat() && !TypedIntoField(key->key()))
                 engine.GetInput().PushKey(KeyOf(key->key()), event->type() == QEvent::KeyPress);
         }
         return QObject::eventFilter(watched, event);

@@ -307,11 +307,16 @@ Json Driver::Execute(const std::string& line) {
                 {"Back", Qt::Key_Escape}, {"Escape", Qt::Key_Escape},       {"Enter", Qt::Key_Return},
                 {"Tab", Qt::Key_Tab},     {"Backspace", Qt::Key_Backspace}, {"Space", Qt::Key_Space}};
             auto key = KEYS.find(words[1]);
-            if (key == KEYS.end())
+            Qt::Key code;
+            if (key != KEYS.end())
+                code = key->second;
+            else if (words[1].size() == 1 && std::isalpha(static_cast<unsigned char>(words[1][0])))
+                code = static_cast<Qt::Key>(Qt::Key_A + (std::toupper(static_cast<unsigned char>(words[1][0])) - 'A'));
+            else
                 return Fail("unknown key " + words[1]);
-            QTest::keyPress(&state->Window(), key->second);
+            QTest::keyPress(&state->Window(), code);
             state->Frame();
-            QTest::keyRelease(&state->Window(), key->second);
+            QTest::keyRelease(&state->Window(), code);
             state->Frame();
             return Ok();
         }

@@ -75,6 +75,8 @@ void MenuController::Update() {
     auto& input = GetEngine().GetInput();
     if (input.KeyDown(Key::Back))
         GetEngine().Quit();
+    if (input.KeyDown(Key::P))
+        Pause(!isPaused);
     double frame = GetEngine().Time().RealDelta();
     if (frame > 0)
         fps = static_cast<float>(1.0 / frame);

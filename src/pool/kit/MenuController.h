@@ -3,7 +3,7 @@
 // starts and kept across scene loads. Every change of scene it makes passes through the loader scene behind the
 // splash: the splash goes on, the loader scene lets go of what nothing uses any more, then the scene asked for is
 // built and the splash goes off (except for the scene listed first, which keeps its own). It also follows the
-// frame rate with the physics step, quits on the back key and holds the pause.
+// frame rate with the physics step, quits on the back key and holds the pause, which the P key toggles.
 //
 // Scenes are asked for by name, or by their place in `buildScenes` (the order the game registers them in).
 

@@ -84,4 +84,32 @@ void Profile::OnDestroy() {
     turns.Reset();
 }
 
+void ProfileMessenger::Wake() {
+    for (auto* bubble : {myMessage, otherMessage})
+        if (bubble)
+            bubble->GetObject().SetActive(false);
+}
+
+void ProfileMessenger::ShowAndSendMessage(const std::string& message) {
+    StartRoutine(StartShowMessage(myMessage, message));
+    shown.Raise(true, message);
+    auto* shell = Pool::GameManager::Instance;
+    if (auto* relay = ServerController::serverController; relay && shell && !shell->PlayWithAI && !shell->PlayHotseat)
+        relay->Send("ShowOtherMessage", {message});
+}
+
+void ProfileMessenger::ShowOtherMessage(const std::string& message) {
+    StartRoutine(StartShowMessage(otherMessage, message));
+    shown.Raise(false, message);
+}
+
+Routine ProfileMessenger::StartShowMessage(TextMesh3D* text, std::string message) {
+    if (!text)
+        co_return;
+    text->text = message;
+    text->GetObject().SetActive(true);
+    co_await Wait(visibleTime);
+    text->GetObject().SetActive(false);
+}
+
 } // namespace Cuewright

@@ -4,6 +4,7 @@
 // screen panel are the same record; the screen draws one through the view's labels and images.
 
 #include "engine/Object.h"
+#include "engine/Render3D.h"
 #include "engine/Widgets.h"
 
 #include <string>
@@ -38,6 +39,24 @@ public:
 
 private:
     Vantoro::Subscription turns;
+};
+
+// The chat bubbles over the two panels: the local player's phrase is shown and sent to the opponent, whose phrase
+// arrives as "ShowOtherMessage". A bubble hides visibleTime after its phrase; a newer phrase keeps it up.
+class ProfileMessenger : public Vantoro::Component {
+public:
+    Vantoro::TextMesh3D *myMessage = nullptr, *otherMessage = nullptr;
+    float visibleTime = 1.5f;
+    // Raised for every phrase shown (true over the local panel), so the screens can draw it too.
+    Vantoro::Event<bool, std::string> shown;
+
+    void ShowAndSendMessage(const std::string& message);
+    void ShowOtherMessage(const std::string& message);
+
+    void Wake() override;
+
+private:
+    Vantoro::Routine StartShowMessage(Vantoro::TextMesh3D* text, std::string message);
 };
 
 } // namespace Cuewright
