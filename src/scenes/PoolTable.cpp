@@ -211,7 +211,7 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets, TablePh
     }
 }
 
-BallController& BuildBall(Builder& b, Object& parent, int id, TablePhysics& physics) {
+BallController& BuildBall(Builder& b, Object& parent, Object& reflections, int id, TablePhysics& physics) {
     Object& object = parent.AddChild("Ball_" + std::to_string(id));
     auto& body = object.AddComponent<BodyInitializer>();
     body.physics = &physics;
@@ -231,6 +231,15 @@ BallController& BuildBall(Builder& b, Object& parent, int id, TablePhysics& phys
     look.meshScale = Vec3(2 * R);
     look.material = Look("ball", 0xFFFFFF, "ball:" + std::to_string(id));
     look.material.gloss = 0.9f;
+    // Its reflection in the polished cloth: faint, and gone within two radii below the surface.
+    Object& mirrored = reflections.AddChild("Reflaction_" + std::to_string(id));
+    auto& image = mirrored.AddComponent<MeshRenderer3D>();
+    image.mesh = "sphere";
+    image.meshScale = Vec3(2 * R, -2 * R, 2 * R);
+    image.material = Look("reflection", 0xFFFFFF, "ball:" + std::to_string(id));
+    image.material.color.a = 0.32f;
+    image.material.gloss = 2 * R;
+    ball.ballReflaction = &mirrored;
     return ball;
 }
 
@@ -311,8 +320,9 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     cueObject.SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)));
     Object& balls = table.AddChild("Balls");
     std::array<BallController*, 16> rack{};
+    Object& reflections = table.AddChild("BallsReflaction");
     for (int id = 0; id < 16; ++id)
-        rack[id] = &BuildBall(b, balls, id, *result.physics);
+        rack[id] = &BuildBall(b, balls, reflections, id, *result.physics);
 
     cueObject.AddComponent<AudioSource>().clip = AudioClip{"sounds/striker_hit.wav"};
     auto& cue = cueObject.AddComponent<CueController>();

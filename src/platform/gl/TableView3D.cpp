@@ -206,6 +206,28 @@ void main() {
                     : (along < 0.62 ? mix(vec3(0.93, 0.8, 0.6), vec3(0.82, 0.62, 0.38), along)
                     : mix(vec3(0.22, 0.08, 0.05), vec3(0.08, 0.03, 0.02), grain(vec2(floor(along * 60.0), 1.0)) * 0.3 + along * 0.5)));
         gl_FragColor = vec4(shade(base, 0.5, 50.0), 1.0);
+#elif MODE == 10                // a control's face: a rounded, lit plate with a rim; gloss is its width over height
+        vec2 half = vec2(gloss * 0.5, 0.5);
+        vec2 p = (surfaceUv - vec2(0.5)) * vec2(gloss, 1.0);
+        float r = min(0.24, min(half.x, half.y));
+        float d = length(max(abs(p) - (half - vec2(r)), 0.0)) - r;
+        if (d > 0.0) discard;
+        float edge = 1.0 - smoothstep(-0.025, 0.0, d);
+        vec3 c = colour.rgb * (1.18 - 0.45 * surfaceUv.y);
+        c += vec3(0.08) * (1.0 - smoothstep(0.0, 0.35, surfaceUv.y));
+        c = mix(c, vec3(0.93, 0.74, 0.38), smoothstep(-0.07, -0.04, d) * 0.85);
+        gl_FragColor = vec4(c, colour.a * edge);
+#elif MODE == 11                // a round knob or pad: shaded like a dome, with a rim
+        float d = length(surfaceUv - vec2(0.5)) * 2.0;
+        if (d > 1.0) discard;
+        vec2 q = surfaceUv - vec2(0.38, 0.32);
+        vec3 c = colour.rgb * (1.15 - 0.35 * d) + vec3(0.35) * (1.0 - smoothstep(0.0, 0.28, length(q))) * gloss;
+        c = mix(c, vec3(0.93, 0.74, 0.38), smoothstep(0.86, 0.92, d) * 0.8);
+        gl_FragColor = vec4(c, colour.a * (1.0 - smoothstep(0.96, 1.0, d)));
+#elif MODE == 12                // a ball mirrored in the polished cloth, fading with its depth below it
+        vec3 base = texture2D(picture, surfaceUv).rgb;
+        float fade = 1.0 - smoothstep(0.0, gloss, -worldPosition.y);
+        gl_FragColor = vec4(shade(base, 0.0, 1.0) * 0.8, colour.a * fade);
 #elif MODE == 4                 // unlit
         gl_FragColor = colour;
 #else
@@ -356,9 +378,23 @@ private:
         mesh.vertices.release();
     }
 
+    void BindBall(const Material3D& material) {
+        int id = 0;
+        if (material.texture.rfind("ball:", 0) == 0)
+            id = std::atoi(material.texture.c_str() + 5);
+        balls[std::clamp(id, 0, 15)]->bind(0);
+    }
+
+    // Drawn over the opaque things, without keeping depth: see-through, soft-edged or a ghost.
+    static bool Blended(const Material3D& material) {
+        int mode = ModeOf(material);
+        return mode == 7 || mode >= 10 || material.color.a < 1;
+    }
+
     static int ModeOf(const Material3D& material) {
         static const std::map<std::string, int> modes = {{"ball", 1},   {"cloth", 2},  {"wood", 3},  {"unlit", 4},
-                                                         {"shadow", 5}, {"pocket", 6}, {"ghost", 7}, {"cue", 9}};
+                                                         {"shadow", 5}, {"pocket", 6}, {"ghost", 7}, {"cue", 9},
+                                                         {"panel", 10}, {"knob", 11},  {"reflection", 12}};
         auto found = modes.find(material.shader);
         return found == modes.end() ? 0 : found->second;
     }
@@ -427,7 +463,7 @@ private:
         // floor, so the depth test turns away what is hidden before it is shaded.
         std::vector<const DrawMesh*> opaque;
         for (const DrawMesh& mesh : frame->meshes)
-            if (visible(mesh.layer) && ModeOf(mesh.material) != 7 && mesh.material.color.a >= 1)
+            if (visible(mesh.layer) && !Blended(mesh.material))
                 opaque.push_back(&mesh);
         auto extent = [](const DrawMesh* mesh) {
             return glm::length(glm::vec3(mesh->model[0])) + glm::length(glm::vec3(mesh->model[1])) +
@@ -435,21 +471,30 @@ private:
         };
         std::stable_sort(opaque.begin(), opaque.end(),
                          [&](const DrawMesh* a, const DrawMesh* b) { return extent(a) < extent(b); });
+        // The cloth last of all, since it keeps no depth to turn away what would be drawn over it.
+        std::stable_partition(opaque.begin(), opaque.end(),
+                              [](const DrawMesh* mesh) { return ModeOf(mesh->material) != 2; });
+        // The cloth keeps no depth: what lies under it is covered all the same, and the balls' reflections can
+        // then be laid over it wherever nothing stands in front of them.
         for (const DrawMesh* drawn : opaque) {
             const DrawMesh& mesh = *drawn;
             int mode = ModeOf(mesh.material);
-            if (mode == 1) {
-                int id = 0;
-                if (mesh.material.texture.rfind("ball:", 0) == 0)
-                    id = std::atoi(mesh.material.texture.c_str() + 5);
-                balls[std::clamp(id, 0, 15)]->bind(0);
-            }
+            if (mode == 1)
+                BindBall(mesh.material);
+            glDepthMask(mode == 2 ? GL_FALSE : GL_TRUE);
             Draw(mesh.mesh, mesh.model, mode, mesh.material.color, mesh.material.gloss);
         }
-        // Then what blends over them: the balls' contact shadows, the ghost ball, the lines, the texts.
+        // Then what blends over them: the reflections, the balls' contact shadows, the ghost ball, the lines, the
+        // texts, and the controls, in their own order.
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
+        for (const DrawMesh& mesh : frame->meshes) {
+            if (!visible(mesh.layer) || ModeOf(mesh.material) != 12)
+                continue;
+            BindBall(mesh.material);
+            Draw(mesh.mesh, mesh.model, 12, mesh.material.color, mesh.material.gloss);
+        }
         for (const DrawMesh& mesh : frame->meshes) {
             if (!visible(mesh.layer) || ModeOf(mesh.material) != 1)
                 continue;
@@ -462,12 +507,14 @@ private:
             shadow = glm::scale(shadow, glm::vec3(size * 1.9f, 1, size * 1.9f));
             Draw("quad", shadow, 5, Color{0, 0, 0, 0.55f});
         }
-        for (const DrawMesh& mesh : frame->meshes) {
-            int mode = ModeOf(mesh.material);
-            if (!visible(mesh.layer) || (mode != 7 && mesh.material.color.a >= 1))
-                continue;
-            Draw(mesh.mesh, mesh.model, mode, mesh.material.color, mesh.material.gloss);
-        }
+        std::vector<const DrawMesh*> blended;
+        for (const DrawMesh& mesh : frame->meshes)
+            if (visible(mesh.layer) && Blended(mesh.material) && ModeOf(mesh.material) != 12)
+                blended.push_back(&mesh);
+        std::stable_sort(blended.begin(), blended.end(),
+                         [](const DrawMesh* a, const DrawMesh* b) { return a->order < b->order; });
+        for (const DrawMesh* mesh : blended)
+            Draw(mesh->mesh, mesh->model, ModeOf(mesh->material), mesh->material.color, mesh->material.gloss);
         for (const DrawLine& line : frame->lines) {
             if (!visible(line.layer))
                 continue;
@@ -516,7 +563,7 @@ private:
         glDisable(GL_BLEND);
     }
 
-    static constexpr int MODES = 10;
+    static constexpr int MODES = 13;
     QOpenGLShaderProgram programs[MODES];
     QOpenGLShaderProgram* current = nullptr;
     int cameraOf[MODES] = {};

@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Render3D.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
@@ -500,6 +501,7 @@ void BallController::RessetPosition(Vec3 position, bool forceResset) {
         return;
     }
     ballIsOut = false;
+    OnSetBallReflaction(true);
     if (cueController)
         cueController->ballIsOut = false;
     auto& world = World();
@@ -530,7 +532,28 @@ void BallController::RessetPosition(Vec3 position, bool forceResset) {
         world.SetColliderEnabled(id, true);
 }
 
+void BallController::LateUpdate() {
+    if (!ballIsOut)
+        UpdateReflaction();
+}
+
+void BallController::UpdateReflaction() {
+    if (!ballReflaction)
+        return;
+    // Mirrored in the plane of the cloth: y turns over, and so does the turn about x and z.
+    Vec3 p = GetObject().Position();
+    Quat q = GetObject().Rotation();
+    ballReflaction->SetPosition({p.x, -p.y, p.z});
+    ballReflaction->SetRotation(Quat(q.w, -q.x, q.y, -q.z));
+}
+
+void BallController::OnSetBallReflaction(bool show) {
+    if (auto* look = ballReflaction ? ballReflaction->GetComponent<MeshRenderer3D>() : nullptr)
+        look->SetEnabled(show);
+}
+
 void BallController::OnSetHoleSpline(float lenght, int holleId) {
+    OnSetBallReflaction(false);
     HolleController* pocket = HolleController::FindeHoleById(holleId, cueController);
     if (!pocket)
         return;
@@ -569,6 +592,10 @@ void BallController::OnBallIsOut(float stop) {
 }
 
 void BallController::OnCheckHolle() {
+    if (ballReflaction) {
+        Destroy(*ballReflaction);
+        ballReflaction = nullptr;
+    }
     if (!cueController)
         return;
     std::erase(cueController->ballControllers, this);

@@ -96,6 +96,10 @@ public:
     void OnCheckHolle();
     void ForceSetMove(Vec3 position);
     void ShotBall();
+    // The ball mirrored in the polished cloth: it follows the ball, and goes with it into a pocket.
+    Vantoro::Object* ballReflaction = nullptr;
+    void UpdateReflaction();
+    void OnSetBallReflaction(bool show);
 
     // From the table's physics, after the world stepped.
     void OnCollisionEnter(const Vantoro::Contact& contact);
@@ -106,6 +110,7 @@ public:
     Vantoro::Routine StartAnimate();
 
     void Wake() override;
+    void LateUpdate() override;
 
 private:
     void OnActivateCueBall(BodyInitializer& initializer);
