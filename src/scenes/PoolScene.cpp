@@ -130,15 +130,13 @@ void BuildPool(Scene& scene) {
     hud.playAgainButton = button("playAgainButton");
     hud.menuButton = button("menuButton");
     hud.leaveButton = button("leaveButton");
-    hud.chatButton = button("chatButton");
-    hud.cameraToggle = button("cameraToggle");
-    for (int i = 0; i < 6; ++i)
-        hud.chatPhrases.push_back(button(("chatPhrase" + std::to_string(i)).c_str()));
     hud.powerBar = widget("powerBar");
     hud.spinPad = widget("spinPad");
-    hud.elevationSlider = widget("elevationSlider");
-    hud.orbitPad = widget("orbitPad");
-    hud.chatList = widget("chatList");
+    PoolControls controls = BuildPoolControls(scene, table, *hud.menu);
+    hud.cameraToggle = controls.cameraToggle;
+    hud.orbitPad = controls.orbit;
+    hud.elevationSlider = controls.elevation;
+    hud.bubbles = controls.bubbles;
     hud.myPanel = widget("myPanel");
     hud.otherPanel = widget("otherPanel");
     hud.myBubble = widget("myBubble");

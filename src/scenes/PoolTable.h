@@ -6,6 +6,13 @@
 #include "engine/Scene.h"
 
 namespace Cuewright {
+class Button3D;
+class CircularSlider;
+class EnumMessenger;
+class GameMenu;
+class MenuTouch;
+class ProfileMessenger;
+class Slider3D;
 class CueController;
 class GameManager;
 class LogicAI;
@@ -65,6 +72,19 @@ constexpr float PLACEMENT_HEIGHT = 4;
 constexpr float ELEVATION_MIN = 5, ELEVATION_MAX = 45;
 
 } // namespace PoolValues
+
+// The table's world-space controls, drawn by their own camera over the table: the 2D/3D toggle, the 3D view's
+// ring, the elevation, and the chat phrases with the bubbles they feed.
+struct PoolControls {
+    Cuewright::MenuTouch* menu = nullptr;
+    Cuewright::Button3D* cameraToggle = nullptr;
+    Cuewright::CircularSlider* orbit = nullptr;
+    Cuewright::Slider3D* elevation = nullptr;
+    Cuewright::EnumMessenger* chat = nullptr;
+    Cuewright::ProfileMessenger* bubbles = nullptr;
+    Object* root = nullptr;
+};
+PoolControls BuildPoolControls(Scene& scene, PoolTable& table, Cuewright::GameMenu& gameMenu);
 
 // The pool game's accounts: a REST client, the connectivity monitor and the pool sign-in manager, whose requests
 // go to the pool back end (the setting pool.apiBaseUrl, by default the services' own address), answered by the

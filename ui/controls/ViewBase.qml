@@ -13,6 +13,9 @@ Item {
     property bool shown: false
     property real transition: Theme.transition
     property string kind: "fade"
+    // A view over a surface that follows the finger (the pool table) lets presses through untouched: taking the
+    // focus on the way takes the press from under the finger.
+    property bool takesFocusOnPress: true
     // 0 hidden, 1 shown; follows `shown`.
     readonly property alias progress: stage.progress
     default property alias content: stage.data
@@ -25,6 +28,7 @@ Item {
     // A tap on the view's own ground takes focus from a text field, as a phone's keyboard closes.
     MouseArea {
         anchors.fill: parent
+        enabled: view.takesFocusOnPress
         onPressed: mouse => {
             view.forceActiveFocus();
             mouse.accepted = false;

@@ -232,6 +232,7 @@ Item {
         objectName: "hudView"
         anchors.fill: parent
         kind: "fade"
+        takesFocusOnPress: false
 
         Item {
             objectName: "profilesAndChatButtons"
@@ -265,36 +266,6 @@ Item {
                 font.pixelSize: Theme.caption
             }
 
-            IconButton {
-                objectName: "chatButton"
-                x: parent.width - 70
-                y: parent.height - 70
-                width: 54
-                height: 54
-                icon: "../../assets/ui/chat.svg"
-            }
-            Column {
-                objectName: "chatList"
-                visible: false
-                // Left of the cue controls, so it covers none of them.
-                x: parent.width - 330
-                y: parent.height - 80 - height
-                spacing: 6
-                Repeater {
-                    model: ["Good shot!", "Nice try", "Well played", "Hurry up!", "Oops!", "Good game"]
-                    GameButton {
-                        id: phrase
-                        required property int index
-                        required property string modelData
-                        objectName: "chatPhrase" + phrase.index
-                        width: 180
-                        height: 44
-                        text: phrase.modelData
-                        variant: "secondary"
-                        fontSize: Theme.body - 2
-                    }
-                }
-            }
             Bubble { objectName: "myBubble"; x: 90; y: 104 }
             Bubble { objectName: "otherBubble"; x: parent.width - 300; y: 104 }
         }
@@ -322,52 +293,22 @@ Item {
             height: 420
         }
 
-        Column {
+        // The spin marker and the way out; the elevation, the camera toggle, its ring and the chat are the
+        // table's own controls, drawn in its world.
+        SpinPad {
+            objectName: "spinPad"
             x: parent.width - 108
             y: 130
-            spacing: 14
-
-            SpinPad {
-                objectName: "spinPad"
-                width: 92
-                height: 92
-            }
-            GameLabel {
-                width: 92
-                text: "Elevation"
-                color: Theme.textMuted
-                font.pixelSize: Theme.caption
-                horizontalAlignment: Text.AlignHCenter
-            }
-            VerticalSlider {
-                objectName: "elevationSlider"
-                x: 24
-                width: 44
-                height: 150
-                from: 5
-                to: 45
-                value: 5
-            }
-            GameButton {
-                objectName: "cameraToggle"
-                property bool checked: true
-                width: 92
-                height: 48
-                text: checked ? "3D" : "2D"
-                variant: "secondary"
-            }
-            IconButton {
-                objectName: "leaveButton"
-                x: 19
-                width: 54
-                height: 54
-                glyph: "back"
-            }
+            width: 92
+            height: 92
         }
-        OrbitPad {
-            objectName: "orbitPad"
-            x: parent.width - 108 - 120
-            y: parent.height - 130
+        IconButton {
+            objectName: "leaveButton"
+            x: parent.width - 89
+            y: 497
+            width: 54
+            height: 54
+            glyph: "back"
         }
     }
 

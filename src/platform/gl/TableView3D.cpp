@@ -207,10 +207,10 @@ void main() {
                     : mix(vec3(0.22, 0.08, 0.05), vec3(0.08, 0.03, 0.02), grain(vec2(floor(along * 60.0), 1.0)) * 0.3 + along * 0.5)));
         gl_FragColor = vec4(shade(base, 0.5, 50.0), 1.0);
 #elif MODE == 10                // a control's face: a rounded, lit plate with a rim; gloss is its width over height
-        vec2 half = vec2(gloss * 0.5, 0.5);
+        vec2 extent = vec2(gloss * 0.5, 0.5);
         vec2 p = (surfaceUv - vec2(0.5)) * vec2(gloss, 1.0);
-        float r = min(0.24, min(half.x, half.y));
-        float d = length(max(abs(p) - (half - vec2(r)), 0.0)) - r;
+        float r = min(0.24, min(extent.x, extent.y));
+        float d = length(max(abs(p) - (extent - vec2(r)), 0.0)) - r;
         if (d > 0.0) discard;
         float edge = 1.0 - smoothstep(-0.025, 0.0, d);
         vec3 c = colour.rgb * (1.18 - 0.45 * surfaceUv.y);
@@ -392,8 +392,8 @@ private:
     }
 
     static int ModeOf(const Material3D& material) {
-        static const std::map<std::string, int> modes = {{"ball", 1},   {"cloth", 2},  {"wood", 3},  {"unlit", 4},
-                                                         {"shadow", 5}, {"pocket", 6}, {"ghost", 7}, {"cue", 9},
+        static const std::map<std::string, int> modes = {{"ball", 1},   {"cloth", 2},  {"wood", 3},       {"unlit", 4},
+                                                         {"shadow", 5}, {"pocket", 6}, {"ghost", 7},      {"cue", 9},
                                                          {"panel", 10}, {"knob", 11},  {"reflection", 12}};
         auto found = modes.find(material.shader);
         return found == modes.end() ? 0 : found->second;
@@ -666,19 +666,35 @@ std::uint64_t TableView3D::FramesDrawn() {
 }
 
 void TableView3D::mousePressEvent(QMouseEvent* event) {
+    held = true;
+    last = event->scenePosition();
     if (Engine::Exists())
-        Engine::Get().GetInput().PushPointer(true, {event->scenePosition().x(), event->scenePosition().y()});
+        Engine::Get().GetInput().PushPointer(true, {last.x(), last.y()});
     event->accept();
 }
 
 void TableView3D::mouseMoveEvent(QMouseEvent* event) {
+    last = event->scenePosition();
     if (Engine::Exists())
-        Engine::Get().GetInput().PushPointerMove({event->scenePosition().x(), event->scenePosition().y()});
+        Engine::Get().GetInput().PushPointerMove({last.x(), last.y()});
 }
 
 void TableView3D::mouseReleaseEvent(QMouseEvent* event) {
+    held = false;
+    last = event->scenePosition();
     if (Engine::Exists())
-        Engine::Get().GetInput().PushPointer(false, {event->scenePosition().x(), event->scenePosition().y()});
+        Engine::Get().GetInput().PushPointer(false, {last.x(), last.y()});
+}
+
+// A press taken away by another item still ends, where the finger was last seen: otherwise the table would think
+// it held for ever.
+void TableView3D::mouseUngrabEvent() {
+    if (!held)
+        return;
+    held = false;
+    setKeepMouseGrab(false);
+    if (Engine::Exists())
+        Engine::Get().GetInput().PushPointer(false, {last.x(), last.y()});
 }
 
 void GlRender3D::Submit(const Frame3D& frame) {

@@ -7,6 +7,7 @@
 
 #include "engine/Render3D.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRect>
@@ -36,6 +37,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
 
 private:
     void Attach(QQuickWindow* window);
@@ -47,6 +49,8 @@ private:
     std::shared_ptr<const Frame3D> frame, drawn;
     QRect area;
     std::vector<QPointer<QQuickItem>> covered;
+    bool held = false;
+    QPointF last;
 };
 
 class GlRender3D : public Render3DPort {

@@ -172,9 +172,10 @@ void Menu::ResetAll() {
 
 void Menu::CheckButtonDown() {
     curentCollider = FindCollider();
+    // Even the backdrop keeps the press from the table underneath.
+    pressTaken = curentCollider != nullptr;
     if (!curentCollider || curentCollider == wall)
         return;
-    pressTaken = true;
     for (CircularSlider* slider : circularSliders)
         if (slider && slider->OnButtonDown(curentHit))
             return;

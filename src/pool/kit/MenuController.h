@@ -43,7 +43,8 @@ public:
     std::string loader = "Loader";
     std::string game = "Game";
     Vantoro::Camera3D* loaderCamera = nullptr;
-    Vantoro::Camera3D* guiCamera = nullptr;
+    // The camera of the world-space menus; it goes with its scene.
+    Vantoro::Weak<Vantoro::Camera3D> guiCamera;
     bool IsFirstTimeStarted = false;
     bool isPaused = false;
     std::string levelName;

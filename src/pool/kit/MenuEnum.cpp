@@ -179,8 +179,9 @@ Routine EnumMessenger::Close() {
     co_await Wait(0.3);
     inProcess = false;
     isOpened = false;
+    // The list's button looks closed again: its state is on while the list is shut.
     if (enumButton) {
-        enumButton->state = false;
+        enumButton->state = true;
         enumButton->Convert();
     }
 }

@@ -315,6 +315,16 @@ void GameManager::ActivateMenuButtons(bool value) {
     }
 }
 
+bool GameManager::ReceiveMessage(const std::string& message, Button&) {
+    if (message == "PlayAgain")
+        PlayAgain();
+    else if (message == "GetMenu")
+        GetMenu();
+    else
+        return false;
+    return true;
+}
+
 void GameManager::PlayAgain() {
     if (myProfile)
         myProfile->wantToPlayAgain = true;

@@ -4,6 +4,7 @@
 // names, coins and high scores, the groups, and the settlement when the match ends. In training there is none.
 
 #include "engine/Object.h"
+#include "pool/kit/Menu.h"
 #include "pool/session/Profile.h"
 #include "pool/session/Settlement.h"
 
@@ -19,7 +20,7 @@ namespace Cuewright {
 class BallController;
 class CueController;
 
-class GameManager : public Vantoro::Component {
+class GameManager : public Vantoro::Component, public MessageTarget {
 public:
     static GameManager* _Inst;
     CueController* cueController = nullptr;
@@ -69,6 +70,8 @@ public:
     void SetBallType(int type);
     void ActivateMenuButtons(bool value);
     void PlayAgain();
+    // "PlayAgain" and "GetMenu" from the end-of-match buttons.
+    bool ReceiveMessage(const std::string& message, Button& sender) override;
     void GetMenu();
 
     void Wake() override;

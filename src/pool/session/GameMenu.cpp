@@ -9,6 +9,16 @@
 
 namespace Cuewright {
 
+bool GameMenu::ReceiveMessage(const std::string& message, Button& sender) {
+    if (message == "GetMenu")
+        GetMenu();
+    else if (message == "ChangeCamera")
+        ChangeCamera(sender.state);
+    else
+        return false;
+    return true;
+}
+
 void GameMenu::GetMenu() {
     auto* shell = Vantoro::Pool::GameManager::Instance;
     auto* relay = ServerController::serverController;

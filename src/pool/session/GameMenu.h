@@ -4,12 +4,13 @@
 // opponent, whose side credits it once; leaving training simply goes back.
 
 #include "engine/Object.h"
+#include "pool/kit/Menu.h"
 
 namespace Cuewright {
 
 class GameManager;
 
-class GameMenu : public Vantoro::Component {
+class GameMenu : public Vantoro::Component, public MessageTarget {
 public:
     bool is3D = true;
     // Gone in training, which has no referee.
@@ -17,6 +18,8 @@ public:
 
     void GetMenu();
     void ChangeCamera(bool threeD) { is3D = threeD; }
+    // "GetMenu" from the leave button, "ChangeCamera" from the 2D/3D toggle.
+    bool ReceiveMessage(const std::string& message, Button& sender) override;
 };
 
 } // namespace Cuewright

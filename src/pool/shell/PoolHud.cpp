@@ -3,8 +3,11 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
+#include "pool/kit/Menu.h"
+#include "pool/kit/Sliders.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/GameMenu.h"
+#include "pool/session/Profile.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
@@ -46,27 +49,16 @@ void PoolHud::Wire() {
             shell->GoHome();
     });
     leaveButton.AddSceneAction([this] { Leave(); });
-    chatButton.AddSceneAction([this] { chatList.SetActive(!chatList.IsActive()); });
-    // Each phrase's action names it by its place: a copy of the button inside its own action would keep it alive.
-    for (std::size_t i = 0; i < chatPhrases.size(); ++i)
-        chatPhrases[i].AddSceneAction([this, i] {
-            chatList.SetActive(false);
-            std::string text = AsText(chatPhrases[i].Get("text"));
-            ShowBubble(myBubble, text);
-            if (auto* current = ServerController::serverController;
-                current && !shell->PlayWithAI && !shell->PlayHotseat)
-                current->Send("ShowOtherMessage", {text});
-        });
-    if (relay && relay->serverMessenger)
-        wiring += relay->serverMessenger->otherMessage.Add([this](std::string text) { ShowBubble(otherBubble, text); });
-    cameraToggle.AddSceneAction([this] {
-        bool threeD = !AsBool(cameraToggle.Get("checked"));
-        cameraToggle.Set("checked", threeD);
-        if (menu)
-            menu->ChangeCamera(threeD);
-        cue->SetCamera(threeD);
-        orbitPad.SetActive(threeD);
-    });
+    // The chat list's phrases and the opponent's come out as the screen's bubbles.
+    if (bubbles) {
+        wiring += bubbles->shown.Add(
+            [this](bool mine, std::string text) { ShowBubble(mine ? myBubble : otherBubble, text); });
+        if (relay && relay->serverMessenger)
+            wiring += relay->serverMessenger->otherMessage.Add([this](std::string text) {
+                if (bubbles)
+                    bubbles->ShowOtherMessage(text);
+            });
+    }
     wiring += powerBar.Connect("moved", [this] {
         if (power)
             power->MoveForceSlider(static_cast<float>(AsNumber(powerBar.Get("value"))));
@@ -84,14 +76,11 @@ void PoolHud::Wire() {
             cue->cueBallPivot->SlideBallPivot(static_cast<float>(AsNumber(spinPad.Get("spinY"))),
                                               -static_cast<float>(AsNumber(spinPad.Get("spinX"))));
     });
-    wiring += elevationSlider.Connect("moved", [this] {
-        if (cue->cueVerticalControll)
-            cue->cueVerticalControll->MoveForceSlider(static_cast<float>(AsNumber(elevationSlider.Get("value"))));
-    });
-    chatList.SetActive(false);
-    // The camera toggle sends its stored state once, which is what lights a view.
-    bool threeD = GetEngine().Prefs().GetInt("Current Camera", 1) == 1;
-    cameraToggle.Set("checked", threeD);
+    if (elevationSlider)
+        wiring += elevationSlider->MoveSlider.Add([this](Cuewright::MySlider& slider) {
+            if (cue->cueVerticalControll)
+                cue->cueVerticalControll->MoveForceSlider(slider.Value);
+        });
 }
 
 void PoolHud::Leave() {
@@ -150,22 +139,20 @@ void PoolHud::Update() {
     // The phone's back key leaves the pool game.
     if (GetEngine().GetInput().KeyDown(Key::Back))
         GetEngine().Quit();
-    // Both views stay dark until the camera toggle sends its state, once the table has woken.
-    if (cue && cue->IsActiveAndEnabled() && !cameraSent) {
-        cameraSent = true;
-        bool threeD = AsBool(cameraToggle.Get("checked"));
-        cue->SetCamera(threeD);
-        orbitPad.SetActive(threeD);
-    }
+    // The toggle names the view it shows; the ring turns only the view along the cue.
+    if (cameraToggle && cameraToggle->text)
+        cameraToggle->text->text = cameraToggle->state ? "3D" : "2D";
+    if (orbitPad && cue && orbitPad->GetObject().ActiveSelf() != cue->is3D)
+        orbitPad->GetObject().SetActive(cue->is3D);
     if (ServerController::serverController) {
         WritePanel(myPanel, true);
         WritePanel(otherPanel, false);
         if (referee)
             prizeLabel.SetText(referee->prize);
     }
-    if (orbit && AsBool(orbitPad.Get("held")))
-        orbit->Rotate3DCamera(static_cast<float>(AsNumber(orbitPad.Get("dx"))),
-                              static_cast<float>(AsNumber(orbitPad.Get("dz"))),
+    // The ring's up is the screen's: pushing it up tilts the view down towards the table.
+    if (orbit && orbitPad && orbitPad->isSelected)
+        orbit->Rotate3DCamera(-orbitPad->displacementZ, orbitPad->displacementX,
                               static_cast<float>(GetEngine().Time().Delta()));
     if (ui && ui->winningShown && !lastWinningShown && referee) {
         auto* relay = ServerController::serverController;

@@ -1,7 +1,7 @@
 #pragma once
 // The pool screens' wiring: the home screen's mode buttons, the sign-in form's way on, and, during a match, the
-// HUD's controls (power bar, spin marker, elevation, camera toggle and orbit, leave, chat) and its two player
-// panels, written from the referee's records every frame.
+// HUD's screen controls (power bar, spin marker, leave), the table's world-space ones (elevation, camera toggle
+// and orbit, chat), and its two player panels, written from the referee's records every frame.
 
 #include "core/Popup.h"
 #include "engine/Object.h"
@@ -11,6 +11,10 @@
 #include <vector>
 
 namespace Cuewright {
+class Button3D;
+class CircularSlider;
+class ProfileMessenger;
+class Slider3D;
 class CueController;
 class CueForce;
 class GameManager;
@@ -37,10 +41,14 @@ public:
     Cuewright::GameMenu* menu = nullptr;
 
     Button trainingButton, playWithAIButton, hotseatButton, loginButton, playOfflineButton, playAgainButton, menuButton,
-        leaveButton, chatButton, cameraToggle;
+        leaveButton;
     Button forgotPasswordButton, createAccountButton, signUpButton, signUpBackButton, logoutButton;
-    std::vector<Button> chatPhrases;
-    Widget powerBar, spinPad, elevationSlider, orbitPad, chatList, myPanel, otherPanel, myBubble, otherBubble;
+    Widget powerBar, spinPad, myPanel, otherPanel, myBubble, otherBubble;
+    // In the table's world.
+    Cuewright::Button3D* cameraToggle = nullptr;
+    Cuewright::CircularSlider* orbitPad = nullptr;
+    Cuewright::Slider3D* elevationSlider = nullptr;
+    Cuewright::ProfileMessenger* bubbles = nullptr;
     Label homeCoins, homePlayerName, prizeLabel, winnerTitle, winnerCoins;
 
     void Wire();
@@ -53,7 +61,6 @@ private:
     Routine HideBubble(Widget bubble, std::string text);
     Subscriptions wiring;
     bool lastWinningShown = false;
-    bool cameraSent = false;
     bool tableCleared = false;
     std::string shownName;
     int shownCoins = -1;

@@ -201,6 +201,12 @@ void CueController::ControleCueThenDraw() {
     glm::vec2 pointer = input.PointerPosition();
     glm::vec2 screenSpeed = pointer - lastPointer;
     lastPointer = pointer;
+    // A press on one of the table's controls is theirs, from its start to its release.
+    if (menu && (menu->PressTaken() || (input.PointerDown() && menu->FindCollider()))) {
+        if (input.PointerUp())
+            SetCanControlCue(true);
+        return;
+    }
     if (!canControl) {
         cueDisplacement = 0;
     } else {
@@ -306,6 +312,13 @@ void CueController::OnHideLineAndSphere() {
     for (auto* line : {firstCollisionLine, secondCollisionLine, ballCollisionLine})
         if (line)
             line->SetEnabled(false);
+}
+
+bool CueController::ReceiveMessage(const std::string& message, Button& sender) {
+    if (message != "SetCamera")
+        return false;
+    SetCamera(sender.state);
+    return true;
 }
 
 void CueController::SetCamera(bool state) {

@@ -11,6 +11,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Render3D.h"
+#include "pool/kit/Menu.h"
 #include "pool/table/AnimationCurve.h"
 #include "pool/table/BallController.h"
 #include "pool/table/VectorOperator.h"
@@ -52,8 +53,12 @@ private:
     }
 };
 
-class CueController : public Vantoro::Component {
+class CueController : public Vantoro::Component, public MessageTarget {
 public:
+    // The world-space controls: a press that began on one of them is not the cue's.
+    Menu* menu = nullptr;
+    // "SetCamera" from the camera toggle: its state is the 3D view.
+    bool ReceiveMessage(const std::string& message, Button& sender) override;
     float ballsDistance = 0.005f;
     float cueMaxDisplacement = 9;
     float ballMaxVelocity = 85;
