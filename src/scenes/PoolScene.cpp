@@ -132,6 +132,7 @@ void BuildPool(Scene& scene) {
     hud.leaveButton = button("leaveButton");
     hud.powerBar = widget("powerBar");
     hud.spinPad = widget("spinPad");
+    hud.pausedBanner = widget("pausedBanner");
     PoolControls controls = BuildPoolControls(scene, table, *hud.menu);
     hud.cameraToggle = controls.cameraToggle;
     hud.orbitPad = controls.orbit;

@@ -6,6 +6,8 @@ import "../controls"
 Item {
     id: panel
 
+    // A picture's address: a downloaded one, or one of the game's faces.
+    property string avatar: ""
     property string playerName: ""
     property string coins: "0"
     property string highScore: "0"
@@ -82,10 +84,21 @@ Item {
             }
             GameLabel {
                 anchors.centerIn: parent
+                visible: picture.status !== Image.Ready
                 text: panel.playerName.length > 0 ? panel.playerName.charAt(0).toUpperCase() : "?"
                 font.pixelSize: Theme.title
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
+            }
+            // The player's picture, already round; the initial shows until it has loaded.
+            Image {
+                id: picture
+                anchors.fill: parent
+                source: panel.avatar
+                sourceSize: Qt.size(100, 100)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                cache: true
             }
         }
         Rectangle {

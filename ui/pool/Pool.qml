@@ -312,6 +312,38 @@ Item {
         }
     }
 
+    // The kit's pause (the P key): the table stands still under it.
+    Rectangle {
+        objectName: "pausedBanner"
+        visible: false
+        anchors.fill: parent
+        color: Qt.rgba(0.05, 0.02, 0.03, 0.55)
+        // Nothing under it moves while the table stands still.
+        MouseArea { anchors.fill: parent }
+        Panel {
+            anchors.centerIn: parent
+            width: 300
+            height: 120
+            Column {
+                anchors.centerIn: parent
+                spacing: 6
+                GameLabel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Paused"
+                    font.pixelSize: Theme.display
+                    font.bold: true
+                    color: Theme.goldLight
+                }
+                GameLabel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Press P to play on"
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.caption + 2
+                }
+            }
+        }
+    }
+
     PopupView {
         objectName: "popup"
     }

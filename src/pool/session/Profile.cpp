@@ -2,12 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/Settings.h"
+#include "engine/Texture.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Cuewright {
 
@@ -15,6 +17,26 @@ using namespace Vantoro;
 
 GameManager* Profile::gameManager() const {
     return GameManager::_Inst;
+}
+
+void Profile::SetAvatar(const std::shared_ptr<Texture>& texture) {
+    if (!texture || texture->Empty())
+        return;
+    // A square picture cut to the panel's disc, with a soft edge a pixel wide.
+    int side = std::min(texture->Width(), texture->Height());
+    auto round = std::make_shared<Texture>(side, side);
+    int left = (texture->Width() - side) / 2, top = (texture->Height() - side) / 2;
+    float radius = side / 2.0f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            float dx = x + 0.5f - radius, dy = y + 0.5f - radius;
+            float inside = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            std::uint32_t rgba = texture->GetPixel(left + x, top + y);
+            auto alpha = static_cast<std::uint32_t>((rgba & 0xFF) * inside);
+            round->SetPixel(x, y, (rgba & 0xFFFFFF00u) | alpha);
+        }
+    round->Apply();
+    avatar = round;
 }
 
 void Profile::OnAwakeGameManager() {

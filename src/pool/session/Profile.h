@@ -7,8 +7,13 @@
 #include "engine/Render3D.h"
 #include "engine/Widgets.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Vantoro {
+class Texture;
+}
 
 namespace Cuewright {
 
@@ -22,8 +27,11 @@ public:
     float timeSlider = 0;
     // The icons in slot order: ball numbers (8 for the black).
     std::vector<int> guiBalls;
+    // The player's picture, cut round, once it has downloaded; none shows the panel's own.
+    std::shared_ptr<Vantoro::Texture> avatar;
 
     void OnAwakeGameManager();
+    void SetAvatar(const std::shared_ptr<Vantoro::Texture>& texture);
     void SetActive(bool value);
     void AddGuiBall(int id);
     void RemoveGuiBall(int id);

@@ -2,10 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
+#include "pool/DownloadHandler.h"
+#include "pool/kit/MenuController.h"
 #include "pool/session/BallsPositionText.h"
 #include "pool/session/GameManager.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
+#include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
 #include "pool/table/HolleController.h"
 #include "pool/table/LogicAI.h"
@@ -88,6 +92,12 @@ void ServerController::Receive(const PeerMessage& message) {
         avatarURL = *ArgAs<std::string>(a, 8);
         otherAvatarURL = *ArgAs<std::string>(a, 9);
         forceDisconnectPaid = false;
+        if (auto* kit = MenuControllerGenerator::controller) {
+            kit->avatarURL = avatarURL;
+            kit->otherAvatarURL = otherAvatarURL;
+        }
+        DownloadAvatar(true);
+        DownloadAvatar(false);
     } else if (name == "StartGame") {
         OnChangeQueueClient(isMyQueue);
     } else if (name == "DeletePlayerClient") {
@@ -256,6 +266,37 @@ void ServerMessenger::Apply(const std::string& name, const std::vector<Arg>& a) 
         cue.SetCueControlFromNetwork(*ArgAs<glm::quat>(a, 0), *ArgAs<glm::vec3>(a, 1), {offset.x, offset.y},
                                      *ArgAs<float>(a, 3));
     }
+}
+
+void ServerController::DownloadAvatar(bool own) {
+    auto* downloads = Pool::DownloadHandler::Instance();
+    std::string link = own ? avatarURL : otherAvatarURL;
+    if (link.empty() || !downloads)
+        return;
+    auto request = std::make_shared<Pool::ImageData>();
+    request->imageUrl = link;
+    request->uniqueName = link;
+    Weak<ServerController> self(this);
+    request->onGetImageCompletion = [self, own, link](std::shared_ptr<Pool::Sprite> sprite) {
+        if (!self)
+            return;
+        if (!sprite || !sprite->texture) {
+            Log::Warning("The {0} avatar did not download", own ? "player's" : "opponent's");
+            return;
+        }
+        if (auto* kit = MenuControllerGenerator::controller) {
+            (own ? kit->avatarTexture : kit->otherAvatarTexture) = sprite->texture;
+            if (own)
+                self->GetEngine().Prefs().SetString("PoolGameAvatarURL", link);
+        }
+        if (auto* referee = GameManager::_Inst)
+            if (Profile* panel = own ? referee->myProfile : referee->otherProfile)
+                panel->SetAvatar(sprite->texture);
+        if (auto* shell = Pool::GameManager::Instance; shell && shell->uiManager)
+            if (Profile* panel = own ? shell->uiManager->myProfile : shell->uiManager->otherProfile)
+                panel->SetAvatar(sprite->texture);
+    };
+    downloads->DownlaodImage(request);
 }
 
 } // namespace Cuewright

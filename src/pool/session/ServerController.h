@@ -50,6 +50,8 @@ public:
     void ChangeQueueEvent(bool myTurn) { OnChangeQueueEvent.Raise(myTurn); }
     // What the transport delivered (already checked against the message set).
     void Receive(const PeerMessage& message);
+    // Both players' pictures, once the pair is known; each lands on its panels, a failure leaves them as they are.
+    void DownloadAvatar(bool own);
 
     void OnDestroy() override;
 };

@@ -3,7 +3,9 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
+#include "engine/Texture.h"
 #include "pool/kit/Menu.h"
+#include "pool/kit/MenuController.h"
 #include "pool/kit/Sliders.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/GameMenu.h"
@@ -120,6 +122,14 @@ void PoolHud::WritePanel(const Widget& panel, bool mine) {
     for (int id : profile->guiBalls)
         balls += (balls.empty() ? "" : ",") + std::to_string(id);
     panel.Set("ballText", balls);
+    // The downloaded picture when there is one, else one of the game's faces, the same for the same name.
+    const Cuewright::Profile* pictured = world && world->avatar ? world : profile;
+    auto faceOf = [](const std::string& name) { return std::hash<std::string>{}(name) % 8; };
+    std::size_t index = faceOf(profile->playerName);
+    if (!mine && ui->myProfile && index == faceOf(ui->myProfile->playerName))
+        index = (index + 4) % 8;
+    std::string face = "../../assets/ui/avatars/avatar_" + std::to_string(index) + ".svg";
+    panel.Set("avatar", pictured->avatar ? pictured->avatar->Address() : face);
 }
 
 void PoolHud::Update() {
@@ -136,6 +146,9 @@ void PoolHud::Update() {
         homePlayerName.SetText(name);
         homeCoins.SetText(std::to_string(coins));
     }
+    if (auto* kit = Cuewright::MenuControllerGenerator::controller; kit && pausedBanner)
+        if (pausedBanner.IsActive() != kit->isPaused)
+            pausedBanner.SetActive(kit->isPaused);
     // The phone's back key leaves the pool game.
     if (GetEngine().GetInput().KeyDown(Key::Back))
         GetEngine().Quit();

@@ -43,7 +43,7 @@ public:
     Button trainingButton, playWithAIButton, hotseatButton, loginButton, playOfflineButton, playAgainButton, menuButton,
         leaveButton;
     Button forgotPasswordButton, createAccountButton, signUpButton, signUpBackButton, logoutButton;
-    Widget powerBar, spinPad, myPanel, otherPanel, myBubble, otherBubble;
+    Widget powerBar, spinPad, myPanel, otherPanel, myBubble, otherBubble, pausedBanner;
     // In the table's world.
     Cuewright::Button3D* cameraToggle = nullptr;
     Cuewright::CircularSlider* orbitPad = nullptr;

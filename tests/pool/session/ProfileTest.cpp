@@ -1,5 +1,7 @@
 #include "pool/session/Profile.h"
 
+#include "engine/Texture.h"
+
 #include <gtest/gtest.h>
 
 namespace Cuewright {
@@ -25,6 +27,25 @@ TEST(Profile, IconsStayPackedAndTheLastOfAGroupLeavesTheBlack) {
     EXPECT_EQ(world.guiBalls, std::vector<int>{8}) << "a ball that is not on the panel changes nothing";
     world.RemoveGuiBall(8);
     EXPECT_TRUE(world.guiBalls.empty());
+}
+
+TEST(Profile, APictureIsCutToTheDiscFromItsMiddleAndAnEmptyOneLeavesThePanelAsItIs) {
+    Profile panel;
+    panel.SetAvatar(std::make_shared<Vantoro::Texture>());
+    EXPECT_EQ(panel.avatar, nullptr);
+
+    // A wide picture: its middle square is taken, opaque inside the disc and clear at the corners.
+    auto wide = std::make_shared<Vantoro::Texture>(40, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            wide->SetPixel(x, y, x < 10 || x >= 30 ? 0xFF0000FFu : 0x00FF00FFu);
+    panel.SetAvatar(wide);
+    ASSERT_NE(panel.avatar, nullptr);
+    EXPECT_EQ(panel.avatar->Width(), 20);
+    EXPECT_EQ(panel.avatar->Height(), 20);
+    EXPECT_EQ(panel.avatar->GetPixel(10, 10), 0x00FF00FFu);
+    EXPECT_EQ(panel.avatar->GetPixel(0, 0) & 0xFF, 0u);
+    EXPECT_EQ(panel.avatar->GetPixel(19, 19) & 0xFF, 0u);
 }
 
 } // namespace
