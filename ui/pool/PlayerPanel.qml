@@ -95,7 +95,8 @@ Item {
                 id: picture
                 anchors.fill: parent
                 source: panel.avatar
-                sourceSize: Qt.size(100, 100)
+                sourceSize.width: 100
+                sourceSize.height: 100
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 cache: true
