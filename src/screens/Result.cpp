@@ -13,6 +13,8 @@
 #include "engine/Views.h"
 #include "match/GameManager.h"
 #include "match/rooms/RoomClient.h"
+#include "meta/tournaments/TournamentHandler.h"
+#include "meta/tournaments/TournamentManager.h"
 #include "screens/UIFxManager.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
@@ -48,7 +50,10 @@ void UiManager::OnExitGame() {
         bool rewardWaits = std::any_of(endReawrdScreen.begin(), endReawrdScreen.end(),
                                        [mode](const auto& reward) { return reward.second == mode; });
         if (!rewardWaits) {
+            // The leaderboard is loaded afresh, so the match just played shows on it.
             GetEngine().Views().Send("ShowLeaderboardScreen");
+            if (hub->tournamentManager && hub->tournamentManager->tournamentHandler)
+                hub->tournamentManager->tournamentHandler->GotoTournament(static_cast<int>(mode));
             return;
         }
     }

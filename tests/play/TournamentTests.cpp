@@ -199,6 +199,33 @@ TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {
     EXPECT_EQ(Hub().TournamentCurrentMode, Carrom::TournamentMode::TOURNAMENT_PRO);
     // Nobody else is looking: the computer takes the other seat.
     Await("hudScreenView", 60);
+
+    // Played to the end, the match counts for the tournament, and the screens go back to its leaderboard.
+    std::string tournament = RunningId(WebService::sessionToken);
+    Do("autoplay on");
+    Await("match-over", 240);
+    Do("autoplay off");
+    bool won = Run("state")["match"]["winner"].GetInteger().value_or(-1) ==
+               Run("state")["match"]["mySeat"].GetInteger().value_or(-2);
+    ASSERT_TRUE(Until(20, [&] {
+        Json own = Call("GET", "/v1/tournament/leaderBoard/" + tournament, "", WebService::sessionToken)["userData"];
+        return own["rank"].GetInteger().value_or(0) > 0;
+    })) << "the result report reached the tournament";
+    Json limits = Call("GET", "/v1/tournament/checkUserCanPlay/" + tournament, "", WebService::sessionToken)["data"];
+    EXPECT_EQ(limits["gamesLimitCount"].GetInteger().value_or(0), 1) << limits.Dump();
+    if (won) {
+        Json own = Call("GET", "/v1/tournament/leaderBoard/" + tournament, "", WebService::sessionToken)["userData"];
+        EXPECT_GE(own["points"].GetInteger().value_or(0), 10) << own.Dump();
+    }
+    Await("winningScreenView", 10);
+    ASSERT_TRUE(Until(15, [&] { return Shown("resultHomeButton"); })) << "the result screen's way out";
+    Do("picture /tmp/carrom-tournament-result.png");
+    Do("tap resultHomeButton");
+    Await("leaderboardUIView", 20);
+    EXPECT_TRUE(Until(15, [&] {
+        return !AsText(Widget::Require<Widget>(Root(), "playerRankObject").Get("row")).empty();
+    })) << "the player's row is pinned";
+    Do("picture /tmp/carrom-tournament-after-match.png");
 }
 
 } // namespace

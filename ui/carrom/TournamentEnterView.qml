@@ -120,7 +120,7 @@ ViewBase {
                         model: grid.cells
                         PrizeCell {
                             required property var modelData
-                            width: (parent.width - 2 * Theme.spacing) / 3
+                            width: (grid.width - 2 * Theme.spacing) / 3
                             rank: modelData.rank
                             prize: modelData.prize
                             place: modelData.place
