@@ -12,60 +12,68 @@ namespace {
 
 using Ordered = nlohmann::ordered_json;
 
-// Deeper documents are refused before parsing: nothing the game reads nests this far, and the conversion below
-// recurses.
-constexpr int MAX_DEPTH = 96;
+// Deeper documents are refused: nothing the game reads nests this far, and a value's copy and destruction recurse.
+constexpr std::size_t MAX_DEPTH = 96;
 
-bool WithinDepth(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MAX_DEPTH)
-                return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
+// Builds the values straight from the parser's events, with no document of the parser's own in between, so a long
+// reply (a leaderboard of thousands of rows) is read in one pass and one copy. The numbers are kept as the parser
+// reads them: signed, unsigned past the signed range, or with a fraction.
+class Builder : public nlohmann::json_sax<Ordered> {
+public:
+    std::optional<Json> result;
+
+    bool null() override { return Put(Json()); }
+    bool boolean(bool value) override { return Put(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Put(Json(static_cast<long long>(value))); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return Put(value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                       ? Json(static_cast<long long>(value))
+                       : Json(static_cast<unsigned long long>(value)));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
+    bool string(string_t& value) override { return Put(Json(std::move(value))); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Object()); }
+    bool key(string_t& name) override {
+        open.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json(Json::Array{})); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    struct Container {
+        Json value;
+        std::string key;
+    };
+    std::vector<Container> open;
+
+    bool Open(Json container) {
+        if (open.size() >= MAX_DEPTH)
+            return false;
+        open.push_back({std::move(container), {}});
+        return true;
+    }
+    bool Close() {
+        Json done = std::move(open.back().value);
+        open.pop_back();
+        return Put(std::move(done));
+    }
+    bool Put(Json value) {
+        if (open.empty()) {
+            result = std::move(value);
+            return true;
         }
+        Container& top = open.back();
+        if (Json::Array* items = top.value.GetArray())
+            items->push_back(std::move(value));
+        else
+            top.value.Set(std::move(top.key), std::move(value));
+        return true;
     }
-    return true;
-}
-
-Json FromOrdered(const Ordered& value) {
-    switch (value.type()) {
-    case Ordered::value_t::boolean: return Json(value.get<bool>());
-    case Ordered::value_t::number_integer: return Json(value.get<std::int64_t>());
-    case Ordered::value_t::number_unsigned: {
-        auto number = value.get<std::uint64_t>();
-        return number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                   ? Json(static_cast<long long>(number))
-                   : Json(static_cast<unsigned long long>(number));
-    }
-    case Ordered::value_t::number_float: return Json(value.get<double>());
-    case Ordered::value_t::string: return Json(value.get<std::string>());
-    case Ordered::value_t::array: {
-        Json::Array items;
-        items.reserve(value.size());
-        for (auto& item : value)
-            items.push_back(FromOrdered(item));
-        return Json(std::move(items));
-    }
-    case Ordered::value_t::object: {
-        Json object = Json::Object();
-        for (auto& [key, member] : value.items())
-            object.Set(key, FromOrdered(member));
-        return object;
-    }
-    default: return Json();
-    }
-}
+};
 
 Ordered ToOrdered(const Json& value) {
     if (auto b = value.GetBool())
@@ -190,12 +198,15 @@ std::string Json::Dump() const {
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
-    if (!WithinDepth(text))
+    Builder builder;
+    try {
+        if (!Ordered::sax_parse(text.begin(), text.end(), &builder))
+            return std::nullopt;
+    } catch (const std::exception&) {
+        // The parser reports its faults to the builder; anything else it throws is a failure too.
         return std::nullopt;
-    Ordered parsed = Ordered::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded())
-        return std::nullopt;
-    return FromOrdered(parsed);
+    }
+    return std::move(builder.result);
 }
 
 } // namespace Vantoro

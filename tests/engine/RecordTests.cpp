@@ -67,6 +67,7 @@ TEST(Record, UnreadableTextIsNoRecord) {
     std::string deep(5000, '[');
     EXPECT_FALSE(Json::Parse(deep));
     EXPECT_FALSE(Json::Parse("{\"a\":" + std::string(200, '[') + std::string(200, ']') + "}"));
+    EXPECT_TRUE(Json::Parse(std::string(90, '[') + std::string(90, ']'))) << "a nesting within the limit still reads";
 }
 
 TEST(Text, FormatFillsNumberedAndPlainPlaces) {

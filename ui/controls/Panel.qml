@@ -19,11 +19,14 @@ Item {
         blur: 18
         offsetY: 8
         strength: 0.6
+        hollow: true
+        layers: 4
     }
 
-    // The rim: lit at the top, darkening down the sides.
+    // The rim: lit at the top, darkening down the sides. A well's rim is one pixel, drawn as a ring alone.
     Rectangle {
         anchors.fill: parent
+        visible: !panel.inset
         radius: panel.radius
         border.color: Qt.rgba(0, 0, 0, 0.5)
         border.width: 1
@@ -32,6 +35,15 @@ Item {
             GradientStop { position: 0.5; color: panel.inset ? Qt.rgba(0, 0, 0, 0.3) : Theme.surfaceRim }
             GradientStop { position: 1; color: panel.inset ? Qt.rgba(1, 1, 1, 0.12) : Theme.surfaceRimDark }
         }
+    }
+
+    Rectangle {
+        visible: panel.inset
+        anchors.fill: parent
+        radius: panel.radius
+        color: "transparent"
+        border.color: Qt.rgba(0, 0, 0, 0.6)
+        border.width: 1
     }
 
     Rectangle {

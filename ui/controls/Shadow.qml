@@ -13,6 +13,10 @@ Item {
     // The alpha where all layers overlap.
     property real strength: 0.55
     property int layers: 7
+    // Over an opaque shape only the ring around it shows: each layer then draws that ring alone and leaves the
+    // middle, which the shape covers, undrawn. A software renderer fills every blended pixel, so a panel's shadow
+    // costs its outline instead of seven times its area.
+    property bool hollow: false
 
     // Only the look goes through the model, so resizing the shape does not rebuild the layers.
     function rings() {
@@ -38,7 +42,11 @@ Item {
             anchors.topMargin: -modelData.grow + shadow.offsetY
             anchors.bottomMargin: -modelData.grow - shadow.offsetY
             radius: modelData.radius
-            color: modelData.color
+            color: shadow.hollow ? "transparent" : modelData.color
+            // From the layer's edge in past the shape's edge, the offset and the shape's rounded corner.
+            border.width: shadow.hollow ? Math.min(Math.min(width, height) / 2,
+                                                   modelData.grow + Math.abs(shadow.offsetY) + shadow.radius) : 0
+            border.color: modelData.color
         }
     }
 }
