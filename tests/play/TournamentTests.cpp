@@ -37,9 +37,11 @@ protected:
     struct Other {
         std::string id, token;
     };
-    Other Guest(const std::string& device) {
+    Other Guest(const std::string& device, const std::string& name = "") {
+        Json body = Json::Object();
+        body.Set("name", name);
         Json reply = Call("POST", "/v1/auth/socialLogin",
-                          R"({"name":"","socialId":")" + device +
+                          R"({"name":)" + body["name"].Dump() + R"(,"socialId":")" + device +
                               R"(","imageUrl":"","deviceToken":"placehld",)"
                               R"("loginType":3,"deviceType":1})",
                           "");
@@ -121,8 +123,10 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
     // Others play, and so does the player.
     const std::string me = Profile().playerServerId, myToken = WebService::sessionToken;
     std::vector<Other> others;
+    // Names as players type them: tags, right-to-left script and emoji, and the longest a name may be.
+    const std::vector<std::string> names = {"<b>Zed</b> مرحبا 😀", std::string(64, 'W'), "<img src=x>&amp;"};
     for (int n = 0; n < 12; ++n) {
-        others.push_back(Guest("other-device-" + std::to_string(n)));
+        others.push_back(Guest("other-device-" + std::to_string(n), n < 3 ? names[static_cast<std::size_t>(n)] : ""));
         Call("POST", "/v1/joinTournament/", R"({"tournamentId":")" + tournament + R"("})", others.back().token);
         Play(others.back().id, others.back().token, n < 3);
     }
@@ -143,6 +147,11 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
                                                           "20"))
         << "first with 20 points: " << own;
     Do("picture /tmp/carrom-tournament-board.png");
+    // The names reach the rows as typed, and the rows show them as plain text.
+    std::string shownNames = AsText(Widget::Require<Widget>(Root(), "leaderboardList").Get("names"));
+    for (const std::string& name : names)
+        EXPECT_NE(shownNames.find(name), std::string::npos) << name;
+    EXPECT_TRUE(Shown("<b>Zed</b>")) << "the tags are shown, not applied";
 
     // Another player's card.
     Do("tap rowCard2");

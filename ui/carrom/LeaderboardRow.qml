@@ -46,6 +46,7 @@ Item {
     Text {
         anchors.centerIn: badge
         text: row.place
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.bold: true
         font.pixelSize: row.place > 999 ? Theme.caption : Theme.body
@@ -81,7 +82,9 @@ Item {
         anchors.right: pointsText.left
         anchors.rightMargin: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
+        // A player's name is shown as typed, whatever tags it holds.
         text: row.name
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         font.family: Theme.fontFamily
         font.pixelSize: Theme.body
@@ -97,6 +100,7 @@ Item {
         width: 92
         horizontalAlignment: Text.AlignRight
         text: row.points
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.body
         font.bold: true
