@@ -122,31 +122,37 @@ ViewBase {
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
 
-            // Set by the game: the rows as columns, each a text whose lines are the rows ("\u001f" between
-            // them), then how many rows there are; which row is the player's, where to start, and how many places
-            // win a prize.
+            // Set by the game: the rows as columns, each a text of pages ("\u001e" between them) of `pageRows`
+            // rows ("\u001f" between them), then how many rows there are; which row is the player's, where to
+            // start, and how many places win a prize. A page is split into its rows only when a row of it is built.
             property string names: ""
             property string ids: ""
             property string images: ""
             property string points: ""
+            property int pageRows: 64
             property int rows: 0
             property int ownIndex: -1
             property int startIndex: 0
             property int prizeCount: 0
-            property var nameList: []
-            property var idList: []
-            property var imageList: []
-            property var pointList: []
+            property var namePages: []
+            property var idPages: []
+            property var imagePages: []
+            property var pointPages: []
             property string requestedUser: ""
             readonly property real rowHeight: 64
             signal statsRequested()
 
+            function cell(pages, index) {
+                const page = pages[Math.floor(index / pageRows)];
+                return page === undefined ? "" : page.split("\u001f")[index % pageRows] || "";
+            }
+
             onRowsChanged: {
-                const gap = "\u001f";
-                nameList = rows > 0 ? names.split(gap) : [];
-                idList = rows > 0 ? ids.split(gap) : [];
-                imageList = rows > 0 ? images.split(gap) : [];
-                pointList = rows > 0 ? points.split(gap) : [];
+                const page = "\u001e";
+                namePages = rows > 0 ? names.split(page) : [];
+                idPages = rows > 0 ? ids.split(page) : [];
+                imagePages = rows > 0 ? images.split(page) : [];
+                pointPages = rows > 0 ? points.split(page) : [];
                 model = rows;
                 if (rows > 0)
                     positionViewAtIndex(Math.min(startIndex, rows - 1), ListView.Beginning);
@@ -158,10 +164,10 @@ ViewBase {
                 readonly property var view: ListView.view
                 width: view.width
                 place: index + 1
-                name: view.nameList[index] || ""
-                userId: view.idList[index] || ""
-                imageUrl: view.imageList[index] || ""
-                points: view.pointList[index] || ""
+                name: view.cell(view.namePages, index)
+                userId: view.cell(view.idPages, index)
+                imageUrl: view.cell(view.imagePages, index)
+                points: view.cell(view.pointPages, index)
                 prizeCount: view.prizeCount
                 own: index === view.ownIndex
                 onStatsTapped: userId => {

@@ -21,10 +21,15 @@ UiManager* Screens() {
 
 // Between the rows of a column, and between the fields of the pinned row.
 constexpr char GAP = '\x1f';
+// Between the pages of a column. The view splits a column into pages once, and a page into its rows only when one
+// of them comes into sight: a long board then makes a few hundred texts for the view's script, not tens of
+// thousands that its collector would sweep again and again.
+constexpr char PAGE = '\x1e';
+constexpr std::size_t PAGE_ROWS = 64;
 
-// A field as the view gets it: never holding the separator.
+// A field as the view gets it: never holding a separator.
 std::string Cell(std::string text) {
-    std::erase(text, GAP);
+    std::erase_if(text, [](char c) { return c == GAP || c == PAGE; });
     return text;
 }
 
@@ -114,21 +119,23 @@ void LeaderboardUIManager::Publish(int startIndex) {
     int prizes = 0;
     if (tournamentManager && tournamentManager->PrizeList())
         prizes = static_cast<int>(tournamentManager->PrizeList()->size());
-    // Column by column: the view splits each text once, and builds only the rows in sight.
+    // Column by column, page by page; the view builds only the rows in sight.
     std::string names, ids, images, points;
     for (std::size_t i = 0; i < allLeaderBoardData.size(); ++i) {
         const LeaderBoardUsers& row = allLeaderBoardData[i];
         if (i > 0) {
-            names += GAP;
-            ids += GAP;
-            images += GAP;
-            points += GAP;
+            char between = i % PAGE_ROWS == 0 ? PAGE : GAP;
+            names += between;
+            ids += between;
+            images += between;
+            points += between;
         }
         names += Cell(row.userName);
         ids += Cell(row.UserID);
         images += Cell(row.imageUrl);
         points += WithThousands(row.points);
     }
+    leaderBoardScrollView.Set("pageRows", static_cast<double>(PAGE_ROWS));
     leaderBoardScrollView.Set("prizeCount", static_cast<double>(prizes));
     leaderBoardScrollView.Set("ownIndex", static_cast<double>(ownIndex));
     leaderBoardScrollView.Set("startIndex", static_cast<double>(startIndex));
