@@ -166,6 +166,8 @@ protected:
     void SignInPastTheReward() {
         SignIn();
         if (Until(2, [] { return Engine::Get().Views().IsActiveView("dailyRewardView"); })) {
+            // The sign-in's loader may still be over the popup while the services answer.
+            Await("dailyRewardView");
             Do("wait 0.5");
             Do("tap dailyRewardClose");
         }
