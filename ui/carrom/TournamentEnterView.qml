@@ -120,7 +120,8 @@ ViewBase {
                         model: grid.cells
                         PrizeCell {
                             required property var modelData
-                            width: (grid.width - 2 * Theme.spacing) / 3
+                            // A cell on its way out of a rebuilt grid has no parent for a moment.
+                            width: parent ? (parent.width - 2 * Theme.spacing) / 3 : 0
                             rank: modelData.rank
                             prize: modelData.prize
                             place: modelData.place

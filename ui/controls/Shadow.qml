@@ -24,10 +24,15 @@ Item {
         const alpha = strength / layers;
         for (let i = 1; i <= layers; ++i) {
             const grow = blur * i / layers;
+            const tint = Qt.rgba(color.r, color.g, color.b, alpha);
             out.push({
                 grow: grow,
                 radius: radius + grow,
-                color: Qt.rgba(color.r, color.g, color.b, alpha)
+                // A hollow layer's ring runs from its edge in past the shape's edge, the offset and the shape's
+                // rounded corner.
+                fill: hollow ? Qt.rgba(0, 0, 0, 0) : tint,
+                ring: hollow ? grow + Math.abs(offsetY) + radius : 0,
+                color: tint
             });
         }
         return out;
@@ -42,10 +47,8 @@ Item {
             anchors.topMargin: -modelData.grow + shadow.offsetY
             anchors.bottomMargin: -modelData.grow - shadow.offsetY
             radius: modelData.radius
-            color: shadow.hollow ? "transparent" : modelData.color
-            // From the layer's edge in past the shape's edge, the offset and the shape's rounded corner.
-            border.width: shadow.hollow ? Math.min(Math.min(width, height) / 2,
-                                                   modelData.grow + Math.abs(shadow.offsetY) + shadow.radius) : 0
+            color: modelData.fill
+            border.width: Math.min(Math.min(width, height) / 2, modelData.ring)
             border.color: modelData.color
         }
     }
