@@ -100,7 +100,9 @@ std::string XdgFolder(const char* variable, const char* fallback) {
 
 // Chosen before the window exists: Qt fixes the renderer when it makes its first window.
 const Options& ChooseRenderer(const Options& options) {
-    QQuickWindow::setGraphicsApi(options.openGl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
+    auto wanted = options.openGl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software;
+    if (QQuickWindow::graphicsApi() != wanted)
+        QQuickWindow::setGraphicsApi(wanted);
     return options;
 }
 
@@ -227,6 +229,10 @@ Desktop::~Desktop() {
     SetPhysics3D(nullptr);
     if (state->animations)
         state->animations->uninstall();
+    // What the widget tree handed to deleteLater goes with the window, so that no animation of it is still
+    // registered with Qt's timer when another window starts in the same process.
+    state.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 Engine& Desktop::GetEngine() {
