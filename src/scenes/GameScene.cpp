@@ -10,6 +10,7 @@
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
 #include "match/ScreensMatchLink.h"
+#include "meta/tournaments/LeaderboardUIManager.h"
 #include "scenes/AccountsScene.h"
 #include "scenes/BoardScene.h"
 #include "scenes/HomeScene.h"
@@ -380,8 +381,10 @@ void BuildGame(Scene& scene) {
     BuildHomeScreens(scene, ui, hub, services);
     // Before the meta screens, which wrap the account screens' logout.
     WireAccountScreens(engine, root, ui, services);
-    AddSocial(scene, hub, ui);
-    AddMeta(scene, hub, ui, services.signInManager);
+    SocialParts social = AddSocial(scene, hub, ui);
+    MetaParts meta = AddMeta(scene, hub, ui, services.signInManager);
+    meta.leaderboard.friends = &social.friendUiManager;
+    meta.leaderboard.friendSystem = &social.friendSystem;
 
     auto& tick = scene.CreateObject("TimerTick").AddComponent<AudioSource>();
     tick.clip = {"sounds/timer_tick.wav"};

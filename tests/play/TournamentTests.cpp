@@ -163,6 +163,16 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
     Do("tap playerCardClose");
     Do("wait 0.5");
 
+    // A friend request from a row: once the services take it, the row's button turns to a tick.
+    Widget list = Widget::Require<Widget>(Root(), "leaderboardList");
+    Do("tap rowFriend2");
+    ASSERT_TRUE(Until(10, [&] { return !AsText(list.Get("added")).empty(); }));
+    const std::string befriended = AsText(list.Get("added"));
+    EXPECT_NE(Call("GET", "/v1/friend/getFriends", "", myToken).Dump().find(befriended), std::string::npos)
+        << befriended << " is a friend now";
+    Do("wait 0.5");
+    Do("picture /tmp/carrom-tournament-friend.png");
+
     // The day's games are spent: the play button goes off.
     {
         Services::Database database(folder / "services" / "services.sqlite");

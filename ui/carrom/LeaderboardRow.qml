@@ -2,8 +2,8 @@ import QtQuick
 import "../controls"
 
 // One row of a tournament's leaderboard: the place (a medal for the first three, a prize badge for the other prize
-// places, else the number), the player's picture and name, the points, and a button for the player's card. The
-// player's own row is lit. Kept light, since a long list scrolls through many of them.
+// places, else the number), the player's picture and name, the points, a button that befriends the player (a tick
+// once done) and a button for the player's card. The player's own row is lit. Kept light, since a long list scrolls through many of them.
 Item {
     id: row
 
@@ -14,8 +14,10 @@ Item {
     property string points: "0"
     property int prizeCount: 0
     property bool own: false
+    property bool befriended: false
 
     signal statsTapped(string userId)
+    signal friendTapped(string userId)
 
     height: 64
 
@@ -94,7 +96,7 @@ Item {
 
     Text {
         id: pointsText
-        anchors.right: card.left
+        anchors.right: friend.visible ? friend.left : card.left
         anchors.rightMargin: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
         width: 92
@@ -105,6 +107,36 @@ Item {
         font.pixelSize: Theme.body
         font.bold: true
         color: Theme.textGold
+    }
+
+    Rectangle {
+        id: friend
+        objectName: "rowFriend" + row.place
+        anchors.right: card.left
+        anchors.rightMargin: Theme.spacing
+        anchors.verticalCenter: parent.verticalCenter
+        width: 44
+        height: 44
+        radius: 22
+        visible: row.userId !== "" && !row.own
+        color: row.befriended ? Theme.surfaceBottom : (friendTouch.pressed ? Theme.secondaryLow : Theme.secondary)
+        border.color: row.befriended ? Theme.gold : Theme.secondaryShade
+        border.width: 2
+        Image {
+            anchors.centerIn: parent
+            width: 24
+            height: 24
+            source: row.befriended ? "../../assets/ui/check.svg" : "../../assets/ui/friends.svg"
+            sourceSize.width: 48
+            sourceSize.height: 48
+        }
+        MouseArea {
+            id: friendTouch
+            anchors.fill: parent
+            anchors.margins: -4
+            enabled: !row.befriended
+            onClicked: row.friendTapped(row.userId)
+        }
     }
 
     Rectangle {

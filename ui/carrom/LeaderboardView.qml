@@ -139,8 +139,12 @@ ViewBase {
             property var imagePages: []
             property var pointPages: []
             property string requestedUser: ""
+            // The players befriended from this board, parted by "\u001f".
+            property string added: ""
+            readonly property var addedIds: added.split("\u001f")
             readonly property real rowHeight: 64
             signal statsRequested()
+            signal friendRequested()
 
             function cell(pages, index) {
                 const page = pages[Math.floor(index / pageRows)];
@@ -170,9 +174,14 @@ ViewBase {
                 points: view.cell(view.pointPages, index)
                 prizeCount: view.prizeCount
                 own: index === view.ownIndex
+                befriended: userId !== "" && view.addedIds.indexOf(userId) >= 0
                 onStatsTapped: userId => {
                     entry.view.requestedUser = userId;
                     entry.view.statsRequested();
+                }
+                onFriendTapped: userId => {
+                    entry.view.requestedUser = userId;
+                    entry.view.friendRequested();
                 }
             }
 

@@ -10,6 +10,10 @@
 #include "meta/tournaments/TournamentManager.h"
 #include "meta/tournaments/TournamentScreens.h"
 #include "screens/UiManager.h"
+#include "services/social/FriendSystem.h"
+#include "services/social/FriendUiManager.h"
+
+#include <algorithm>
 
 namespace Vantoro::Carrom {
 
@@ -44,6 +48,8 @@ LeaderBoardUsers LeaderboardUIManager::Placeholder() {
 void LeaderboardUIManager::Start() {
     statsTapped = leaderBoardScrollView.Connect(
         "statsRequested", [this] { ShowStats(AsText(leaderBoardScrollView.Get("requestedUser"))); });
+    friendTapped = leaderBoardScrollView.Connect(
+        "friendRequested", [this] { AddFriend(AsText(leaderBoardScrollView.Get("requestedUser"))); });
     GotoInitialPosition();
 }
 
@@ -51,6 +57,18 @@ void LeaderboardUIManager::OnEnable() {
     if (tournamentManager)
         whileEnabled += tournamentManager->OnLeaderBoardRecieved.Add(
             [this](bool ok, const auto& rows, const auto& own) { SetLeaderBoardValues(ok, rows, own); });
+    if (friendSystem)
+        whileEnabled += friendSystem->onAddFriend.Add([this](bool ok) {
+            if (ok && !askedFriend.empty() &&
+                std::find(addedFriends.begin(), addedFriends.end(), askedFriend) == addedFriends.end()) {
+                addedFriends.push_back(askedFriend);
+                std::string added;
+                for (const std::string& id : addedFriends)
+                    added += (added.empty() ? "" : std::string(1, GAP)) + id;
+                leaderBoardScrollView.Set("added", added);
+            }
+            askedFriend.clear();
+        });
 }
 
 void LeaderboardUIManager::OnDisable() {
@@ -168,6 +186,13 @@ void LeaderboardUIManager::ShowStats(const std::string& userId) {
         }
         self->FillCard(record);
     });
+}
+
+void LeaderboardUIManager::AddFriend(const std::string& userId) {
+    if (userId.empty() || !friends)
+        return;
+    askedFriend = userId;
+    friends->AddFriend(userId);
 }
 
 void LeaderboardUIManager::FillCard(const GetPlayerInfo& record) {

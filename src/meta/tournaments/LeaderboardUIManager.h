@@ -17,6 +17,11 @@
 #include <string>
 #include <vector>
 
+namespace Vantoro {
+class FriendSystem;
+class FriendUiManager;
+} // namespace Vantoro
+
 namespace Vantoro::Carrom {
 
 class TournamentManager;
@@ -42,8 +47,12 @@ public:
     TournamentManager* tournamentManager = nullptr;
     TournamentHandler* tournamentHandler = nullptr;
     TournamentScreens* screens = nullptr;
+    // A row's friend request goes through the friends screen; the friends' client says how it went.
+    FriendUiManager* friends = nullptr;
+    FriendSystem* friendSystem = nullptr;
     // The list: "rows" (a list of rows as text), "count", "ownIndex", "startIndex" and "prizeCount"; it raises
-    // "statsRequested" with the user id in "requestedUser".
+    // "statsRequested" and "friendRequested" with the user id in "requestedUser", and marks the rows of "added"
+    // (user ids parted by "\u001f") as befriended.
     Widget leaderBoardScrollView;
     // The pinned row: "row" (one row as text, empty to hide).
     Widget playerRankObject;
@@ -63,6 +72,7 @@ public:
     void SetLeaderBoardValues(bool isSuccess, const std::vector<LeaderBoardUsers>& LeaderBoardData,
                               const std::optional<LeaderBoardUsers>& MyPlayer);
     void ShowStats(const std::string& userId);
+    void AddFriend(const std::string& userId);
 
     // The placeholder row after the rows received, standing for the gap before the player's place.
     static LeaderBoardUsers Placeholder();
@@ -73,6 +83,10 @@ private:
 
     Subscriptions whileEnabled;
     Subscription statsTapped;
+    Subscription friendTapped;
+    // The request on its way, and the players befriended from this board.
+    std::string askedFriend;
+    std::vector<std::string> addedFriends;
 };
 
 } // namespace Vantoro::Carrom
