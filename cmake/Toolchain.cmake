@@ -25,6 +25,19 @@ if(VANTORO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build: clang, with every library compiled for libFuzzer's coverage and under both sanitizers.
+option(VANTORO_FUZZ "Build the fuzz programs (clang only)" OFF)
+if(VANTORO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz build needs clang: configure it with the fuzz preset")
+    endif()
+    # Clang 14 cannot assemble the function-type checks beside the fuzzer's counters in some files: that one
+    # check is left out.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+        -fno-omit-frame-pointer -Wno-unused-const-variable)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths relative to the checkout let several checkouts share one cache, precompiled headers included.

@@ -73,6 +73,9 @@ public:
     std::uint16_t Listen();
     std::string Url() const;
 
+    // The endpoints, for a caller that hands requests over without a socket.
+    const Router& Routes() const { return router; }
+
     void StopOnSignals();
     void Run();
     // From any thread.

@@ -164,8 +164,8 @@ void GamePlayHandler::OnEvent(const RoomEvent& event) {
             return outOfRange();
         if (!coinList)
             return;
-        auto coin = std::find_if(coinList->begin(), coinList->end(), [&name](auto& candidate) {
-            return candidate && candidate->GetObject().Name() == name;
+        auto coin = std::find_if(coinList->begin(), coinList->end(), [&wanted = name](auto& candidate) {
+            return candidate && candidate->GetObject().Name() == wanted;
         });
         if (coin == coinList->end())
             return;

@@ -24,9 +24,20 @@
 
 namespace Vantoro {
 
+namespace Detail {
+
+// A visitor that takes any field. A named type rather than a lambda, since some compilers reject a lambda inside a
+// requires-expression.
+struct AnyField {
+    template <typename Field>
+    void operator()(const char*, Field&) const {}
+};
+
+} // namespace Detail
+
 template <typename T>
 concept IsRecord = requires(T& record) {
-    RecordFields(record, [](const char*, auto&) {});
+    RecordFields(record, Detail::AnyField{});
 };
 
 template <typename T>
