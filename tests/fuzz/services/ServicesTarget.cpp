@@ -12,15 +12,27 @@
 #include "server/Reply.h"
 #include "server/Services.h"
 
+#include <algorithm>
+
 namespace Vantoro::Fuzz {
 namespace {
 
 using namespace Vantoro::Services;
 
+// Every text the services send on a socket is one JSON value, or a socket.io packet around one.
 class Peer : public SocketPeer {
 public:
-    void Send(std::string) override {}
+    explicit Peer(bool packets) : packets(packets) {}
+    void Send(std::string text) override {
+        std::string_view json = text;
+        if (packets)
+            json.remove_prefix(std::min(json.find_first_not_of("0123456789"), json.size()));
+        Expect(json.empty() ? packets : Json::accept(json), "the services sent a text that is not JSON");
+    }
     void Close() override {}
+
+private:
+    bool packets;
 };
 
 struct Running {
@@ -75,7 +87,7 @@ void Services(Bytes bytes) {
         const Router::SocketOpener* opener = router.Socket(request.path);
         if (!opener)
             return;
-        auto peer = std::make_shared<Peer>();
+        auto peer = std::make_shared<Peer>(request.path.starts_with("/socket.io"));
         auto session = (*opener)(request, peer);
         if (!session)
             return;
@@ -95,6 +107,11 @@ void Services(Bytes bytes) {
     request.body = std::string(body);
     Response response = router.Handle(request);
     Expect(response.status != 500, "a request makes the services fail");
+    if (response.contentType == "application/json") {
+        Json reply = Json::parse(response.body, nullptr, false);
+        Expect(reply.is_object() && reply.contains("statusCode") && reply.contains("status"),
+               "a reply is not the envelope");
+    }
 }
 
 } // namespace Vantoro::Fuzz
