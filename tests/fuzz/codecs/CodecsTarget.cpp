@@ -51,6 +51,8 @@ void Numbers(std::string_view text) {
         Expect(ParseInt(ToText(*number)) == number, "a whole number read from its own text changes");
     if (auto number = ParseDouble(text); number && std::isfinite(*number))
         (void)ToText(*number);
+    if (auto millis = Carrom::DeviceTime::ParseUtc(text))
+        (void)Carrom::DeviceTime::DateText(Carrom::DeviceTime::LocalDate(*millis));
     if (auto date = Carrom::DeviceTime::ParseDate(text)) {
         auto again = Carrom::DeviceTime::ParseDate(Carrom::DeviceTime::DateText(*date));
         Expect(again == date, "a date read from its own text changes");
