@@ -164,6 +164,7 @@ void GamePlayHandler::OnEvent(const RoomEvent& event) {
             return outOfRange();
         if (!coinList)
             return;
+        // A structured binding goes into a lambda under a name of its own: clang 14 captures none directly.
         auto coin = std::find_if(coinList->begin(), coinList->end(), [&wanted = name](auto& candidate) {
             return candidate && candidate->GetObject().Name() == wanted;
         });
