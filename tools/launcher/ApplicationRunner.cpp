@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    struct sigaction saved[SIGHUP > SIGTERM ? SIGHUP + 1 : SIGTERM + 1] {};
+    struct sigaction saved[SIGHUP > SIGTERM ? SIGHUP + 1 : SIGTERM + 1]{};
 };
 
 } // namespace
@@ -133,8 +133,8 @@ std::optional<pid_t> ApplicationRunner::OpenInstance() {
 
     std::error_code folderError;
     std::filesystem::create_directories(variableRefrence.dataFolder, folderError);
-    std::string log = (std::filesystem::path(variableRefrence.dataFolder) / ("copy-" + std::to_string(copy) + ".log"))
-                          .string();
+    std::string log =
+        (std::filesystem::path(variableRefrence.dataFolder) / ("copy-" + std::to_string(copy) + ".log")).string();
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);

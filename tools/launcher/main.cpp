@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     settings.userNamePrefix = "lt";
     settings.applicationPath = ProgramFolder().string();
     const char* temporary = std::getenv("TMPDIR");
-    settings.dataFolder = (std::filesystem::path(temporary && *temporary ? temporary : "/tmp") / "carrom-load-test")
-                              .string();
+    settings.dataFolder =
+        (std::filesystem::path(temporary && *temporary ? temporary : "/tmp") / "carrom-load-test").string();
 
     auto misuse = [](const std::string& problem) {
         std::cerr << "launcher: " << problem << "\n\n" << USAGE;

@@ -22,8 +22,16 @@ namespace Vantoro::Carrom {
 
 namespace {
 
-const char* const STATE_NAMES[] = {"LOGIN",    "LOGINFAIL", "REGISTRATION", "LOGINDONE",           "ISTOURNAMENT",
-                                   "FINDGAME", "STARTGAME", "ENDGAME",      "FETCH_TOUNAMENT_DATA", "FETCH_TOUNAMENT_RESPONSE"};
+const char* const STATE_NAMES[] = {"LOGIN",
+                                   "LOGINFAIL",
+                                   "REGISTRATION",
+                                   "LOGINDONE",
+                                   "ISTOURNAMENT",
+                                   "FINDGAME",
+                                   "STARTGAME",
+                                   "ENDGAME",
+                                   "FETCH_TOUNAMENT_DATA",
+                                   "FETCH_TOUNAMENT_RESPONSE"};
 
 template <typename T>
 T* FindInScene(const Component& near) {
@@ -106,7 +114,8 @@ bool AutomatedTester::SetInstanceId() {
             endwaitTime = ReadInt32(Field(fields, 5));
         return true;
     } catch (const std::runtime_error& error) {
-        if (auto* screens = FindInScene<UiManager>(*this))
+        GameManager* hub = GameManager::Instance;
+        if (UiManager* screens = hub && hub->uiManager ? hub->uiManager : FindInScene<UiManager>(*this))
             screens->popup.Show("Login3", error.what(), PopUpType::Ok);
         return false;
     }
