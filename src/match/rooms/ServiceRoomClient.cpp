@@ -277,7 +277,16 @@ double ServiceRoomClient::WallNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+void ServiceRoomClient::JoinRandomRoom() {
+    if (IsConnectedAndReady() && !InRoom())
+        randomJoinAsked = true;
+}
+
 void ServiceRoomClient::Service() {
+    if (randomJoinAsked) {
+        randomJoinAsked = false;
+        joinRandomFailed.Raise(NO_RANDOM_ROOM_CODE, "No match found");
+    }
     double now = WallNow();
     if (!isConnected || now - lastPing < PING_INTERVAL)
         return;
