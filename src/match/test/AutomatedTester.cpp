@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "match/GameManager.h"
+#include "meta/rewards/RewardManager.h"
 #include "meta/tournaments/TournamentHandler.h"
 #include "meta/tournaments/TournamentManager.h"
 #include "screens/UiManager.h"
@@ -209,6 +210,10 @@ Routine AutomatedTester::FindGame(float waitTime) {
     co_await Wait(waitTime);
     time = static_cast<float>(Time().Now());
     Send(AutomatedGameState::FINDGAME, NONE, Since(time), std::string(NONE));
+    // The day's reward greets a sign-in over the home screen, and a player puts it away before a search; left up, it
+    // would cover the copy's match.
+    if (auto* reward = Morvath::RewardManager::Instance; reward && reward->dialog.IsActiveView())
+        reward->ClosePopUP();
     GameManager* hub = GameManager::Instance;
     if (!isTournamentMatch) {
         if (hub) {
