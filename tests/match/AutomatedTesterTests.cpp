@@ -118,6 +118,10 @@ TEST_F(TesterTest, AFirstStartLogsInThenRegistersThenSearchesAndSaysSoInItsRecor
     signIn->onSignInComplete.Raise(false, "");
     EXPECT_EQ(signIn->calls.back(), "login " + ADDRESS + " 205731");
 
+    // The screens' answer to the failed login is still up when the registration succeeds.
+    screens->popup.Show("Login Error!", "Invalid Email/Password");
+    StepFor(1);
+    ASSERT_TRUE(screens->popup.IsVisible());
     SignInManager::TempPlayer().email = ADDRESS;
     signIn->onSignInComplete.Raise(true, "");
     EXPECT_EQ(socket->records.back().message, "LOGINDONE");
@@ -128,6 +132,7 @@ TEST_F(TesterTest, AFirstStartLogsInThenRegistersThenSearchesAndSaysSoInItsRecor
     EXPECT_EQ(socket->records.back().message, "FINDGAME");
     EXPECT_TRUE(hub->isFindingGameOpponent);
     EXPECT_FALSE(hub->isTournamentGame);
+    EXPECT_FALSE(screens->popup.IsVisible()) << "put away before the search, as a player would";
     SignInManager::SetTempPlayer({});
 }
 

@@ -210,11 +210,13 @@ Routine AutomatedTester::FindGame(float waitTime) {
     co_await Wait(waitTime);
     time = static_cast<float>(Time().Now());
     Send(AutomatedGameState::FINDGAME, NONE, Since(time), std::string(NONE));
-    // The day's reward greets a sign-in over the home screen, and a player puts it away before a search; left up, it
-    // would cover the copy's match.
+    // What the sign-in left over the home screen, a player puts away before a search: the day's reward, and the
+    // popup of the login that failed before the registration. Left up, they would cover the copy's match.
     if (auto* reward = Morvath::RewardManager::Instance; reward && reward->dialog.IsActiveView())
         reward->ClosePopUP();
     GameManager* hub = GameManager::Instance;
+    if (hub && hub->uiManager && hub->uiManager->popup.IsVisible())
+        hub->uiManager->popup.Hide();
     if (!isTournamentMatch) {
         if (hub) {
             hub->SetIsTournamentGame(false);
