@@ -33,6 +33,7 @@ struct Phone {
         client.SetUserId(id);
         kept += client.connected.Add([this] { heard.push_back("connected"); });
         kept += client.connectedToMaster.Add([this] { heard.push_back("master"); });
+        kept += client.createdRoom.Add([this] { heard.push_back("created"); });
         kept += client.joinedRoom.Add([this] { heard.push_back("joined"); });
         kept += client.leftRoom.Add([this] { heard.push_back("left"); });
         kept += client.disconnected.Add([this](const std::string&) { heard.push_back("disconnected"); });
@@ -113,13 +114,15 @@ protected:
     Engine engine{Ports{.sockets = sockets.get()}};
 };
 
-// Connected, then master; the creator is the room's master and the second phone sees it there with the properties
-// it set before it was connected; a leave is told later, never inside the call, and hands the room over.
+// Connected, then master; the creator is told it made the room and is its master, and the second phone sees it there
+// with the properties it set before it was connected; a leave is told later, never inside the call, and hands the room
+// over.
 TEST_F(RoomClientTest, TwoPhonesMeetInOneRoomAndTheMasterHandsItOverWhenItLeaves) {
     Phone asha(*sockets, Url(), "asha-id"), ravi(*sockets, Url(), "ravi-id");
     JoinBoth(asha, ravi);
-    EXPECT_EQ(std::vector<std::string>(asha.heard.begin(), asha.heard.begin() + 3),
-              (std::vector<std::string>{"connected", "master", "joined"}));
+    EXPECT_EQ(std::vector<std::string>(asha.heard.begin(), asha.heard.begin() + 4),
+              (std::vector<std::string>{"connected", "master", "created", "joined"}));
+    EXPECT_FALSE(ravi.Heard("created")) << "the second phone joined a room that was there";
     EXPECT_TRUE(asha.client.IsMasterClient());
     EXPECT_FALSE(ravi.client.IsMasterClient());
     EXPECT_EQ(ravi.client.MasterActor(), asha.client.LocalActor());

@@ -43,7 +43,9 @@ void PhotonNetworkManager::OnEnable() {
     callbacks += client.masterSwitched.Add([this](int master) { OnMasterClientSwitched(master); });
     callbacks += client.joinRoomFailed.Add(
         [this](const std::string& code, const std::string& message) { OnJoinRoomFailed(code, message); });
+    callbacks += client.createdRoom.Add([this] { OnCreatedRoom(); });
     callbacks += client.joinedLobby.Add([this] { OnJoinedLobby(); });
+    callbacks += client.leftLobby.Add([this] { OnLeftLobby(); });
     callbacks += client.disconnected.Add([this](const std::string& cause) { OnDisconnected(cause); });
     callbacks += client.joinedRoom.Add([this] { OnJoinedRoom(); });
     callbacks += client.playerEntered.Add([this](const RoomPlayer& player) { OnPlayerEnteredRoom(player); });
@@ -122,6 +124,14 @@ void PhotonNetworkManager::OnMasterClientSwitched(int newMaster) {
 
 void PhotonNetworkManager::OnJoinRoomFailed(const std::string& code, const std::string& message) {
     Log::Info("OnJoinRoomFailed {0}: {1}", code, message);
+}
+
+void PhotonNetworkManager::OnCreatedRoom() {
+    Log::Info("OnCreatedRoom");
+}
+
+void PhotonNetworkManager::OnLeftLobby() {
+    Log::Info("OnLeftLobby");
 }
 
 void PhotonNetworkManager::OnJoinedLobby() {

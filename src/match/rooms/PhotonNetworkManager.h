@@ -53,7 +53,9 @@ public:
     void OnLeftRoom();
     void OnMasterClientSwitched(int newMaster);
     void OnJoinRoomFailed(const std::string& code, const std::string& message);
+    void OnCreatedRoom();
     void OnJoinedLobby();
+    void OnLeftLobby();
     void OnDisconnected(const std::string& cause);
     void OnJoinedRoom();
     void OnPlayerEnteredRoom(const RoomPlayer& player);

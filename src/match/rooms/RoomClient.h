@@ -142,6 +142,9 @@ public:
     // The connection ended, with the reason for the log.
     Event<const std::string&> disconnected;
     Event<> joinedLobby;
+    Event<> leftLobby;
+    // A join made the room: told just before joinedRoom.
+    Event<> createdRoom;
     Event<> joinedRoom;
     Event<const std::string&, const std::string&> joinRoomFailed;
     // A random join found no room: the code and message of the service.

@@ -369,6 +369,7 @@ void ServiceRoomClient::Handle(const std::string& op, const Json& message) {
         joinedLobby.Raise();
     } else if (op == "leftLobby") {
         inLobby = false;
+        leftLobby.Raise();
     } else if (op == "joined") {
         Room joined;
         joined.name = message.Text("room");
@@ -381,6 +382,8 @@ void ServiceRoomClient::Handle(const std::string& op, const Json& message) {
         room = std::move(joined);
         leaving = false;
         inLobby = false;
+        if (const Json* created = message.Find("created"); created && created->GetBool().value_or(false))
+            createdRoom.Raise();
         joinedRoom.Raise();
     } else if (op == "joinFailed") {
         joinRoomFailed.Raise(message.Text("reason"), message.Text("message"));
