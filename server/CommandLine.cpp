@@ -26,6 +26,8 @@ Commands, for the operator, on the same data folder (the services may be running
   push TARGET KEY=VALUE...       send a push message to topic:NAME, user:USER or device:TOKEN
   support USER                   print the player's support chat, oldest first
   reply USER TEXT                answer the player in the support chat
+  load-logs SEQ                  print the load-test copies' records after number SEQ (0: all), one
+                                 JSON object a line, oldest first
 USER is an account's id, user name or e-mail.
 )";
 

@@ -1,18 +1,19 @@
 #include "server/Messaging.h"
 
+#include "server/LoadTestLogs.h"
 #include "server/Log.h"
 #include "server/Support.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 
 namespace Vantoro::Services {
 
 namespace {
 
 constexpr std::size_t MAX_TOKEN = 128;
-constexpr std::size_t MAX_LOG_FIELD = 1024;
 constexpr std::size_t MAX_OPERATOR_ID = 64;
 
 const Json& Payload(const Json& args) {
@@ -85,6 +86,8 @@ void Messaging::OnEvent(Socket& socket, const std::string& event, const Json& ar
             answer = Done();
         else
             throw BadInput("there is no event \"" + event.substr(0, 64) + "\"");
+    } catch (const LoadTestLogs::Refusal& refused) {
+        answer = Json{{"status", false}, {"statusCode", refused.status}, {"message", refused.what()}};
     } catch (const BadInput& bad) {
         answer = Json{{"status", false}, {"message", bad.what()}};
     }
@@ -171,10 +174,8 @@ Json Messaging::Chat(Socket& socket, const Json& payload) {
 }
 
 Json Messaging::Logs(Socket& socket, const Json& payload) {
-    Json record;
-    for (const char* key : {"message", "email", "apiUrl", "requestTime", "responseTime"})
-        record[key] = OptionalText(payload, key, MAX_LOG_FIELD).value_or("");
-    socket.Emit("receiveLogs", record);
+    auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    socket.Emit("receiveLogs", LoadTestLogs::Store(database, socket.Id(), now.count(), payload));
     return Done();
 }
 

@@ -13,7 +13,8 @@
 //     markRead        {userId, token, lastMessageId}           the player has read its support messages up to
 //                                                              that one (all of them when the id is empty)
 //     sendChat        {to, isText, index}                      a quick-chat phrase or emoji for another player
-//     sendLogs        {message, email, apiUrl, requestTime, responseTime}   a load-test record, handed back
+//     sendLogs        {message, email, apiUrl, requestTime, responseTime}   a load-test record, kept (LoadTestLogs.h)
+//                                                              and handed back
 //     testEmit        {socketId}                               a diagnostic, only answered
 //
 // Events the services send:
@@ -28,8 +29,9 @@
 //     receiveLogs           the load-test record, to the socket that sent it
 //
 // An event sent with an answer wanted is answered {status:true} (with the stored record for a support message) or
-// {status:false, message}. An event that can't be read, or that needs a signed-in socket and a live session and has
-// neither, is refused and changes nothing; the socket stays. Chat is relayed only from a signed-in socket whose
+// {status:false, message}; a refused load-test record's answer also has its statusCode, 400 or 413. An event that
+// can't be read, or that needs a signed-in socket and a live session and has neither, is refused and changes
+// nothing; the socket stays. Chat is relayed only from a signed-in socket whose
 // session is still live, to every socket the named player is signed in on.
 
 #include "server/Clock.h"

@@ -3,11 +3,13 @@
 #include "server/Accounts.h"
 #include "server/CommandLine.h"
 #include "server/Config.h"
+#include "server/LoadTestLogs.h"
 #include "server/Push.h"
 #include "server/Services.h"
 #include "server/Support.h"
 #include "server/Tournaments.h"
 
+#include <charconv>
 #include <functional>
 #include <map>
 
@@ -145,6 +147,18 @@ const std::map<std::string, Entry> COMMANDS = {
               throw BadInput("a reply has 1 to " + std::to_string(Support::MAX_TEXT) + " bytes");
           Support::Store(context.database, id, Support::OPERATOR_ID, id, text, Support::TEXT);
           context.out << "the reply to " << context.words[0] << " is sent\n";
+          return 0;
+      }}},
+    {"load-logs",
+     {1,
+      [](Context& context) {
+          std::int64_t after = 0;
+          const std::string& word = context.words[0];
+          auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), after);
+          if (error != std::errc() || end != word.data() + word.size() || after < 0)
+              throw BadInput("the records are counted from a sequence number, 0 or more");
+          for (const Json& record : LoadTestLogs::After(context.database, after))
+              context.out << record.dump() << "\n";
           return 0;
       }}},
     {"push",

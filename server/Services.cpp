@@ -1,6 +1,7 @@
 #include "server/Services.h"
 
 #include "server/Crypto.h"
+#include "server/LoadTestLogs.h"
 #include "server/Support.h"
 
 #include <fcntl.h>
@@ -55,6 +56,7 @@ std::unique_ptr<Database> OpenData(const std::filesystem::path& dataDir) {
         Friends::CreateTables(*database);
         Tournaments::CreateTables(*database);
         Support::CreateTables(*database);
+        LoadTestLogs::CreateTables(*database);
     });
     return database;
 }

@@ -3,6 +3,7 @@
 //   --data-dir DIR     the player's data folder (a second folder is a second player)
 //   --services URL     the local services' address; without it the game starts offline
 //   --set KEY=VALUE    overrides one line of settings.conf
+//   --load-test TEXT   a load-test copy's text, given by the launcher (see match/test/AutomatedTester.h)
 
 #include "engine/Config.h"
 #include "engine/Log.h"
@@ -39,6 +40,8 @@ Arguments Parse(int argc, char** argv) {
             arguments.dataFolder = argv[++i];
         else if (option == "--services" && hasValue)
             arguments.overrides.push_back(std::string("services=") + argv[++i]);
+        else if (option == "--load-test" && hasValue)
+            arguments.overrides.push_back(std::string("loadTest.copy=") + argv[++i]);
         else if (option == "--set" && hasValue)
             arguments.overrides.push_back(argv[++i]);
         else {
@@ -83,6 +86,8 @@ int main(int argc, char** argv) {
     options.dataFolder = arguments.dataFolder;
     options.windowWidth = static_cast<int>(config.Number("window.width"));
     options.windowHeight = static_cast<int>(config.Number("window.height"));
+    options.windowX = static_cast<int>(config.Number("window.x"));
+    options.windowY = static_cast<int>(config.Number("window.y"));
     if (arguments.scene == Scenes::POOL) {
         options.openGl = true;
         options.windowWidth = static_cast<int>(config.Number("pool.window.width"));

@@ -178,6 +178,8 @@ Desktop::Desktop(Options options) : state((ChooseRenderer(options), std::make_un
     view.setTitle(QStringLiteral("Carrom"));
     view.setSource(QUrl::fromLocalFile(QDir(ui).filePath(QStringLiteral("Window.qml"))));
     view.resize(options.windowWidth, options.windowHeight);
+    if (options.windowX >= 0 && options.windowY >= 0)
+        view.setPosition(options.windowX, options.windowY);
     QQuickItem* host =
         view.rootObject() ? view.rootObject()->findChild<QQuickItem*>(QStringLiteral("sceneHost")) : nullptr;
     if (!host)

@@ -20,6 +20,9 @@ struct Options {
     std::string dataFolder;
     int windowWidth = 540;
     int windowHeight = 960;
+    // The window's place on the screen, in screen pixels; negative leaves it to the window system.
+    int windowX = -1;
+    int windowY = -1;
     bool sound = true;
     bool showWindow = true;
     // The widget tree's animations follow the game clock (the driver's frames) instead of the wall clock, and

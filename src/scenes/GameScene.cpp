@@ -10,6 +10,7 @@
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
 #include "match/ScreensMatchLink.h"
+#include "match/test/AutomatedTester.h"
 #include "meta/tournaments/LeaderboardUIManager.h"
 #include "scenes/AccountsScene.h"
 #include "scenes/BoardScene.h"
@@ -438,6 +439,13 @@ void BuildGame(Scene& scene) {
 
     ui.winningScreenUI.coinAnimationData =
         std::make_shared<UITransformAnimationData>(PrizeTrail(ui.winningScreenUI.winningScreenView.Node()));
+
+    // The load-test player: idle unless automated play is set.
+    auto& tester = scene.CreateObject("AutomatedTester").AddComponent<AutomatedTester>();
+    tester.signInManager = &services.signInManager;
+    tester.commandLine = Deployment().Text("loadTest.copy");
+    tester.emailDomain = Deployment().Text("loadTest.emailDomain");
+    tester.PASS = Deployment().Text("loadTest.password");
 
     // What the sign-in shows once it knows the player; until then the guest of this device.
     ui.UpdateUserDetails();

@@ -13,6 +13,9 @@ void DeclareSettings(Config& config) {
     // The window of the carrom app, in window pixels (the design size is 540 x 960).
     config.Declare("window.width", Kind::Number, "540");
     config.Declare("window.height", Kind::Number, "960");
+    // Where the window opens, in screen pixels from the top left; -1 leaves it to the window system.
+    config.Declare("window.x", Kind::Number, "-1");
+    config.Declare("window.y", Kind::Number, "-1");
     // The pool table's window: landscape, at its design size of 960 x 640.
     config.Declare("pool.window.width", Kind::Number, "960");
     config.Declare("pool.window.height", Kind::Number, "640");
@@ -25,6 +28,12 @@ void DeclareSettings(Config& config) {
     // the path of a TrueType or OpenType file of your own. Without one, Hindi cannot be chosen.
     config.Declare("localization.chanakyaFont", Kind::Text, "");
     DeclareAccountSettings(config);
+    // A load-test copy's text, which the launcher gives with --load-test: the address prefix, the copy's number,
+    // tournaments or not, leaving matches or not, after how many minutes ("lt,4,False,True,3").
+    config.Declare("loadTest.copy", Kind::Text, "");
+    // The load-test copies' accounts: the domain of their addresses and the password they all share (six digits).
+    config.Declare("loadTest.emailDomain", Kind::Text, "loadtest.carrom.example");
+    config.Declare("loadTest.password", Kind::Text, "205731");
     // The pages the settings screen opens: the prize terms (behind the privacy and the terms button alike) and the
     // list of the publisher's other games. Only http and https addresses are opened.
     config.Declare("links.prizeTerms", Kind::Text, "https://carrom.vantoro.example/prize-terms");

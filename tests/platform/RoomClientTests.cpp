@@ -1,6 +1,8 @@
 // The game's room client against the real room service of the local services, in this process.
 
+#include "core/Player.h"
 #include "engine/Engine.h"
+#include "match/rooms/PhotonNetworkManager.h"
 #include "match/rooms/ServiceRoomClient.h"
 #include "platform/socket/QtSocket.h"
 #include "server/Services.h"
@@ -31,6 +33,7 @@ struct Phone {
         client.SetUserId(id);
         kept += client.connected.Add([this] { heard.push_back("connected"); });
         kept += client.connectedToMaster.Add([this] { heard.push_back("master"); });
+        kept += client.createdRoom.Add([this] { heard.push_back("created"); });
         kept += client.joinedRoom.Add([this] { heard.push_back("joined"); });
         kept += client.leftRoom.Add([this] { heard.push_back("left"); });
         kept += client.disconnected.Add([this](const std::string&) { heard.push_back("disconnected"); });
@@ -111,13 +114,15 @@ protected:
     Engine engine{Ports{.sockets = sockets.get()}};
 };
 
-// Connected, then master; the creator is the room's master and the second phone sees it there with the properties
-// it set before it was connected; a leave is told later, never inside the call, and hands the room over.
+// Connected, then master; the creator is told it made the room and is its master, and the second phone sees it there
+// with the properties it set before it was connected; a leave is told later, never inside the call, and hands the room
+// over.
 TEST_F(RoomClientTest, TwoPhonesMeetInOneRoomAndTheMasterHandsItOverWhenItLeaves) {
     Phone asha(*sockets, Url(), "asha-id"), ravi(*sockets, Url(), "ravi-id");
     JoinBoth(asha, ravi);
-    EXPECT_EQ(std::vector<std::string>(asha.heard.begin(), asha.heard.begin() + 3),
-              (std::vector<std::string>{"connected", "master", "joined"}));
+    EXPECT_EQ(std::vector<std::string>(asha.heard.begin(), asha.heard.begin() + 4),
+              (std::vector<std::string>{"connected", "master", "created", "joined"}));
+    EXPECT_FALSE(ravi.Heard("created")) << "the second phone joined a room that was there";
     EXPECT_TRUE(asha.client.IsMasterClient());
     EXPECT_FALSE(ravi.client.IsMasterClient());
     EXPECT_EQ(ravi.client.MasterActor(), asha.client.LocalActor());
@@ -176,6 +181,75 @@ TEST_F(RoomClientTest, EventsAndCallsKeepTheirKindsOrderAndSender) {
     EXPECT_EQ(std::vector<std::string>(ravi.heard.end() - 2, ravi.heard.end()),
               (std::vector<std::string>{"left", "disconnected"}));
     ASSERT_TRUE(RunUntil([&] { return asha.Heard("playerLeft " + std::to_string(2)); }));
+}
+
+// The standalone room manager, on the installed client: connected, it publishes the player; at the master a random
+// join finds nothing (the services have no random matchmaking), so it joins or makes the room "Carrom" of two, where
+// another phone may wait, and a joined room loads the first scene.
+TEST_F(RoomClientTest, TheStandaloneManagerGoesFromTheConnectionToTheRoomCarromAndTheFirstScene) {
+    Phone ravi(*sockets, Url(), "ravi-id");
+    ravi.client.ConnectUsingSettings("1");
+    ASSERT_TRUE(RunUntil([&] { return ravi.client.IsConnectedAndReady(); }));
+    ASSERT_TRUE(ravi.client.JoinOrCreateRoom("Carrom", RoomOptions{.maxPlayers = 2}));
+    ASSERT_TRUE(RunUntil([&] { return ravi.client.InRoom(); }));
+
+    Carrom::Player::PlayerData().playerServerId = "asha-id";
+    Carrom::Player::PlayerData().playerName = "Asha";
+    ServiceRoomClient client(*sockets, Url());
+    client.SetUserId("asha-id");
+    NetworkManagement::RoomClient::Install(&client);
+    engine.Scenes().Register({"First", "", nullptr});
+    using Manager = NetworkManagement::PhotonNetworkManager;
+    auto& manager = engine.Scenes().Active()->CreateObject("Rooms").AddComponent<Manager>();
+    manager.firstScene = "First";
+    std::vector<std::string> heard;
+    Subscriptions kept;
+    kept += Manager::onConnectedToPhoton.Add([&](bool up) { heard.push_back(up ? "photon up" : "photon down"); });
+    kept += Manager::onConnectedToMaster.Add([&](bool up) { heard.push_back(up ? "master up" : "master down"); });
+    engine.Frame(1.0 / 60);
+    manager.Connect();
+    auto served = [&](auto condition) {
+        return RunUntil([&] {
+            client.Service();
+            return condition();
+        });
+    };
+    EXPECT_TRUE(served([&] { return ravi.Heard("entered asha-id"); })) << "the player's properties go with the join";
+    EXPECT_TRUE(served([&] { return engine.Scenes().Active()->Name() == "First"; }));
+    EXPECT_EQ(client.RoomName(), "Carrom");
+    EXPECT_EQ(client.PlayerCount(), 2);
+    EXPECT_TRUE(Manager::IsConnectedAndReady());
+    EXPECT_EQ(heard, (std::vector<std::string>{"photon up", "master up"}));
+
+    // The scene it loaded has no manager: the load ended it, so only the room client is left to disconnect.
+    client.Disconnect();
+    NetworkManagement::RoomClient::Install(nullptr);
+    Carrom::Player::ResetPlayer();
+}
+
+// With the manager still there, a lost connection clears both flags, master first.
+TEST_F(RoomClientTest, TheStandaloneManagerForgetsBothConnectionsWhenTheClientDisconnects) {
+    ServiceRoomClient client(*sockets, Url());
+    client.SetUserId("asha-id");
+    NetworkManagement::RoomClient::Install(&client);
+    using Manager = NetworkManagement::PhotonNetworkManager;
+    auto& manager = engine.Scenes().Active()->CreateObject("Rooms").AddComponent<Manager>();
+    engine.Frame(1.0 / 60);
+    std::vector<std::string> heard;
+    Subscriptions kept;
+    kept += Manager::onConnectedToPhoton.Add([&](bool up) { heard.push_back(up ? "photon up" : "photon down"); });
+    kept += Manager::onConnectedToMaster.Add([&](bool up) { heard.push_back(up ? "master up" : "master down"); });
+    manager.Connect();
+    EXPECT_TRUE(RunUntil([&] {
+        client.Service();
+        return client.InRoom();
+    })) << "the room Carrom, made by it";
+    client.Disconnect();
+    EXPECT_FALSE(Manager::isConnectedToPhoton);
+    EXPECT_FALSE(Manager::isConnectedToMaster);
+    EXPECT_FALSE(manager.isConnectedToPhotonMasterServer);
+    EXPECT_EQ(heard, (std::vector<std::string>{"photon up", "master up", "master down", "photon down"}));
+    NetworkManagement::RoomClient::Install(nullptr);
 }
 
 TEST(RoomValues, OnlyTheKindsTheGameSendsAreRead) {

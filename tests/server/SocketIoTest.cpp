@@ -2,12 +2,15 @@
 
 #include "server/Database.h"
 #include "server/Fixture.h"
+#include "server/LoadTestLogs.h"
+#include "server/Operator.h"
 #include "server/Support.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 namespace Vantoro::Services::Testing {
@@ -203,6 +206,59 @@ TEST_F(ServicesTest, APacketThatIsNotSocketIoEndsTheConnection) {
     }
     wire.socket.SendText(R"(426["testEmit",{"socketId":"x"}])");
     EXPECT_EQ(wire.socket.NextText(), R"(436[{"status":true}])");
+}
+
+TEST_F(ServicesTest, ALoadTestRecordIsKeptForTheOperatorAndABadOneIsRefusedWithItsStatus) {
+    const Json RECORD = {{"message", "LOGINDONE"},
+                         {"email", "4fzxf_lt@loadtest.example"},
+                         {"apiUrl", "-"},
+                         {"requestTime", "-"},
+                         {"responseTime", "0.35"}};
+    auto with = [&](const char* key, Json value) {
+        Json record = RECORD;
+        if (value.is_null())
+            record.erase(key);
+        else
+            record[key] = std::move(value);
+        return record;
+    };
+    const std::string LONG(LoadTestLogs::MAX_FIELD + 1, 'x');
+    const struct {
+        const char* what;
+        Json record;
+        int status;
+    } REFUSED[] = {
+        {"a field missing", with("responseTime", nullptr), 400},
+        {"a number for a text", with("requestTime", 1.5), 400},
+        {"no step named", with("message", ""), 400},
+        {"a control character", with("email", "a\nb"), 400},
+        {"a field over the bound", with("apiUrl", LONG), 413},
+    };
+    Wire wire(services.port);
+    wire.Connect();
+    int ack = 0;
+    for (const auto& refused : REFUSED) {
+        wire.socket.SendText("42" + std::to_string(++ack) + Json::array({"sendLogs", refused.record}).dump());
+        Json answer = Json::parse(wire.socket.NextText().substr(2 + std::to_string(ack).size()));
+        EXPECT_EQ(answer[0]["status"], false) << refused.what;
+        EXPECT_EQ(answer[0]["statusCode"], refused.status) << refused.what;
+    }
+    wire.socket.SendText("42" + std::to_string(++ack) + Json::array({"sendLogs", RECORD}).dump());
+    EXPECT_EQ(wire.socket.NextText(), "42" + Json::array({"receiveLogs", RECORD}).dump());
+    EXPECT_EQ(wire.socket.NextText(), "43" + std::to_string(ack) + R"([{"status":true}])");
+
+    // Only the good record was kept, with the socket that sent it.
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommand(services.dataDir, {"load-logs", "0"}, out, err), 0) << err.str();
+    Json kept = Json::parse(out.str());
+    EXPECT_EQ(kept["seq"], 1);
+    EXPECT_FALSE(kept["socket"].get<std::string>().empty());
+    for (const auto& [key, value] : RECORD.items())
+        EXPECT_EQ(kept[key], value) << key;
+    out.str("");
+    EXPECT_EQ(RunCommand(services.dataDir, {"load-logs", "1"}, out, err), 0);
+    EXPECT_EQ(out.str(), "") << "the records after the first";
+    EXPECT_EQ(RunCommand(services.dataDir, {"load-logs", "x"}, out, err), 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "match/rooms/RoomClient.h"
 
+#include "engine/Engine.h"
+
 namespace Vantoro::NetworkManagement {
 
 namespace {
@@ -19,6 +21,11 @@ void RoomClient::Install(RoomClient* client) {
 
 bool RoomClient::Installed() {
     return installed != nullptr;
+}
+
+void RoomClient::LoadLevel(const std::string& scene) {
+    if (Engine::Exists())
+        Engine::Get().Scenes().Load(scene);
 }
 
 } // namespace Vantoro::NetworkManagement

@@ -110,6 +110,7 @@ public:
     virtual void ConnectUsingSettings(const std::string& /*gameVersion*/) {}
     virtual void Disconnect() {}
     virtual void JoinLobby() {}
+    // Any open room with a free place; joinRandomFailed when there is none.
     virtual void JoinRandomRoom() {}
     // False when the request cannot be sent at all (not connected, or already in a room).
     virtual bool JoinOrCreateRoom(const std::string& /*name*/, const RoomOptions& /*options*/) { return false; }
@@ -128,6 +129,11 @@ public:
     virtual void SendOutgoingCommands() {}
     // Once a frame: keeps the connection alive.
     virtual void Service() {}
+    // Whether a scene the master client loads is loaded by the room's other players too.
+    void SetAutomaticallySyncScene(bool sync) { syncScene = sync; }
+    bool AutomaticallySyncScene() const { return syncScene; }
+    // Loads a scene on this phone (and, where the room syncs scenes, on the others').
+    virtual void LoadLevel(const std::string& scene);
 
     Event<const RoomEvent&> eventReceived;
     Event<const RoomCall&> callReceived;
@@ -136,12 +142,20 @@ public:
     // The connection ended, with the reason for the log.
     Event<const std::string&> disconnected;
     Event<> joinedLobby;
+    Event<> leftLobby;
+    // A join made the room: told just before joinedRoom.
+    Event<> createdRoom;
     Event<> joinedRoom;
     Event<const std::string&, const std::string&> joinRoomFailed;
+    // A random join found no room: the code and message of the service.
+    Event<const std::string&, const std::string&> joinRandomFailed;
     Event<const RoomPlayer&> playerEntered;
     Event<const RoomPlayer&> playerLeft;
     Event<> leftRoom;
     Event<int> masterSwitched;
+
+protected:
+    bool syncScene = false;
 };
 
 } // namespace Vantoro::NetworkManagement

@@ -277,7 +277,16 @@ double ServiceRoomClient::WallNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+void ServiceRoomClient::JoinRandomRoom() {
+    if (IsConnectedAndReady() && !InRoom())
+        randomJoinAsked = true;
+}
+
 void ServiceRoomClient::Service() {
+    if (randomJoinAsked) {
+        randomJoinAsked = false;
+        joinRandomFailed.Raise(NO_RANDOM_ROOM_CODE, "No match found");
+    }
     double now = WallNow();
     if (!isConnected || now - lastPing < PING_INTERVAL)
         return;
@@ -360,6 +369,7 @@ void ServiceRoomClient::Handle(const std::string& op, const Json& message) {
         joinedLobby.Raise();
     } else if (op == "leftLobby") {
         inLobby = false;
+        leftLobby.Raise();
     } else if (op == "joined") {
         Room joined;
         joined.name = message.Text("room");
@@ -372,6 +382,8 @@ void ServiceRoomClient::Handle(const std::string& op, const Json& message) {
         room = std::move(joined);
         leaving = false;
         inLobby = false;
+        if (const Json* created = message.Find("created"); created && created->GetBool().value_or(false))
+            createdRoom.Raise();
         joinedRoom.Raise();
     } else if (op == "joinFailed") {
         joinRoomFailed.Raise(message.Text("reason"), message.Text("message"));

@@ -8,6 +8,9 @@
 // the wall clock, so the pings keep it too, whatever speed the game's clock runs at. When the socket ends, a phone in a
 // room is told it left it, then that it is disconnected; nothing reconnects by itself.
 //
+// The service has no random matchmaking: a random join always fails, at the next frame, with the code a random join
+// that finds no room has. Scenes are never synced across a room, whatever the flag says.
+//
 // What comes from the service is read with care: an unreadable message, or an event or call with a value of a kind
 // the game does not send, is dropped and logged, never raised.
 
@@ -46,7 +49,8 @@ public:
     void ConnectUsingSettings(const std::string& gameVersion) override;
     void Disconnect() override;
     void JoinLobby() override;
-    void JoinRandomRoom() override {}
+    static constexpr const char* NO_RANDOM_ROOM_CODE = "32760";
+    void JoinRandomRoom() override;
     bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options) override;
     void LeaveRoom(bool becomeInactive) override;
     void SetNickname(const std::string& nickname) override;
@@ -98,6 +102,8 @@ private:
     std::optional<Room> room;
     // Requests waiting for the service to acknowledge the connection.
     std::deque<std::string> waiting;
+    // A random join asked for since the last frame, whose failure the next frame reports.
+    bool randomJoinAsked = false;
     double lastPing = -1e9;
     int pingId = 0;
     double pingSentAt = 0;

@@ -82,7 +82,7 @@ public:
     // The player has read the support messages up to this one.
     virtual void SendLastReadMessage(const std::string& LastMessageID);
     void SendChatToServer(const SocketChatMessage& message);
-    void SendServerLogEmit(const AutomatedSocketData& data);
+    virtual void SendServerLogEmit(const AutomatedSocketData& data);
     void SendServerEmit(const std::string& text);
 
     // A quick-chat payload as the server relays it: the index as a number or decimal text, the flag as a boolean
