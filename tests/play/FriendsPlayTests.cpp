@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -106,11 +107,21 @@ protected:
     }
 
     // Waits until a control of that name shows and the friends screen's loader has gone, then lets the views settle.
-    // Lets time pass until the condition holds; false when it still doesn't after the given seconds.
+    // Lets time pass until the condition holds; false when it still doesn't after the given seconds, of game time
+    // and of real time both: what the services send over a socket takes real time, however fast the frames run.
     bool Until(double seconds, const std::function<bool()>& condition) {
-        for (double waited = 0; waited < seconds && !condition(); waited += 0.1)
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (double waited = 0; !condition(); waited += 0.1) {
+            if (waited >= seconds && std::chrono::steady_clock::now() >= deadline)
+                return false;
             Do("wait 0.1");
-        return condition();
+        }
+        return true;
+    }
+    // The driver's "until", with a real-time floor on its limit.
+    void Await(const std::string& what, double seconds) {
+        bool seen = Until(seconds, [&] { return Run("until 0.02 " + what)["ok"].GetBool().value_or(false); });
+        ASSERT_TRUE(seen) << "gave up waiting for " << what;
     }
     void Ready(const std::string& name, double seconds = 4) {
         for (double waited = 0; waited < seconds; waited += 0.1) {
@@ -151,13 +162,13 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     Phone bilal = Other("device-bilal", "Bilal <b>bold</b> مرحبا 😀");
     ASSERT_NO_FATAL_FAILURE(SignIn());
     Do("tap playWithFriendsButton");
-    Do("until 3 friendsView");
-    Do("until 3 No friends to show");
+    ASSERT_NO_FATAL_FAILURE(Await("friendsView", 3));
+    ASSERT_NO_FATAL_FAILURE(Await("No friends to show", 3));
     Do("wait 0.5");
     Picture("friends-empty");
 
     Do("tap addFriendButton");
-    Do("until 2 addFriendView");
+    ASSERT_NO_FATAL_FAILURE(Await("addFriendView", 2));
     Do("wait 0.3");
     Do("tap addFriendField");
     Do("type addFriendField bilal");
@@ -179,7 +190,7 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 2));
     // His card, opened from his row, offers to remove him now.
     Do("tap profile_" + bilal.userName);
-    Do("until 3 opponentProfileView");
+    ASSERT_NO_FATAL_FAILURE(Await("opponentProfileView", 3));
     Do("wait 0.6");
     Picture("friends-card");
     EXPECT_TRUE(Shows("Bilal <b>bold</b>"));
@@ -207,11 +218,11 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
 
     // A challenge at a table: Bilal hears of it, and the row says it is sent.
     Do("tap challenge_" + bilal.userName);
-    Do("until 2 challengeTableView");
+    ASSERT_NO_FATAL_FAILURE(Await("challengeTableView", 2));
     Do("wait 0.3");
     Picture("friends-tables");
     Do("tap challengeTable1");
-    Do("until 3 Challenged");
+    ASSERT_NO_FATAL_FAILURE(Await("Challenged", 3));
     Do("wait 0.4");
     WireJson challenges = services.Get("/v1/friend/getChallenges", bilal.token).json;
     ASSERT_EQ(challenges["data"].size(), 1u);
@@ -223,18 +234,18 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     WireJson room =
         services.Post("/v2/friend/acceptChallenge", {{"challengerId", me}, {"version", "1"}}, bilal.token).json["data"];
     ASSERT_EQ(room["themeIndex"], 1);
-    Do("until 5 has accepted your challenge");
+    ASSERT_NO_FATAL_FAILURE(Await("has accepted your challenge", 5));
     Do("wait 0.3");
     Picture("friends-accepted");
     Do("tap Play Now");
-    Do("until 3 searchingOpponentView");
+    ASSERT_NO_FATAL_FAILURE(Await("searchingOpponentView", 3));
     EXPECT_EQ(Hub().curGameMode, Carrom::GAME_MODE::PLAY_WITH_FRIENDS);
     // The friend room is the one the search joins.
     EXPECT_EQ(Hub().roomId, room["roomId"].get<std::string>());
     EXPECT_EQ(Carrom::Player::PlayerData().currentBet, GameManager::Bet(1));
     // Nobody joins the room here: after the friend match's wait the player hears the friend didn't come.
-    Do("until 16 has rejected your rematch request");
-    Do("until 3 homeView");
+    ASSERT_NO_FATAL_FAILURE(Await("has rejected your rematch request", 16));
+    ASSERT_NO_FATAL_FAILURE(Await("homeView", 3));
     Do("wait 0.5");
     Picture("friends-nobody-came");
     Do("tap notificationOkButton");
@@ -247,7 +258,7 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     ASSERT_NO_FATAL_FAILURE(Ready("remove_" + bilal.userName, 2));
     Picture("friends-remove");
     Do("tap remove_" + bilal.userName);
-    Do("until 3 No friends to show");
+    ASSERT_NO_FATAL_FAILURE(Await("No friends to show", 3));
     EXPECT_FALSE(FriendSystem::Instance->Friends.contains(bilal.id));
     EXPECT_TRUE(services.Get("/v1/friend/getFriends", bilal.token).json["data"].empty());
 }
@@ -259,11 +270,11 @@ TEST_F(FriendsPlay, AReceivedChallengeIsAcceptedFromItsNotice) {
     ASSERT_TRUE(
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
             .json["status"]);
-    Do("until 5 has challenged You!");
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
     Do("wait 0.3");
     Picture("notice-challenge");
     Do("tap notificationOkButton");
-    Do("until 5 searchingOpponentView");
+    ASSERT_NO_FATAL_FAILURE(Await("searchingOpponentView", 5));
     EXPECT_EQ(Hub().curGameMode, Carrom::GAME_MODE::PLAY_WITH_FRIENDS);
     EXPECT_EQ(Carrom::Player::PlayerData().currentBet, GameManager::Bet(0)) << "the friend who accepts stakes too";
     EXPECT_TRUE(services.Get("/v1/friend/getChallenges", me.empty() ? "" : bilal.token).json["data"].empty());
@@ -278,10 +289,10 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     ASSERT_TRUE(
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 4}, {"themeIndex", 4}}, bilal.token)
             .json["status"]);
-    Do("until 5 has challenged You!");
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
     Do("wait 0.3");
     Do("tap notificationOkButton");
-    Do("until 3 You do not have enough coins");
+    ASSERT_NO_FATAL_FAILURE(Await("You do not have enough coins", 3));
     Picture("notice-too-few-coins");
     Do("wait 0.5");
     EXPECT_TRUE(services.Get("/v1/friend/getChallenges", me.empty() ? "" : bilal.token).json["data"].empty());
@@ -293,7 +304,7 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     ASSERT_TRUE(
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
             .json["status"]);
-    Do("until 5 has challenged You!");
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
     Do("wait 0.3");
     Do("tap notificationCancelButton");
     Do("wait 0.5");
@@ -302,19 +313,19 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
             .json["status"]);
     // This time the notice is left unanswered: it stays, and the player goes to the friends screen.
-    Do("until 5 has challenged You!");
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
     Do("wait 0.3");
     Do("tap playWithFriendsButton");
     ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
     Do("tap challenge_" + bilal.userName);
-    Do("until 2 challengeTableView");
+    ASSERT_NO_FATAL_FAILURE(Await("challengeTableView", 2));
     Do("wait 0.3");
     Do("tap challengeTable0");
-    Do("until 3 This user has already challenged you");
+    ASSERT_NO_FATAL_FAILURE(Await("This user has already challenged you", 3));
     Do("wait 0.5");
     Picture("friends-crossed");
     Do("tap okButton");
-    Do("until 5 searchingOpponentView");
+    ASSERT_NO_FATAL_FAILURE(Await("searchingOpponentView", 5));
     EXPECT_FALSE(Hub().roomId.empty()) << "the search joins Bilal's room";
     EXPECT_EQ(Hub().uiManager->currentSelectedTheme, 0);
 }
@@ -331,8 +342,8 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
     EXPECT_TRUE(Until(10, [&] { return unread.Text() == "20"; })) << unread.Text();
 
     Do("tap supportButton");
-    Do("until 3 messagingUIView");
-    Do("until 3 not italic");
+    ASSERT_NO_FATAL_FAILURE(Await("messagingUIView", 3));
+    ASSERT_NO_FATAL_FAILURE(Await("not italic", 3));
     Do("wait 0.5");
     EXPECT_TRUE(Shows("<i>not italic</i> שלום 🎉"));
     Picture("inbox-newest");
@@ -343,14 +354,14 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
     Do("wait 1");
     EXPECT_EQ(inbox.allMessages.size(), 26u) << "the welcome and the five oldest answers";
     EXPECT_EQ(inbox.allMessages.back().value, std::string(Services::Support::WELCOME));
-    Do("until 2 Welcome to Carrom");
+    ASSERT_NO_FATAL_FAILURE(Await("Welcome to Carrom", 2));
     Picture("inbox-oldest");
 
     // A message written now is shown at once, and the draft of another isn't lost when an answer comes.
     Do("tap chatInput");
     Do("type chatInput My coins are gone");
     Do("tap sendButton");
-    Do("until 2 My coins are gone");
+    ASSERT_NO_FATAL_FAILURE(Await("My coins are gone", 2));
     EXPECT_EQ(inbox.allMessages.front().value, "My coins are gone");
     EXPECT_TRUE(inbox.chatInput.Text().empty());
 }
