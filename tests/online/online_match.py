@@ -28,10 +28,11 @@ TOLERANCE = 0.01
 # Bytes a second of game time that a match may cost one player, both ways, everything it sends and receives.
 BANDWIDTH_LIMIT = 5000
 # Seconds of game time between two looks at the phones.
-STEP = 0.25
+STEP = 0.1
 # Seconds of game time after a phone shows a new turn before its board is taken: what the turn's end sets in motion
-# (a piece put back on the board) comes to rest, and the scripted player waits longer than this before it shoots.
-SETTLE = 1.0
+# (a piece put back on the board) comes to rest. The scripted player may shoot a little more than a second after its
+# turn begins, so the look must come well before that.
+SETTLE = 0.5
 # Real seconds a match may last before it counts as hung.
 MATCH_LIMIT = 900
 VERBOSE = bool(os.environ.get("ONLINE_VERBOSE"))
@@ -84,6 +85,9 @@ def go_home(drive, limit=90):
     deadline = time.monotonic() + limit
     while True:
         state = drive.do("state")
+        if VERBOSE:
+            print(f"  {drive.name} on the way home: {state['views']}, {state['profile']['coins']} coins",
+                  file=sys.stderr, flush=True)
         if "homeView" in state["views"]:
             break
         if time.monotonic() > deadline:
@@ -148,6 +152,8 @@ def play_match(drive_program, proxies, folder, speed, seed, turns=None):
                     changed_at[k] = answers[k]["time"]
                 if changed_at[k] is not None and answers[k]["time"] - changed_at[k] >= SETTLE:
                     changed_at[k] = None
+                    if state["shot"] and state["turn"] == state["mySeat"]:
+                        raise RuntimeError(f"{players[k].name}: the board was taken after the next shot began")
                     seen[k].append(state)
             while compared < min(len(seen[0]), len(seen[1])):
                 difference = same_board(seen[0][compared], seen[1][compared])
