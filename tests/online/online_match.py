@@ -6,10 +6,11 @@ Each match: both players start signed out on fresh folders, are signed in as gue
 first table and are paired; each lets the driver's scripted player take its turns. After every turn both phones must
 show the same turn, the same scores and the same pieces, each within 0.01 board units; when the match is over both
 name the same winner, both go home from the result with no loader up, and the two balances add up to what they were.
---turns ends each match sooner: after that many turns alike the first player leaves it, and the second wins. Each player reaches the services
-through a loopback proxy of its own, which counts its traffic: a match may cost a player at most 5 kB a second of
-game time. --delayed plays that many of the matches with proxies that hold every piece of traffic 50 to 400 ms. It
-prints one line a match and ends with "N passed, N failed".
+--turns ends each match sooner: after that many turns alike the first player leaves it, and the second wins. Each
+player reaches the services through a loopback proxy of its own, which counts its traffic: a match may cost a player
+at most 5 kB a second of game time. --delayed plays that many of the matches with proxies that hold every piece of
+traffic 50 to 400 ms. It prints one line a match, with the largest distance seen between a piece on the two phones,
+and ends with "N passed, N failed".
 """
 
 import argparse
@@ -50,6 +51,14 @@ def tap(drive, name, limit=20):
             drive.run(f"picture {os.path.join(drive.folder, 'untapped.png')}")
             raise RuntimeError(f"{drive.name}: {name} could not be tapped: {answer.get('error')}")
         drive.do("wait 0.2")
+
+
+def largest_difference(first, second):
+    """The largest distance along x or y between one piece on the two phones, over the pieces on both boards."""
+    pieces = {piece["name"]: piece for piece in second["pieces"]}
+    return max([max(abs(piece["x"] - pieces[piece["name"]]["x"]), abs(piece["y"] - pieces[piece["name"]]["y"]))
+                for piece in first["pieces"]
+                if piece["onBoard"] and piece["name"] in pieces and pieces[piece["name"]]["onBoard"]], default=0)
 
 
 def same_board(first, second):
@@ -135,6 +144,7 @@ def play_match(drive_program, proxies, folder, speed, seed, turns=None):
         last_turn = [None, None]
         changed_at = [None, None]
         compared = 0
+        drift = 0
         leaver = None
         next_report = 0
         deadline = time.monotonic() + MATCH_LIMIT
@@ -159,6 +169,7 @@ def play_match(drive_program, proxies, folder, speed, seed, turns=None):
                 difference = same_board(seen[0][compared], seen[1][compared])
                 if difference:
                     raise RuntimeError(f"after turn {compared} the phones differ: {difference}")
+                drift = max(drift, largest_difference(seen[0][compared], seen[1][compared]))
                 compared += 1
             if turns is not None and compared >= turns and leaver is None and all(s["running"] for s in states):
                 leaver = states[0]["mySeat"]
@@ -187,7 +198,7 @@ def play_match(drive_program, proxies, folder, speed, seed, turns=None):
         coins_after = [player.do("state")["profile"]["coins"] for player in players]
         if sum(coins_after) != sum(coins_before):
             raise RuntimeError(f"the balances went from {coins_before} to {coins_after}")
-        return compared, states[0]["winner"], coins_after, rates
+        return compared, drift, states[0]["winner"], coins_after, rates
     finally:
         for player in players:
             player.stop()
@@ -224,12 +235,12 @@ def main():
             try:
                 # Through the slow network the game's clock runs slower, so a delay is not many frames long.
                 speed = min(options.speed, 2) if slow else options.speed
-                turns, winner, coins, rates = play_match(options.drive, proxies, folder, speed,
+                turns, drift, winner, coins, rates = play_match(options.drive, proxies, folder, speed,
                                                          options.seed * 100 + match * 2, options.turns)
                 passed += 1
-                print(f"{label}: {turns} turns alike, seat {winner} won, coins {coins}, "
-                      f"{max(rates) / 1000:.2f} kB/s for the busier player, {time.monotonic() - start:.0f} s",
-                      flush=True)
+                print(f"{label}: {turns} turns alike (pieces at most {drift:.5f} apart), seat {winner} won, "
+                      f"coins {coins}, {max(rates) / 1000:.2f} kB/s for the busier player, "
+                      f"{time.monotonic() - start:.0f} s", flush=True)
                 shutil.rmtree(folder, ignore_errors=True)
             except RuntimeError as error:
                 failed += 1
