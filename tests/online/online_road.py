@@ -12,6 +12,9 @@
   paused   a player whose app loses focus for a moment puts "waiting" over the other phone, which goes when it is back
   away     a player whose app stays away longer than the room allows loses the match on both phones
   idle     a player who lets four turns time out loses the match to the one who plays
+  rematch_declined
+           after that, the loser asks for a rematch and the winner declines it: the loser is told, both go home,
+           and nobody pays
   killed   a player whose opponent's game is killed in the middle of the match wins it
   down     when the services stop in the middle of a match, each phone ends it
 Every match that ends leaves no loader up.
@@ -191,6 +194,32 @@ def idle(context):
     won_by(first, seat_of(second), "on the phone that let them pass")
 
 
+def rematch_asked(context):
+    """Both players at the result of a match the first lost by letting four turns pass; the first asks for a rematch,
+    which the second phone offers."""
+    first, second = start_pair(context)
+    second.do("autoplay on")
+    until_over([first, second], second, 600)
+    second.do("autoplay off")
+    won_by(second, seat_of(second), "against a player who let four turns pass")
+    tap(first, "rematchButton", limit=30)
+    second.do("until 20 wants to have a rematch")
+    return first, second
+
+
+def rematch_declined(context):
+    first, second = rematch_asked(context)
+    tap(second, "Decline")
+    first.do("until 20 has rejected your rematch request")
+    second.do("until 20 homeView")
+    first.do("until 60 homeView")
+    both([first, second], "wait 2")
+    states = both([first, second], "state")
+    check(not any(LOADERS & set(state["views"]) for state in states), "a loader is up")
+    coins = [state["profile"]["coins"] for state in states]
+    check(coins == [START_COINS - STAKE, START_COINS + STAKE], f"coins {coins}: a declined rematch costs nothing")
+
+
 def killed(context):
     first, second = start_pair(context)
     second.process.kill()
@@ -207,7 +236,7 @@ def down(context):
         check(not {"loaderScreen", "loaderScreenTransparent"} & set(state["views"]), f"a loader is up: {state['views']}")
 
 
-SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, killed, down]
+SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, rematch_declined, killed, down]
 
 
 def main():
