@@ -153,11 +153,16 @@ Routine StrikerControls::StrikerReset(bool addDelay) {
     if (!board)
         co_return;
     BoardLink& match = board->Match();
-    // Under autoplay the computer takes this phone's turns online too.
-    if ((match.IsLocalGame() || autoplay) && !match.ResultDisplayed())
+    if (match.IsLocalGame() && !match.ResultDisplayed())
         StartRoutine(CheckBotTurn());
-    else
+    else {
+        // Online every turn starts with empty replay queues and the pieces held, whoever shoots: a watching phone
+        // whose own solver could push its pieces, or whose replays still held the last turn's samples, would drift.
         match.ResetGamePlayParameters();
+        // Under autoplay the computer takes this phone's turns online too.
+        if (autoplay && !match.ResultDisplayed())
+            StartRoutine(CheckBotTurn());
+    }
     startIndex = 1;
     directionIndex = 1;
     if (auto* handler = strikerHandler.Get())

@@ -7,6 +7,7 @@
 #include "match/MultiplayerManager.h"
 #include "match/rooms/NetworkEngine.h"
 #include "match/rooms/NetworkManager.h"
+#include "match/rooms/PunNetwork.h"
 
 namespace Vantoro::Carrom {
 
@@ -46,6 +47,12 @@ void ScreensMatchLink::StartCarromGame() {
 void ScreensMatchLink::PlayerLeaveGame(bool isPlayerLeft) {
     if (hub && hub->gamePlayHandler)
         hub->gamePlayHandler->PlayerLeaveGame(isPlayerLeft);
+}
+
+// The other phone hears of the leave at once, not only when this phone leaves the room on its way home.
+void ScreensMatchLink::OtherPlayerHasLeaveTheGame() {
+    if (hub && hub->PunNetworkHandler)
+        hub->PunNetworkHandler->OtherPlayerHasLeaveTheGame();
 }
 
 bool ScreensMatchLink::RelayChat(int index, bool isText, ChatBoxLocation location) {

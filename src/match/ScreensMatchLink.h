@@ -20,6 +20,7 @@ public:
     Routine FindOpponentTimerCoroutine() override;
     void StartCarromGame() override;
     void PlayerLeaveGame(bool isPlayerLeft) override;
+    void OtherPlayerHasLeaveTheGame() override;
     bool RelayChat(int index, bool isText, ChatBoxLocation location) override;
     void UpdateCurrentGameMode(GameMode mode) override;
 

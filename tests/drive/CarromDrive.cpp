@@ -47,6 +47,8 @@ void ReportCarromMatch(Json& state) {
     report.Set("online", !hub->IsLocalGame());
     report.Set("turn", match->currentTurnIndex);
     report.Set("mySeat", match->MyIndex());
+    // The turn's shot has begun: on the shooting phone its pieces may be moving.
+    report.Set("shot", match->shotThisTurn);
     Json scores = Json(Json::Array{});
     for (auto& seat : match->playerInfo)
         scores.Push(seat.Score());

@@ -38,6 +38,7 @@ class Drive:
 
     def __init__(self, program, url, folder, speed, seed, name):
         self.name = name
+        self.folder = folder
         os.makedirs(folder, exist_ok=True)
         self.log = open(os.path.join(folder, "drive.log"), "w")
         env = dict(os.environ)
@@ -83,12 +84,18 @@ class Drive:
 
 def both(drives, command, timeout=120):
     """The same command on every driver at once; their answers in order."""
+    return each(drives, lambda drive: drive.do(command, timeout))
+
+
+def each(drives, step):
+    """step(drive) for every driver at once, so that none stands still while another is driven; the results in
+    order."""
     answers = [None] * len(drives)
     errors = []
 
     def one(index):
         try:
-            answers[index] = drives[index].do(command, timeout)
+            answers[index] = step(drives[index])
         except RuntimeError as error:
             errors.append(str(error))
 

@@ -1,14 +1,16 @@
 """Two real game processes play online matches against each other through the real local services.
 
-    python3 online_match.py SERVICES DRIVE [--matches N] [--delayed N] [--speed S] [--folder DIR]
+    python3 online_match.py SERVICES DRIVE [--matches N] [--delayed N] [--turns N] [--speed S] [--folder DIR]
 
 Each match: both players start signed out on fresh folders, are signed in as guests, open the table choice, pick the
 first table and are paired; each lets the driver's scripted player take its turns. After every turn both phones must
 show the same turn, the same scores and the same pieces, each within 0.01 board units; when the match is over both
-name the same winner, both go home, and the two balances add up to what they were. Each player reaches the services
-through a loopback proxy of its own, which counts its traffic: a match may cost a player at most 5 kB a second of
-game time. --delayed plays that many of the matches with proxies that hold every piece of traffic 50 to 400 ms. It
-prints one line a match and ends with "N passed, N failed".
+name the same winner, both go home from the result with no loader up, and the two balances add up to what they were.
+--turns ends each match sooner: after that many turns alike the first player leaves it, and the second wins. Each
+player reaches the services through a loopback proxy of its own, which counts its traffic: a match may cost a player
+at most 5 kB a second of game time. --delayed plays that many of the matches with proxies that hold every piece of
+traffic 50 to 400 ms. It prints one line a match, with the largest distance seen between a piece on the two phones,
+and ends with "N passed, N failed".
 """
 
 import argparse
@@ -20,17 +22,18 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drive import Drive, Services, both  # noqa: E402
+from drive import Drive, Services, both, each  # noqa: E402
 from proxy import DelayProxy  # noqa: E402
 
 TOLERANCE = 0.01
 # Bytes a second of game time that a match may cost one player, both ways, everything it sends and receives.
 BANDWIDTH_LIMIT = 5000
 # Seconds of game time between two looks at the phones.
-STEP = 0.25
+STEP = 0.1
 # Seconds of game time after a phone shows a new turn before its board is taken: what the turn's end sets in motion
-# (a piece put back on the board) comes to rest, and the scripted player waits longer than this before it shoots.
-SETTLE = 1.0
+# (a piece put back on the board) comes to rest. The scripted player may shoot a little more than a second after its
+# turn begins, so the look must come well before that.
+SETTLE = 0.5
 # Real seconds a match may last before it counts as hung.
 MATCH_LIMIT = 900
 VERBOSE = bool(os.environ.get("ONLINE_VERBOSE"))
@@ -44,8 +47,18 @@ def tap(drive, name, limit=20):
         if answer.get("ok"):
             return
         if time.monotonic() > deadline:
+            # What covered it, for the logs.
+            drive.run(f"picture {os.path.join(drive.folder, 'untapped.png')}")
             raise RuntimeError(f"{drive.name}: {name} could not be tapped: {answer.get('error')}")
         drive.do("wait 0.2")
+
+
+def largest_difference(first, second):
+    """The largest distance along x or y between one piece on the two phones, over the pieces on both boards."""
+    pieces = {piece["name"]: piece for piece in second["pieces"]}
+    return max([max(abs(piece["x"] - pieces[piece["name"]]["x"]), abs(piece["y"] - pieces[piece["name"]]["y"]))
+                for piece in first["pieces"]
+                if piece["onBoard"] and piece["name"] in pieces and pieces[piece["name"]]["onBoard"]], default=0)
 
 
 def same_board(first, second):
@@ -68,7 +81,39 @@ def same_board(first, second):
     return None
 
 
-def play_match(drive_program, proxies, folder, speed, seed):
+def leave_match(drive):
+    """Leaves the running match by its leave button and the confirmation."""
+    drive.do("autoplay off")
+    tap(drive, "leaveButton")
+    tap(drive, "okButton")
+
+
+def go_home(drive, limit=90):
+    """From the result home, closing the full-screen advertisement a left match brings; no loader is left over the
+    home screen."""
+    deadline = time.monotonic() + limit
+    while True:
+        state = drive.do("state")
+        if VERBOSE:
+            print(f"  {drive.name} on the way home: {state['views']}, {state['profile']['coins']} coins",
+                  file=sys.stderr, flush=True)
+        if "homeView" in state["views"]:
+            break
+        if time.monotonic() > deadline:
+            drive.run(f"picture {os.path.join(drive.folder, 'not-home.png')}")
+            raise RuntimeError(f"{drive.name}: not home from the result: {state['views']}")
+        if any("full-screen advertisement" in text for text in state["texts"]):
+            drive.run("tap Close")
+        else:
+            drive.run("tap resultHomeButton")
+        drive.do("wait 0.5")
+    drive.do("wait 1")
+    views = drive.do("state")["views"]
+    if {"loaderScreen", "loaderScreenTransparent"} & set(views):
+        raise RuntimeError(f"{drive.name}: a loader is up at home: {views}")
+
+
+def play_match(drive_program, proxies, folder, speed, seed, turns=None):
     players = [Drive(drive_program, proxy.url, os.path.join(folder, name), speed, seed + k, name)
                for k, (name, proxy) in enumerate(zip(("first", "second"), proxies))]
     try:
@@ -99,6 +144,8 @@ def play_match(drive_program, proxies, folder, speed, seed):
         last_turn = [None, None]
         changed_at = [None, None]
         compared = 0
+        drift = 0
+        leaver = None
         next_report = 0
         deadline = time.monotonic() + MATCH_LIMIT
         while True:
@@ -115,13 +162,20 @@ def play_match(drive_program, proxies, folder, speed, seed):
                     changed_at[k] = answers[k]["time"]
                 if changed_at[k] is not None and answers[k]["time"] - changed_at[k] >= SETTLE:
                     changed_at[k] = None
+                    if state["shot"] and state["turn"] == state["mySeat"]:
+                        raise RuntimeError(f"{players[k].name}: the board was taken after the next shot began")
                     seen[k].append(state)
             while compared < min(len(seen[0]), len(seen[1])):
                 difference = same_board(seen[0][compared], seen[1][compared])
                 if difference:
                     raise RuntimeError(f"after turn {compared} the phones differ: {difference}")
+                drift = max(drift, largest_difference(seen[0][compared], seen[1][compared]))
                 compared += 1
-            if all(state["over"] for state in states):
+            if turns is not None and compared >= turns and leaver is None and all(s["running"] for s in states):
+                leaver = states[0]["mySeat"]
+                leave_match(players[0])
+            # A match left ends at once: its board goes, and only the result and its winner stay.
+            if all(state["winner"] is not None for state in states):
                 break
             if VERBOSE and time.monotonic() > next_report:
                 next_report = time.monotonic() + 10
@@ -137,12 +191,14 @@ def play_match(drive_program, proxies, folder, speed, seed):
             raise RuntimeError(f"a player's traffic was {max(rates):.0f} bytes a second")
         if states[0]["winner"] != states[1]["winner"]:
             raise RuntimeError(f"the winners are {states[0]['winner']} and {states[1]['winner']}")
+        if leaver is not None and states[0]["winner"] != 1 - leaver:
+            raise RuntimeError(f"seat {leaver} left, and seat {states[0]['winner']} won")
         both(players, "autoplay off")
-        both(players, "until 90 homeView")
+        each(players, go_home)
         coins_after = [player.do("state")["profile"]["coins"] for player in players]
         if sum(coins_after) != sum(coins_before):
             raise RuntimeError(f"the balances went from {coins_before} to {coins_after}")
-        return compared, states[0]["winner"], coins_after, rates
+        return compared, drift, states[0]["winner"], coins_after, rates
     finally:
         for player in players:
             player.stop()
@@ -154,6 +210,7 @@ def main():
     parser.add_argument("drive")
     parser.add_argument("--matches", type=int, default=1)
     parser.add_argument("--delayed", type=int, default=0)
+    parser.add_argument("--turns", type=int)
     parser.add_argument("--speed", type=float, default=4)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--folder")
@@ -178,12 +235,12 @@ def main():
             try:
                 # Through the slow network the game's clock runs slower, so a delay is not many frames long.
                 speed = min(options.speed, 2) if slow else options.speed
-                turns, winner, coins, rates = play_match(options.drive, proxies, folder, speed,
-                                                         options.seed * 100 + match * 2)
+                turns, drift, winner, coins, rates = play_match(options.drive, proxies, folder, speed,
+                                                         options.seed * 100 + match * 2, options.turns)
                 passed += 1
-                print(f"{label}: {turns} turns alike, seat {winner} won, coins {coins}, "
-                      f"{max(rates) / 1000:.2f} kB/s for the busier player, {time.monotonic() - start:.0f} s",
-                      flush=True)
+                print(f"{label}: {turns} turns alike (pieces at most {drift:.5f} apart), seat {winner} won, "
+                      f"coins {coins}, {max(rates) / 1000:.2f} kB/s for the busier player, "
+                      f"{time.monotonic() - start:.0f} s", flush=True)
                 shutil.rmtree(folder, ignore_errors=True)
             except RuntimeError as error:
                 failed += 1

@@ -1,14 +1,23 @@
 """The road into an online match, played by real game processes on the real local services.
 
-    python3 online_road.py SERVICES DRIVE
+    python3 online_road.py SERVICES DRIVE [SCENARIO...]
 
   paired   two players pick the first table, are paired in one room, both pay the stake, and the match starts on
            both phones with seat 0 to shoot and each phone in its own seat
   alone    a player nobody joins plays the computer, for the same stake
   poor     a table dearer than the player's coins offers a rewarded advertisement instead of a search
   left     a player who leaves the search is back at the table choice, and no match starts later, staked or not
+  leaves   a player who leaves the match loses it; the other phone wins it at once, and both go home with the
+           prize on the winner's side
+  paused   a player whose app loses focus for a moment puts "waiting" over the other phone, which goes when it is back
+  away     a player whose app stays away longer than the room allows loses the match on both phones
+  idle     a player who lets four turns time out loses the match to the one who plays
+  rematch_declined
+           after that, the loser asks for a rematch and the winner declines it: the loser is told, both go home,
+           and nobody pays
   killed   a player whose opponent's game is killed in the middle of the match wins it
-  down     when the services stop in the middle of a match, each phone ends it, with no loader left up
+  down     when the services stop in the middle of a match, each phone ends it
+Every match that ends leaves no loader up.
 
 It ends with "N passed, N failed".
 """
@@ -21,8 +30,8 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drive import Drive, Services, both  # noqa: E402
-from online_match import tap  # noqa: E402
+from drive import Drive, Services, both, each  # noqa: E402
+from online_match import go_home, leave_match, tap  # noqa: E402
 
 SPEED = 4
 # The first table's stake, and the guest's first balance.
@@ -111,12 +120,110 @@ def left(context):
     check(state["profile"]["coins"] == START_COINS, f"coins {state['profile']['coins']}")
 
 
+LOADERS = {"loaderScreen", "loaderScreenTransparent"}
+
+
+def loader_up(drive):
+    return bool(LOADERS & set(drive.do("state")["views"]))
+
+
+def won_by(drive, seat, what, limit=60):
+    """The phone shows the match's result, won by that seat, with no loader left up a moment later."""
+    deadline = time.monotonic() + limit
+    while drive.do("state")["match"]["winner"] is None:
+        check(time.monotonic() < deadline, f"{drive.name}: no result {what} in {limit} s")
+        drive.do("wait 0.5")
+    drive.do("wait 2")
+    state = drive.do("state")
+    check(state["match"]["winner"] == seat, f"{drive.name}: seat {state['match']['winner']} won {what}")
+    check(not LOADERS & set(state["views"]), f"{drive.name}: a loader is up: {state['views']}")
+
+
+def seat_of(drive):
+    return drive.do("state")["match"]["mySeat"]
+
+
+def until_over(drives, drive, limit):
+    """Drives both phones on until the one given shows its match over, in real seconds at most."""
+    deadline = time.monotonic() + limit
+    while drive.do("state")["match"]["winner"] is None:
+        check(time.monotonic() < deadline, f"{drive.name}: the match did not end in {limit} s")
+        both(drives, "wait 1")
+
+
+def leaves(context):
+    first, second = start_pair(context)
+    both([first, second], "wait 2")
+    leave_match(first)
+    won_by(second, seat_of(second), "after the other left")
+    won_by(first, seat_of(second), "after this one left")
+    each([first, second], go_home)
+    coins = [drive.do("state")["profile"]["coins"] for drive in (first, second)]
+    check(coins == [START_COINS - STAKE, START_COINS + STAKE], f"coins {coins}: the stayer takes the prize")
+
+
+def paused(context):
+    first, second = start_pair(context)
+    # Once the start has settled on both phones.
+    both([first, second], "wait 3")
+    first.do("focus off")
+    both([first, second], "wait 2")
+    check(loader_up(second), "the other phone does not show that this one is away")
+    first.do("focus on")
+    both([first, second], "wait 2")
+    check(not loader_up(second), "the other phone still waits after this one came back")
+    matches = [state["match"] for state in both([first, second], "state")]
+    check(all(match["running"] for match in matches), f"the match did not go on: {matches}")
+
+
+def away(context):
+    first, second = start_pair(context)
+    first.do("focus off")
+    until_over([first, second], second, 120)
+    won_by(second, seat_of(second), "while the other was away")
+    first.do("focus on")
+    won_by(first, seat_of(second), "on coming back after the room let it go")
+
+
+def idle(context):
+    first, second = start_pair(context)
+    second.do("autoplay on")
+    until_over([first, second], second, 600)
+    second.do("autoplay off")
+    won_by(second, seat_of(second), "against a player who let four turns pass")
+    won_by(first, seat_of(second), "on the phone that let them pass")
+
+
+def rematch_asked(context):
+    """Both players at the result of a match the first lost by letting four turns pass; the first asks for a rematch,
+    which the second phone offers."""
+    first, second = start_pair(context)
+    second.do("autoplay on")
+    until_over([first, second], second, 600)
+    second.do("autoplay off")
+    won_by(second, seat_of(second), "against a player who let four turns pass")
+    tap(first, "rematchButton", limit=30)
+    second.do("until 20 wants to have a rematch")
+    return first, second
+
+
+def rematch_declined(context):
+    first, second = rematch_asked(context)
+    tap(second, "Decline")
+    first.do("until 20 has rejected your rematch request")
+    second.do("until 20 homeView")
+    first.do("until 60 homeView")
+    both([first, second], "wait 2")
+    states = both([first, second], "state")
+    check(not any(LOADERS & set(state["views"]) for state in states), "a loader is up")
+    coins = [state["profile"]["coins"] for state in states]
+    check(coins == [START_COINS - STAKE, START_COINS + STAKE], f"coins {coins}: a declined rematch costs nothing")
+
+
 def killed(context):
     first, second = start_pair(context)
     second.process.kill()
-    first.do("until 60 match-over")
-    match = first.do("state")["match"]
-    check(match["winner"] == match["mySeat"], f"the phone that stayed did not win: {match}")
+    won_by(first, seat_of(first), "after the other was killed")
 
 
 def down(context):
@@ -129,15 +236,16 @@ def down(context):
         check(not {"loaderScreen", "loaderScreenTransparent"} & set(state["views"]), f"a loader is up: {state['views']}")
 
 
-SCENARIOS = [paired, alone, poor, left, killed, down]
+SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, rematch_declined, killed, down]
 
 
 def main():
     services_program, drive_program = sys.argv[1:3]
+    chosen = sys.argv[3:]
     root = tempfile.mkdtemp(prefix="online-road-")
     passed = failed = 0
     try:
-        for scenario in SCENARIOS:
+        for scenario in [scenario for scenario in SCENARIOS if not chosen or scenario.__name__ in chosen]:
             folder = os.path.join(root, scenario.__name__)
             os.makedirs(os.path.join(folder, "services"))
             services = Services(services_program, os.path.join(folder, "services"))

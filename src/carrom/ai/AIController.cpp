@@ -4,6 +4,7 @@
 #include "carrom/CarromMenHandler.h"
 #include "carrom/CarromMenPlacement.h"
 #include "carrom/StrikerControls.h"
+#include "carrom/StrikerHandler.h"
 #include "carrom/ai/PhysicsQueries.h"
 #include "carrom/ai/TurnedBoard.h"
 #include "core/Constants.h"
@@ -21,6 +22,12 @@ constexpr float THINK_MIN = 0.1f, THINK_MAX = 1.0f;
 constexpr float SLIDE_TIME = 0.35f;
 constexpr Seconds SLIDE_WAIT = 1.5;
 constexpr float AIM_MIN = 0.5f, AIM_MAX = 1.4f;
+// The steps in which the arrow grows on the other phone, and the states of an aim sample while the arrow is pulled
+// and when it is let go.
+constexpr int AIM_STEPS = 4;
+constexpr int AIM_DRAGGING = 1, AIM_RELEASED = 2;
+// The state of a striker sample once the striker is placed.
+constexpr int STRIKER_PLACED = 2;
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
 constexpr float HALF_TURN = 3.14159265f;
 
@@ -130,6 +137,10 @@ Routine AIController::Turn() {
             }
         strikerControls->MoveStriker(Ai::SliderValue(OnBoard(*plan.destination).x), aiIndex, false, SLIDE_TIME);
         co_await Wait(SLIDE_WAIT);
+        // Online the other phone learns that the striker is placed, as from a finger let go of the slider: its
+        // replay then turns to the aim.
+        if (auto* handler = GetObject().GetComponent<StrikerHandler>(); handler && StillMyTurn())
+            handler->SendPositionDetails(GetObject().Position(), STRIKER_PLACED, false, "");
     }
     co_await TakeAimAndShoot();
 }
@@ -149,12 +160,19 @@ Routine AIController::TakeAimAndShoot() {
     shot.force = OnBoard(shot.force);
     shot.arrowDirection = OnBoard(shot.arrowDirection);
     Vec3 direction{Ai::Unit(shot.force), 0};
-    strikerControls->MoveDirection(direction, Ai::ArrowSize(shot.force, shot.maxForce), aiIndex);
     strikerControls->ShowArrow(true);
     strikerControls->SetArrowDirection({Ai::Unit(shot.arrowDirection), 0}, shot.arrowSize, false);
-    co_await Wait(Chance().Range(AIM_MIN, AIM_MAX));
-    if (!StillMyTurn())
-        co_return;
+    // Online the other phone sees the aim as it sees a finger's: an arrow pulled out in a few steps, then let go.
+    float arrowSize = std::min(Ai::ArrowSize(shot.force, shot.maxForce), Constants::MAX_ARROW_DIRECTION_SIZE);
+    Seconds aimTime = Chance().Range(AIM_MIN, AIM_MAX);
+    int steps = board && !board->Match().IsLocalGame() ? AIM_STEPS : 1;
+    for (int step = 1; step <= steps; ++step) {
+        strikerControls->MoveDirection(direction, arrowSize * static_cast<float>(step) / steps, AIM_DRAGGING);
+        co_await Wait(aimTime / steps);
+        if (!StillMyTurn())
+            co_return;
+    }
+    strikerControls->MoveDirection(direction, 0, AIM_RELEASED);
     strikerControls->Shoot(GetObject().Position(), shot.force, aiIndex, false);
     if (auto input = plan.ShotInput())
         lastShot = input->hitType;

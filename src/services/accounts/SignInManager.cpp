@@ -157,7 +157,15 @@ void SignInManager::UpdateUser(std::string json, WebService::Callback callback) 
         StartRoutine(AnswerLater(std::move(callback)));
         return;
     }
-    Send(UPDATE_USER_URL(), std::move(json), "PUT", std::move(callback));
+    ++updatesSent;
+    Weak<SignInManager> self(this);
+    Send(UPDATE_USER_URL(), std::move(json), "PUT",
+         [self, callback = std::move(callback)](bool ok, const std::string& text) {
+             if (self)
+                 ++self->updatesAnswered;
+             if (callback)
+                 callback(ok, text);
+         });
 }
 
 Routine SignInManager::AnswerLater(WebService::Callback callback) {

@@ -116,6 +116,10 @@ public:
     // Only a signed-in account's profile goes up: while the profile in play is not TempPlayer's (the offline
     // profile, or nobody signed in), the callback gets false in a later frame and nothing is sent.
     virtual void UpdateUser(std::string json, WebService::Callback callback);
+    // Profile uploads sent and answered so far. A record fetched while an upload was on its way, or sent after the
+    // fetch, may be older than the balance on this phone: the services may answer the fetch first.
+    std::uint64_t UpdatesSent() const { return updatesSent; }
+    std::uint64_t UpdatesAnswered() const { return updatesAnswered; }
     virtual void ForgotPassword(std::string email);
     // Local only: forgets the session and the stored settings, and signs out of the provider that was used.
     virtual void LogoutGame();
@@ -131,6 +135,8 @@ public:
     }
 
 private:
+    std::uint64_t updatesSent = 0;
+    std::uint64_t updatesAnswered = 0;
     Routine StartUp();
     Routine AnswerLater(WebService::Callback callback);
     void Send(std::string url, std::string body, std::string method, WebService::Callback callback);

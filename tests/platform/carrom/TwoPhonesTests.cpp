@@ -184,19 +184,27 @@ struct LinkCase {
     const char* name;
     Seconds delay;
     std::uint64_t seed;
+    // The computer takes every turn on both phones, as under the driver's autoplay, instead of the finger.
+    bool computer = false;
 };
 
 const LinkCase LINK_CASES[] = {
     {"a near link", 0.02, 11},
     {"a slow link", 0.25, 12},
+    {"the computer on both phones", 0.05, 13, true},
 };
 
 class OnlineMatchTest : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(OnlineMatchTest, BothBoardsAgreeAfterEveryTurnAndTheWatcherReplaysSmoothly) {
     Log::SetEnabled(false);
-    OnlineMatch match(GetParam().delay);
-    Generator chance(GetParam().seed);
+    const LinkCase& link = GetParam();
+    StrikerControls::autoplay = link.computer;
+    struct AutoplayOff {
+        ~AutoplayOff() { StrikerControls::autoplay = false; }
+    } autoplayOff;
+    OnlineMatch match(link.delay);
+    Generator chance(link.seed);
     int pocketed = 0;
     for (int turn = 0; turn < 10 && !match.a.controller->resultDisplayed; ++turn) {
         ASSERT_TRUE(match.UntilReady(10)) << "turn " << turn;
@@ -207,9 +215,10 @@ TEST_P(OnlineMatchTest, BothBoardsAgreeAfterEveryTurnAndTheWatcherReplaysSmoothl
         int shots = 0;
         auto counted = match.Seat(shooter).parts.striker->onStrikerShoot.Add([&shots] { ++shots; });
         match.arrowShown = false;
-        match.Shoot(chance);
-        ASSERT_GT(match.Seat(shooter).room.sent, shotsBefore) << "the shooter sent its samples";
+        if (!link.computer)
+            match.Shoot(chance);
         ASSERT_TRUE(match.UntilTurnEnds(endsBefore, 30)) << "turn " << turn << " never ended";
+        ASSERT_GT(match.Seat(shooter).room.sent, shotsBefore) << "the shooter sent its samples";
         // A press on a striker that stands on a coin, or a pull in the dead zone, shoots nothing: the turn times out.
         if (shots > 0) {
             EXPECT_TRUE(match.arrowShown) << "the watcher saw the aim of turn " << turn;
