@@ -103,8 +103,10 @@ void WireFriends(Engine& engine, UiNode root, SocialLinks& links, FriendUiManage
     links.signals.push_back(Widget(friends.searchField.Node(), "searchField").Connect("textChanged", [&friends] {
         friends.OnEditSearchFriendList();
     }));
-    links.links += friends.friendToggle.OnValueChanged().Add([&friends](bool) { friends.ShowFriends(); });
-    links.links += friends.challengeToggle.OnValueChanged().Add([&friends](bool) { friends.ShowChallenges(); });
+    // A tab answers its tap. Its value changes too when the other tab's list sets both, and answering that would
+    // have each list set the other's tab again, without end.
+    links.signals.push_back(friends.friendToggle.Connect("toggled", [&friends] { friends.ShowFriends(); }));
+    links.signals.push_back(friends.challengeToggle.Connect("toggled", [&friends] { friends.ShowChallenges(); }));
 
     // The table of a challenge: the friends screen's own choice of the staked tables.
     Popup tableChoice = Popup::Find(node, "challengeTableView");

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -365,6 +366,43 @@ Json Driver::Execute(const std::string& line) {
             if (!SetCarromAutoplay(on) && !pool)
                 return Fail("this scene has no scripted player");
             return Ok();
+        }
+        if (command == "tappable") {
+            // What a finger could press now, each once: shown, enabled, and uncovered at its centre. The outermost
+            // of a control and the inner area that takes its presses is the one listed.
+            Json controls = Json(Json::Array{}), inputs = Json(Json::Array{});
+            std::set<QQuickItem*> takers;
+            for (QQuickItem* item : state->Items()) {
+                bool input = item->inherits("QQuickTextInput") && !item->property("readOnly").toBool();
+                // A label takes a press only on a link in it, which its centre seldom is.
+                bool pressable = ((item->acceptedMouseButtons() & Qt::LeftButton) && !item->inherits("QQuickText")) ||
+                                 item->metaObject()->indexOfSignal("clicked()") >= 0;
+                if (!(input || pressable) || !Shown(item) || !item->isEnabled())
+                    continue;
+                QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                QQuickItem* taker = Taker(state->Window().contentItem(), centre);
+                if (!taker || !Within(taker, item))
+                    continue;
+                if (input) {
+                    const QQuickItem* named = item;
+                    while (named && named->objectName().isEmpty())
+                        named = named->parentItem();
+                    if (named)
+                        inputs.Push(named->objectName().toStdString());
+                }
+                if (!takers.insert(taker).second)
+                    continue;
+                Json control = Json::Object();
+                control.Set("name", item->objectName().toStdString());
+                control.Set("text", Caption(item).toStdString());
+                control.Set("x", centre.x());
+                control.Set("y", centre.y());
+                controls.Push(control);
+            }
+            Json answer = Ok();
+            answer.Set("controls", controls);
+            answer.Set("inputs", inputs);
+            return answer;
         }
         if (command == "state") {
             Json answer = Ok();

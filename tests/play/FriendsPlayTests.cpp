@@ -263,6 +263,22 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     EXPECT_TRUE(services.Get("/v1/friend/getFriends", bilal.token).json["data"].empty());
 }
 
+// Each tab's list sets both tabs; a tap on either, the one shown or the other, shows its list once and settles.
+TEST_F(FriendsPlay, TheTabsSwitchBetweenTheListsByTapping) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    Do("tap playWithFriendsButton");
+    Do("until 3 friendsView");
+    Do("wait 0.5");
+    for (const char* tab : {"challengeToggle", "challengeToggle", "friendToggle", "friendToggle", "challengeToggle"}) {
+        Do(std::string("tap ") + tab);
+        Do("wait 0.5");
+        bool challenges = std::string(tab) == "challengeToggle";
+        EXPECT_EQ(Friends().challengeToggle.IsOn(), challenges) << tab;
+        EXPECT_EQ(Friends().friendToggle.IsOn(), !challenges) << tab;
+        EXPECT_EQ(Friends().challengeTab.IsActive(), challenges) << tab;
+    }
+}
+
 TEST_F(FriendsPlay, AReceivedChallengeIsAcceptedFromItsNotice) {
     Phone bilal = Other("device-bilal", "Bilal");
     ASSERT_NO_FATAL_FAILURE(SignIn());
