@@ -1,13 +1,14 @@
 """A seeded random tapper over both games, on the real local services.
 
     python3 tapper.py SERVICES DRIVE [--actions N] [--run N] [--workers N] [--seed N] [--only GAME:SEED]
+                                     [--loader-limit SECONDS]
 
 Each run starts a game under the driver (carrom and pool by turns) with a data folder of its own, against one
 services process for the whole tapper, and plays N random actions: taps on whatever the driver lists as tappable
 now, text typed into the inputs shown, the keys, drags across the window, waits, and the device losing and getting
 back its focus and its network. A run fails when the game ends or stops answering, when its log holds a sanitizer
 report, when it exits with an error, or when a loader stays up for LOADER_LIMIT seconds of game time while the device
-has its focus and network and the services answer. A failure prints the run's game and seed (`--only GAME:SEED`
+has its focus and network and the services answer (30 s unless --loader-limit says otherwise). A failure prints the run's game and seed (`--only GAME:SEED`
 repeats it), the screen, and the last actions.
 
 It ends with "N actions in N s, N runs failed".
@@ -17,6 +18,7 @@ import argparse
 import os
 import random
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -56,6 +58,17 @@ def services_answer(url):
         return False
 
 
+def sanitizer_report(path):
+    """The sanitizer report in a log, introduced as such, or the log's end when there is none."""
+    with open(path, errors="replace") as log:
+        text = log.read()
+    for mark in SANITIZER_MARKS:
+        at = text.find(mark)
+        if at >= 0:
+            return f"a sanitizer report in {path}:\n{text[max(0, at - 200):at + 3000]}"
+    return text[-3000:]
+
+
 class Run:
     """One game under the driver, tapped at random from one seed."""
 
@@ -67,7 +80,7 @@ class Run:
         self.log, self.commands = [], []
         self.network = self.focus = True
         self.loader_since = None
-        self.views = []
+        self.views, self.texts = [], []
         # Every view the run has seen, to show how far it wandered.
         self.seen = set()
         self.folder = os.path.join(context["folder"], f"{game}-{seed}")
@@ -147,7 +160,7 @@ class Run:
 
     def watch_loader(self):
         state = self.drive.run("state")
-        self.views = state.get("views", [])
+        self.views, self.texts = state.get("views", []), state.get("texts", [])
         self.seen.update(self.views)
         now = state.get("time", 0)
         if not (LOADERS & set(self.views)) or not self.network or not self.focus:
@@ -155,9 +168,9 @@ class Run:
             return
         if self.loader_since is None:
             self.loader_since = now
-        elif now - self.loader_since > LOADER_LIMIT:
+        elif now - self.loader_since > self.context["loader_limit"]:
             if services_answer(self.context["url"]):
-                raise Failure(f"a loader stayed up {now - self.loader_since:.0f} s of game time while the services "
+                raise Failure(f"a loader stayed up {now - self.loader_since:.1f} s of game time while the services "
                               f"answered")
             # The services themselves are slow to answer: the game is not at fault.
             self.loader_since = now
@@ -165,24 +178,22 @@ class Run:
     def finish(self):
         """The process's end: its status and any sanitizer report in its log."""
         process = self.drive.process
-        if process.poll() is None:
-            try:
-                process.stdin.close()
-                process.wait(300)
-            except (OSError, BrokenPipeError):
-                pass
-            except Exception:
-                process.kill()
-                process.wait()
+        try:
+            process.stdin.close()
+        except OSError:
+            pass
+        try:
+            # The leak check at the end of a sanitized run takes its time.
+            process.wait(300)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
         self.drive.log.close()
-        with open(os.path.join(self.folder, "drive.log"), errors="replace") as log:
-            text = log.read()
-        for mark in SANITIZER_MARKS:
-            at = text.find(mark)
-            if at >= 0:
-                return f"a sanitizer report:\n{text[max(0, at - 200):at + 3000]}"
+        text = sanitizer_report(os.path.join(self.folder, "drive.log"))
+        if text.startswith("a sanitizer report"):
+            return text
         if process.returncode != 0:
-            return f"the driver exited with status {process.returncode}:\n{text[-3000:]}"
+            return f"the driver exited with status {process.returncode}:\n{text}"
         return None
 
     def report(self, error):
@@ -193,6 +204,7 @@ class Run:
                  f"  the commands sent: {commands}",
                  f"  repeat with: --only {self.game}:{self.seed} --run {self.actions}",
                  f"  screen: {', '.join(self.views) or 'no view'}",
+                 f"  texts: {' | '.join(self.texts)[:400]}",
                  "  last actions:"]
         lines += [f"    {line}" for line in self.log[-TAIL:]]
         lines.append(f"  log: {os.path.join(self.folder, 'drive.log')}")
@@ -237,12 +249,14 @@ def main():
     parser.add_argument("--workers", type=int, default=1, help="runs at once")
     parser.add_argument("--seed", type=int, default=1, help="the first run's seed; the others count on from it")
     parser.add_argument("--only", help="repeats one run, GAME:SEED")
+    parser.add_argument("--loader-limit", type=float, default=LOADER_LIMIT,
+                        help="game seconds a loader may stay up while the services answer")
     arguments = parser.parse_args()
 
     root = tempfile.mkdtemp(prefix="tapper-")
     os.makedirs(os.path.join(root, "services"))
     services = Services(arguments.services, os.path.join(root, "services"))
-    context = {"drive": arguments.drive, "url": services.url, "folder": root}
+    context = {"drive": arguments.drive, "url": services.url, "folder": root, "loader_limit": arguments.loader_limit}
     runs = plan(arguments)
     failures, lock, started = [], threading.Lock(), time.monotonic()
     views = {game: set() for game in WINDOWS}
@@ -271,6 +285,11 @@ def main():
     for thread in threads:
         thread.join()
     services.stop()
+    # The services run sanitized too, in a sanitized build.
+    report = sanitizer_report(os.path.join(root, "services", "services.log"))
+    if report.startswith("a sanitizer report") or services.process.returncode not in (0, -15):
+        failures.append(f"the services: {report}")
+        print(failures[-1], flush=True)
     total = sum(r[2] for r in plan(arguments))
     for game, seen in views.items():
         print(f"{game} views seen: {', '.join(sorted(seen))}")
