@@ -370,6 +370,7 @@ Json Driver::Execute(const std::string& line) {
         if (command == "tappable") {
             // What a finger could press now, each once: shown, enabled, and uncovered at its centre. The outermost
             // of a control and the inner area that takes its presses is the one listed.
+            state->SettleLayout();
             Json controls = Json(Json::Array{}), inputs = Json(Json::Array{});
             std::set<QQuickItem*> takers;
             for (QQuickItem* item : state->Items()) {
