@@ -7,11 +7,11 @@ Each run starts a game under the driver (carrom and pool by turns) with a data f
 services process for the whole tapper, and plays N random actions: taps on whatever the driver lists as tappable
 now, text typed into the inputs shown, the keys, drags across the window, waits, and the device losing and getting
 back its focus and its network. A run fails when the game ends or stops answering, when its log holds a sanitizer
-report, when it exits with an error, or when a loader stays up for LOADER_LIMIT seconds of game time while the device
-has its focus and network and the services answer (30 s unless --loader-limit says otherwise). A failure prints the run's game and seed (`--only GAME:SEED`
-repeats it), the screen, and the last actions.
+report, when it exits with an error, or when a loader stays up for more than 30 s of game time (or --loader-limit)
+while the device has its focus and network and the services answer. A failure prints the run's game and seed
+(`--only GAME:SEED` repeats it), the screen, the last actions, and where every command sent is kept.
 
-It ends with "N actions in N s, N runs failed".
+It ends with "N actions in N s, N failures".
 """
 
 import argparse
@@ -28,8 +28,8 @@ import urllib.request
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "online"))
 from drive import Drive, Services  # noqa: E402
 
-# Game seconds. The longest a loader may cover the screen while the services answer: a sign-in, a search or a
-# purchase answers in well under a second, and the game's own request time-outs are shorter than this.
+# Game seconds. The longest a loader may cover the screen while the services answer: each request a loader waits for
+# is answered by the local services in well under a second, so this leaves room for a slow, loaded machine.
 LOADER_LIMIT = 30
 # Game time runs at up to this many times real time, so that a slow machine's services still answer within the
 # limit above in game time.
@@ -219,8 +219,7 @@ def one_run(game, seed, actions, context):
         run.play()
     except (Failure, RuntimeError) as failure:
         error = str(failure)
-    ended = run.finish()
-    error = error if error and not ended else (f"{error}; {ended}" if error else ended)
+    error = "; ".join(filter(None, [error, run.finish()]))
     if error:
         return run.seen, run.report(error)
     shutil.rmtree(run.folder, ignore_errors=True)
@@ -293,7 +292,7 @@ def main():
     total = sum(r[2] for r in plan(arguments))
     for game, seen in views.items():
         print(f"{game} views seen: {', '.join(sorted(seen))}")
-    print(f"{total} actions in {time.monotonic() - started:.0f} s, {len(failures)} runs failed", flush=True)
+    print(f"{total} actions in {time.monotonic() - started:.0f} s, {len(failures)} failures", flush=True)
     if failures:
         print(f"logs in {root}")
     else:
