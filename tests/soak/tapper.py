@@ -8,8 +8,9 @@ services process for the whole tapper, and plays N random actions: taps on whate
 now, text typed into the inputs shown, the keys, drags across the window, waits, and the device losing and getting
 back its focus and its network. A run fails when the game ends or stops answering, when its log holds a sanitizer
 report, when it exits with an error, or when a loader stays up for more than 30 s of game time (or --loader-limit)
-while the device has its focus and network and the services answer. A failure prints the run's game and seed
-(`--only GAME:SEED` repeats it), the screen, the last actions, and where every command sent is kept.
+while the device has its focus and network, no vendor's dialog waits for the player, and the services answer. A
+failure prints the run's game and seed (`--only GAME:SEED` repeats it), the screen, the last actions, and where
+every command sent is kept.
 
 It ends with "N actions in N s, N failures".
 """
@@ -163,7 +164,9 @@ class Run:
         self.views, self.texts = state.get("views", []), state.get("texts", [])
         self.seen.update(self.views)
         now = state.get("time", 0)
-        if not (LOADERS & set(self.views)) or not self.network or not self.focus:
+        # A vendor's dialog (a sign-in, a purchase, an advertisement) keeps its loader up until the player answers it.
+        asking = "standInSucceed" in state.get("controls", [])
+        if not (LOADERS & set(self.views)) or not self.network or not self.focus or asking:
             self.loader_since = None
             return
         if self.loader_since is None:
