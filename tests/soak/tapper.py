@@ -144,11 +144,10 @@ class Run:
             self.command("wait 0.2")
             return
         control = self.random.choice(controls)
-        if control["name"]:
-            self.command(f"tap {control['name']}")
-        elif control["text"]:
-            self.command(f"tap {control['text']}")
-        else:
+        what = control["name"] or control["text"]
+        # A name can be shown twice, as two vendor's dialogs stacked: the covered one is found first, and the one
+        # listed is pressed where it is.
+        if not what or "is covered" in self.command(f"tap {what}").get("error", ""):
             x, y = control["x"], control["y"]
             self.command(f"drag {x:.0f} {y:.0f} {x:.0f} {y:.0f} 0")
 
