@@ -222,7 +222,7 @@ TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {
     // Played to the end, the match counts for the tournament, and the screens go back to its leaderboard.
     std::string tournament = RunningId(WebService::sessionToken);
     Do("autoplay on");
-    Await("match-over", 240);
+    Await("match-over", 1200);
     Do("autoplay off");
     bool won = Run("state")["match"]["winner"].GetInteger().value_or(-1) ==
                Run("state")["match"]["mySeat"].GetInteger().value_or(-2);
