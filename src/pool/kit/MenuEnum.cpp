@@ -88,16 +88,7 @@ void Enum3D::Wake() {
 }
 
 Routine Enum3D::FirstActivation() {
-    co_await NextFrame();
-    for (Button* option : buttons)
-        if (option->state)
-            curentButton = option;
-    for (Button* option : buttons)
-        option->SetEnabled(false);
-    if (enumButton) {
-        enumButton->state = !isOpened;
-        enumButton->Convert();
-    }
+    co_await MenuEnum::FirstActivation();
     co_await NextFrame();
     SetText();
 }
