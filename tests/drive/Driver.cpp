@@ -327,8 +327,11 @@ Json Driver::Execute(const std::string& line) {
                 return Fail("until takes SECONDS WHAT");
             std::string what = Rest(line, 2);
             QString text = QString::fromStdString(what);
+            // The limit holds in real time too: what the services send takes real time, however fast the frames
+            // ran to catch up with a slow start. Past its game time the wait goes on at about real pace.
             int frames = static_cast<int>(std::lround(*seconds / FRAME));
-            for (int i = 0; i <= frames; ++i) {
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(*seconds);
+            for (int i = 0;; ++i) {
                 bool there = state->GetEngine().Views().IsActiveView(what);
                 Json report = Json::Object();
                 for (auto& probe : Probes())
@@ -336,8 +339,12 @@ Json Driver::Execute(const std::string& line) {
                 bool matchOver = what == "match-over" && report["match"]["over"].GetBool().value_or(false);
                 if (matchOver || ((there || state->TextShown(text)) && !state->LoaderUp()))
                     return Ok();
-                if (i < frames)
-                    state->Frame();
+                if (i >= frames) {
+                    if (std::chrono::steady_clock::now() >= deadline)
+                        break;
+                    std::this_thread::sleep_for(std::chrono::duration<double>(FRAME));
+                }
+                state->Frame();
             }
             return Fail("gave up waiting for " + what);
         }
