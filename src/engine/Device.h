@@ -2,6 +2,7 @@
 // What the game asks of the device: its folders, links, the app's version and quitting, the screen, identifiers
 // and permissions. The desktop platform answers for a phone.
 
+#include <functional>
 #include <string>
 
 namespace Vantoro {
@@ -25,6 +26,14 @@ public:
     // Stable for this data folder.
     virtual std::string DeviceId() = 0;
     virtual std::string AdvertisingId() = 0;
+    // The hardware address of the device's wireless network, as six pairs of hexadecimal digits joined by colons;
+    // empty when the device reports none.
+    virtual std::string HardwareAddress() { return {}; }
+    // Asks for the advertising identifier the platform lends a guest account. False when the platform refuses, and
+    // the answer never comes; otherwise the answer comes once, at once or later: the identifier (empty when there is
+    // none), whether tracking is allowed, and an error text.
+    using AdvertisingAnswer = std::function<void(std::string identifier, bool trackingEnabled, std::string error)>;
+    virtual bool RequestAdvertisingIdentifier(AdvertisingAnswer) { return false; }
     // Asks for a runtime permission; the answer is whether it is granted.
     virtual bool RequestPermission(const std::string& permission) = 0;
     // Whether any network is reachable (the machine has a route out, or the services are on this machine).

@@ -1,10 +1,14 @@
 #include "AccountsFixture.h"
+#include "services/accounts/DeviceIDManager.h"
+
+#include <gmock/gmock.h>
 
 namespace Vantoro {
 namespace {
 
 using Testing::AccountsTest;
 using Testing::FakeSocialKit;
+using ::testing::HasSubstr;
 using Testing::Refusal;
 using Testing::ScriptedHttp;
 using Testing::SERVER;
@@ -160,6 +164,41 @@ TEST_F(AccountsTest, RequestsCarryThePushTokenOfTheirMoment) {
     EXPECT_EQ(
         BodyOf("/v1/auth/socialLogin"),
         R"({"name":"","socialId":"test-device","imageUrl":"","deviceToken":"real-token","loginType":3,"deviceType":1})");
+}
+
+// A guest is bound to what the device can keep across a reinstall: its hashed hardware address, else the
+// advertising identifier as it stands, else the device's own id.
+TEST_F(AccountsTest, AGuestIsBoundToTheHashedAddressElseTheAdvertisingIdentifierElseTheDeviceId) {
+    struct Case {
+        const char* name;
+        std::string address;
+        std::optional<std::string> advertising;
+        std::string socialId;
+    };
+    const Case cases[] = {
+        {"a real address, hashed", "a4:5e:60:c2:1b:09", "ad-7", "94e47d950d1551870db8fccc071556df"},
+        {"the stand-in address", "02:00:00:00:00:00", "ad-7", "ad-7"},
+        {"no address, an empty advertising identifier", "", "", "test-device"},
+        {"no address, the advertising identifier refused", "", std::nullopt, "test-device"},
+    };
+    Build();
+    Started();
+    for (const Case& c : cases) {
+        device.hardwareAddress = c.address;
+        device.advertisingAnswer = c.advertising;
+        DeviceIDManager::GetDeviceID();
+        signIn->SocialLogin(SignIn::GUEST);
+        EXPECT_THAT(BodyOf("/v1/auth/socialLogin"), HasSubstr(R"("socialId":")" + c.socialId + R"(")")) << c.name;
+    }
+}
+
+TEST(DeviceIDManager, TheDigestIsMd5InLowercaseHex) {
+    EXPECT_EQ(DeviceIDManager::calcMd5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(DeviceIDManager::calcMd5("The quick brown fox jumps over the lazy dog"),
+              "9e107d9d372bb6826bd81d3542a419d6");
+    // The length no longer fits the first block, and a message of two blocks.
+    EXPECT_EQ(DeviceIDManager::calcMd5(std::string(56, 'x')), "668a72d5ba17f08e62dabcafad6db14b");
+    EXPECT_EQ(DeviceIDManager::calcMd5(std::string(100, 'y')), "46234a6de3b2157d3a9510451b33b619");
 }
 
 TEST_F(AccountsTest, AFailedGuestSignInSaysItWasTheGuestsSoTheScreensCanOfferRetryOrPlayOffline) {

@@ -4,6 +4,7 @@
 #include "engine/Device.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Vantoro::Testing {
@@ -25,11 +26,21 @@ public:
     float Dpi() override { return 96; }
     std::string DeviceId() override { return "test-device"; }
     std::string AdvertisingId() override { return "test-advertising"; }
+    std::string HardwareAddress() override { return hardwareAddress; }
+    // Answers at once with the scripted identifier, or refuses when there is none.
+    bool RequestAdvertisingIdentifier(AdvertisingAnswer answer) override {
+        if (!advertisingAnswer)
+            return false;
+        answer(*advertisingAnswer, true, "");
+        return true;
+    }
     bool RequestPermission(const std::string&) override { return true; }
     bool NetworkReachable() override { return reachable; }
 
     std::string folder;
     bool reachable = true;
+    std::string hardwareAddress;
+    std::optional<std::string> advertisingAnswer;
 };
 
 } // namespace Vantoro::Testing

@@ -25,6 +25,10 @@ public:
     float Dpi() override;
     std::string DeviceId() override;
     std::string AdvertisingId() override;
+    // No hardware address and no advertising identifier for a guest: the machine's address is shared by every data
+    // folder on it, and a guest stays bound to the data folder's own device id, as the guests made before were.
+    std::string HardwareAddress() override { return {}; }
+    bool RequestAdvertisingIdentifier(AdvertisingAnswer) override { return false; }
     bool RequestPermission(const std::string&) override { return true; }
     bool NetworkReachable() override { return networkReachable; }
 
