@@ -193,8 +193,8 @@ std::string Json::Text(std::string_view key, std::string_view fallback) const {
     return text ? *text : std::string(fallback);
 }
 
-std::string Json::Dump() const {
-    return ToOrdered(*this).dump(-1, ' ', false, Ordered::error_handler_t::replace);
+std::string Json::Dump(int indent) const {
+    return ToOrdered(*this).dump(indent, ' ', false, Ordered::error_handler_t::replace);
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {

@@ -75,7 +75,8 @@ public:
     // The member as text, or the fallback when absent or not text.
     std::string Text(std::string_view key, std::string_view fallback = {}) const;
 
-    std::string Dump() const;
+    // Compact text, or with each member on a line of its own, indented by that many spaces a level.
+    std::string Dump(int indent = -1) const;
     static std::optional<Json> Parse(std::string_view text);
 
     bool operator==(const Json& other) const = default;

@@ -169,6 +169,12 @@ std::string ToText(const T& record) requires IsRecord<T> {
     return ToJson(record).Dump();
 }
 
+// The record as text with one member a line, indented four spaces a level.
+template <typename T>
+std::string ToIndentedText(const T& record) requires IsRecord<T> {
+    return ToJson(record).Dump(4);
+}
+
 // The record read from text, or nothing when the text is not a JSON object.
 template <typename T>
 std::optional<T> ReadRecord(std::string_view text) {

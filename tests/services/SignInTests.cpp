@@ -68,7 +68,9 @@ TEST_F(AccountsTest, TheStartVerifiesTheStoredTokenOnlyWhenOnlineAndDropsItUnles
         Started();
         EXPECT_EQ(http.Count(SERVER + "/v1/auth/verifySession"), c.reply ? 1u : 0u);
         if (c.reply) {
-            EXPECT_EQ(BodyOf("/v1/auth/verifySession"), R"({"sessionToken":"old"})");
+            EXPECT_EQ(BodyOf("/v1/auth/verifySession"), R"({
+    "sessionToken": "old"
+})");
             Answer("/v1/auth/verifySession", *c.reply);
         }
         EXPECT_EQ(events, c.events);
@@ -149,16 +151,26 @@ TEST_F(AccountsTest, AnEmailSignInReportsTheServersReasonOrNoneAndSignsInOnlyWhe
         EXPECT_EQ(SignInManager::TempPlayer().playerServerId, c.event == "complete True" ? "u1" : "") << c.name;
     }
     EXPECT_EQ(BodyOf("/v1/auth/login"),
-              R"({"email":"asha@example.com","password":"secret1","deviceToken":"placehld","deviceType":1})");
+              R"({
+    "email": "asha@example.com",
+    "password": "secret1",
+    "deviceToken": "placehld",
+    "deviceType": 1
+})");
 }
 
 TEST_F(AccountsTest, RequestsCarryThePushTokenOfTheirMoment) {
     Build();
     Started();
     signIn->SignUpWithEmail("asha@example.com", "secret1", "Asha");
-    EXPECT_EQ(
-        BodyOf("/v1/auth/register"),
-        R"({"email":"asha@example.com","password":"secret1","deviceToken":"placehld","name":"Asha","deviceType":1})");
+    EXPECT_EQ(BodyOf("/v1/auth/register"),
+              R"({
+    "email": "asha@example.com",
+    "password": "secret1",
+    "deviceToken": "placehld",
+    "name": "Asha",
+    "deviceType": 1
+})");
     FirebaseHandler::deviceToken = "real-token";
     signIn->SocialLogin(SignIn::GUEST);
     EXPECT_EQ(
@@ -327,7 +339,12 @@ TEST_F(AccountsTest, TheLinkCheckAnswersByTheEnvelopesStatusCode) {
             },
             "http://pictures.test/p.png", "Ravi");
         EXPECT_EQ(BodyOf("/v1/auth/checkSocialAccount"),
-                  R"({"name":"Ravi","socialId":"p-7","imageUrl":"http://pictures.test/p.png","accountLinkType":2})");
+                  R"({
+    "name": "Ravi",
+    "socialId": "p-7",
+    "imageUrl": "http://pictures.test/p.png",
+    "accountLinkType": 2
+})");
         Answer("/v1/auth/checkSocialAccount", c.reply);
         ASSERT_TRUE(answer);
         EXPECT_EQ(std::get<0>(*answer), c.ok);
@@ -351,9 +368,16 @@ TEST_F(AccountsTest, ALinkSignsInWithTheKeptAccountOrReportsFailure) {
         EXPECT_EQ(*answer, accepted);
         EXPECT_EQ(WebService::sessionToken, accepted ? "kept" : "");
     }
-    EXPECT_EQ(
-        BodyOf("/v1/auth/linkSocialAccount"),
-        R"({"name":"Meera","socialId":"f-1","imageUrl":"","keepLinkedData":true,"accountLinkType":1,"deviceToken":"placehld","deviceType":1})");
+    EXPECT_EQ(BodyOf("/v1/auth/linkSocialAccount"),
+              R"({
+    "name": "Meera",
+    "socialId": "f-1",
+    "imageUrl": "",
+    "keepLinkedData": true,
+    "accountLinkType": 1,
+    "deviceToken": "placehld",
+    "deviceType": 1
+})");
 }
 
 TEST_F(AccountsTest, OnlyTheSignedInAccountsProfileIsUploaded) {
@@ -411,7 +435,9 @@ TEST_F(AccountsTest, APasswordResetPassesTheAnswerOn) {
     Build();
     Started();
     signIn->ForgotPassword("asha@example.com");
-    EXPECT_EQ(BodyOf("/v1/auth/forgot_password"), R"({"email":"asha@example.com"})");
+    EXPECT_EQ(BodyOf("/v1/auth/forgot_password"), R"({
+    "email": "asha@example.com"
+})");
     Answer("/v1/auth/forgot_password", R"({"status":false})");
     EXPECT_EQ(events.back(), R"(forgot True {"status":false})");
 }

@@ -23,7 +23,7 @@ void SignInManager::CheckLinkWithSocial(LinkType kind, std::string socialID, Che
     if (!callback)
         callback = [](bool, bool, const SignInCallBackData&) {};
     Vantoro::CheckLinkWithSocial body{std::move(name), std::move(socialID), std::move(photoURL), kind};
-    Send(CHECK_SOCIAL_LINK_URL(), ToText(body), "POST",
+    Send(CHECK_SOCIAL_LINK_URL(), ToIndentedText(body), "POST",
          [this, callback = std::move(callback)](bool ok, const std::string& text) {
              auto reply = ok ? ReadRecord<SignInCallBackData>(text) : std::nullopt;
              std::optional<SignInCallBack> linked;
@@ -54,7 +54,7 @@ void SignInManager::LinkWithSocial(LinkType kind, std::string socialID, LinkCall
     Vantoro::LinkWithSocial body{
         std::move(name), std::move(socialID), std::move(photoURL), keepLinkedData, kind, FirebaseHandler::deviceToken,
         DeviceType};
-    Send(LINK_SOCIAL_URL(), ToText(body), "POST",
+    Send(LINK_SOCIAL_URL(), ToIndentedText(body), "POST",
          [this, callback = std::move(callback)](bool ok, const std::string& text) {
              auto reply = ok ? ReadRecord<SignInCallBackData>(text) : std::nullopt;
              auto linked = reply && reply->status ? ReadRecord<SignInCallBack>(text) : std::nullopt;

@@ -93,7 +93,7 @@ void SignInManager::VerifySession() {
         return;
     }
     onStartVerifySession.Raise();
-    Send(VERIFY_SESSION_URL(), ToText(SessionVerify{token}), "POST", [this](bool ok, const std::string& text) {
+    Send(VERIFY_SESSION_URL(), ToIndentedText(SessionVerify{token}), "POST", [this](bool ok, const std::string& text) {
         auto reply = ok ? ReadRecord<SignInCallBack>(text) : std::nullopt;
         if (!reply || !SignsIn(*reply)) {
             // An unanswered verification drops the token as a refused one does: the next start signs in afresh.
@@ -175,7 +175,7 @@ Routine SignInManager::AnswerLater(WebService::Callback callback) {
 }
 
 void SignInManager::ForgotPassword(std::string email) {
-    Send(FORGOT_PASSWORD_URL(), ToText(ForgotPass{std::move(email)}), "POST",
+    Send(FORGOT_PASSWORD_URL(), ToIndentedText(ForgotPass{std::move(email)}), "POST",
          [this](bool ok, const std::string& text) { onForgotPassword.Raise(ok, text); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bodies of the account requests and the records their replies are read as. Bodies are written by field name in
-// declaration order, enumerations as numbers; `deviceToken` is always the push token at the moment of the request
-// and `deviceType` is always 1.
+// declaration order, enumerations as numbers, one member a line, except the social sign-in's, which is written on
+// one line; `deviceToken` is always the push token at the moment of the request and `deviceType` is always 1.
 
 #include "engine/Record.h"
 #include "services/accounts/SignIn.h"

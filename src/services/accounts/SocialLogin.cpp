@@ -18,14 +18,16 @@ void SignInManager::LoginWithEmail(std::string email, std::string password) {
     socialSignInType = SocialSignInType::LOGIN;
     lastSignInType = SignIn::EMAIL;
     SignIpAPI body{std::move(email), std::move(password), FirebaseHandler::deviceToken, DeviceType};
-    Send(SIGNIN_URL(), ToText(body), "POST", [this](bool ok, const std::string& text) { HandleLoginAnswer(ok, text); });
+    Send(SIGNIN_URL(), ToIndentedText(body), "POST",
+         [this](bool ok, const std::string& text) { HandleLoginAnswer(ok, text); });
 }
 
 void SignInManager::SignUpWithEmail(std::string email, std::string password, std::string name) {
     socialSignInType = SocialSignInType::LOGIN;
     lastSignInType = SignIn::EMAIL;
     SignUpAPI body{std::move(email), std::move(password), FirebaseHandler::deviceToken, std::move(name), DeviceType};
-    Send(SIGNUP_URL(), ToText(body), "POST", [this](bool ok, const std::string& text) { HandleLoginAnswer(ok, text); });
+    Send(SIGNUP_URL(), ToIndentedText(body), "POST",
+         [this](bool ok, const std::string& text) { HandleLoginAnswer(ok, text); });
 }
 
 void SignInManager::SocialLogin(SignIn kind, bool silently) {
