@@ -152,6 +152,8 @@ void WireInbox(Engine& engine, UiNode root, SocialLinks& links, MessageUIHandler
     inbox.badgeGO = Widget::Require<Widget>(home, "badgeGO");
     inbox.unreadMessagesCount = Widget::Require<Label>(home, "unreadMessagesCount");
     inbox.toggleLoading = [&ui](bool show) { ui.ToggleLoading(show, true); };
+    // Both live on the screens' object.
+    ui.setMyDP = [&inbox](std::shared_ptr<Texture> picture) { inbox.SetMyDP(std::move(picture)); };
 
     auto wire = [&links](UiNode scope, std::string_view name, std::function<void()> action) {
         auto button = Widget::Require<Button>(scope, name);

@@ -2,12 +2,14 @@ import QtQuick
 import "../controls"
 
 // The support conversation's bubbles, index 0 the newest at the bottom. The game sets the messages (`setMessages`,
-// JSON text of {isMe, message, divider}: the unread divider sits above the message that has it) and where to look
-// (`positionAt`).
+// JSON text of {isMe, message, divider}: the unread divider sits above the message that has it), where to look
+// (`positionAt`) and the player's picture beside the player's own bubbles (`myPicture`; empty, the default face).
 Item {
     id: list
 
     readonly property alias count: messages.count
+    property string myPicture: ""
+    readonly property real pictureSize: 36
 
     function setMessages(text) {
         const entries = JSON.parse(text);
@@ -26,6 +28,8 @@ Item {
 
     ListView {
         id: view
+        readonly property string myPicture: list.myPicture
+        readonly property real pictureSize: list.pictureSize
         anchors.fill: parent
         clip: true
         model: messages
@@ -40,6 +44,7 @@ Item {
             required property bool isMe
             required property string message
             required property bool divider
+            readonly property var view: ListView.view
 
             width: ListView.view.width
             height: bubble.height + (rule.visible ? rule.height + Theme.spacing : 0)
@@ -74,11 +79,24 @@ Item {
                 }
             }
 
+            Avatar {
+                id: picture
+                visible: entry.isMe
+                photoName: "myChatPicture"
+                photo.source: entry.view.myPicture
+                width: entry.view.pictureSize
+                height: width
+                x: entry.width - width
+                anchors.bottom: bubble.bottom
+            }
+
             Rectangle {
                 id: bubble
+                objectName: entry.isMe ? "MyMessageBox" : "OtherMessageBox"
+                readonly property real room: entry.isMe ? entry.width - entry.view.pictureSize - Theme.spacing : entry.width
                 y: rule.visible ? rule.height + Theme.spacing : 0
-                x: entry.isMe ? entry.width - width : 0
-                width: Math.min(entry.width * 0.78, text.implicitWidth + Theme.spacing * 3)
+                x: entry.isMe ? room - width : 0
+                width: Math.min(room * 0.78, text.implicitWidth + Theme.spacing * 3)
                 height: text.contentHeight + Theme.spacing * 2
                 radius: Theme.radius
                 color: entry.isMe ? Theme.goldLow : Theme.secondary
@@ -89,7 +107,7 @@ Item {
                     id: text
                     x: Theme.spacing * 1.5
                     y: Theme.spacing
-                    width: Math.min(entry.width * 0.78 - Theme.spacing * 3, implicitWidth)
+                    width: Math.min(bubble.room * 0.78 - Theme.spacing * 3, implicitWidth)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     text: entry.message

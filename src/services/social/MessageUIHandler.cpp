@@ -2,6 +2,7 @@
 
 #include "core/Player.h"
 #include "engine/Json.h"
+#include "engine/Texture.h"
 #include "services/social/SocketManager.h"
 
 #include <algorithm>
@@ -80,6 +81,12 @@ void MessageUIHandler::PublishList() {
         list.Push(std::move(entry));
     }
     loopScrollView.Call("setMessages", {list.Dump()});
+}
+
+void MessageUIHandler::SetMyDP(std::shared_ptr<Texture> texture) {
+    myPicture = std::move(texture);
+    if (loopScrollView)
+        loopScrollView.Set("myPicture", myPicture ? myPicture->Address() : std::string());
 }
 
 void MessageUIHandler::ToggleNoMessagesImage() {

@@ -13,12 +13,14 @@
 #include "services/social/MessageHandler.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Vantoro {
 
 class SocketManager;
+class Texture;
 
 class MessageUIHandler : public Component {
 public:
@@ -63,6 +65,8 @@ public:
     void LoadNextPage();
     void GotoLastMessage();
     void ClearChatsData();
+    // The player's picture, shown beside the player's own messages; none shows the default face.
+    void SetMyDP(std::shared_ptr<Texture> texture);
     void ResetUnread();
     void ToggleNoMessagesImage();
     void PopulateAllMessages(bool isPageMessage, std::function<void(int position)> onPopulated);
@@ -91,6 +95,8 @@ private:
 
     Subscriptions whileEnabled;
     RoutineHandle readMark;
+    // Kept while the list shows it.
+    std::shared_ptr<Texture> myPicture;
 };
 
 } // namespace Vantoro
