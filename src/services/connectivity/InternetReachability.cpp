@@ -67,6 +67,17 @@ void InternetReachability::ConnectionStatusUpdate(std::string status) {
     OnConnectionStatusUpdate.Raise(status);
 }
 
+void InternetReachability::NetworkSpeed(std::string speed) {
+    if (OnNetworkSpeed)
+        OnNetworkSpeed(std::move(speed));
+}
+
+void InternetReachability::NetworkSpeedError(std::string error) {
+    Log::Warning("Network speed: {0}", error);
+    if (OnNetworkSpeed)
+        OnNetworkSpeed(std::move(error));
+}
+
 bool InternetReachability::IsConnected() {
     bool connected = Reachable();
     Log::Info("IsConnected : {0}", connected);

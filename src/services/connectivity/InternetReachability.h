@@ -46,6 +46,9 @@ public:
     void Authenticate();
     // Raises the status report.
     void ConnectionStatusUpdate(std::string status);
+    // A speed report, or why the speed could not be measured, for the last speed query's callback.
+    void NetworkSpeed(std::string speed);
+    void NetworkSpeedError(std::string error);
 
 private:
     bool Reachable() const;
