@@ -33,6 +33,11 @@ public:
     std::string admobBannerIdAndroid;
     std::string admobInterstitialIdAndroid;
     std::string admobRewardIdAndroid;
+    // Their twins for a phone of the other kind; this build reads only the ones above.
+    std::string admobAppIdIos;
+    std::string admobBannerIdIos;
+    std::string admobInterstitialIdIos;
+    std::string admobRewardIdIos;
     // The ids in use, copied at the start.
     std::string appId, bannerId, interstitialId, rewardId;
 

@@ -26,8 +26,8 @@ public:
     static inline FriendSystem* Instance = nullptr;
     static constexpr std::string_view ACCEPT_CHALLENGE_PATH = "v2/friend/acceptChallenge";
 
-    FriendUiManager* friendUiManager = nullptr;
-    FriendUiManager* FriendUiManagerRef() const { return friendUiManager; }
+    Vantoro::FriendUiManager* friendUiManager = nullptr;
+    Vantoro::FriendUiManager* FriendUiManager() const { return friendUiManager; }
 
     // Settings of the scene.
     std::string serverUrl;
