@@ -1,4 +1,5 @@
 #include "AccountsFixture.h"
+#include "core/FakeUi.h"
 #include "services/social/FriendSystem.h"
 #include "services/social/FriendUiManager.h"
 #include "services/social/MessageHandler.h"
@@ -247,6 +248,22 @@ TEST(FriendNotifications, APushMessageIsReadKeyByKeyAndOneWithAnAbsurdNumberIsIg
     EXPECT_EQ(rematch->userId, "asha123") << "the rematch answer names the sender by his user name";
     EXPECT_EQ(rematch->id, "5f0");
     EXPECT_EQ(rematch->playerName, "<b>A</b>");
+}
+
+// The notice's picture: the sender's once it arrives, else the default, never an earlier sender's.
+class NoticeTest : public Testing::WidgetTest {};
+
+TEST_F(NoticeTest, ANoticeWithoutAPictureShowsTheDefaultNotTheLastSendersPicture) {
+    auto& screen = scene().CreateObject("Friends").AddComponent<FriendUiManager>();
+    UiNode avatar = ui.Add("notificationAvatar");
+    screen.notificationUI.avatar = Image(avatar, "notificationAvatar");
+    Step();
+    for (std::string fallback : {"", "ui/default_avatar.svg"}) {
+        screen.NotificationUIDefaultProfilePic = fallback;
+        ui.Set(avatar, "source", std::string("image://texture/7/1"));
+        screen.ShowNotification("Ravi", "has rejected your rematch request", {}, {}, "OK", "", true, "");
+        EXPECT_EQ(AsText(ui.Get(avatar, "source")), fallback);
+    }
 }
 
 class InboxTest : public AccountsTest {

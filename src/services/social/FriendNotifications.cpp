@@ -160,8 +160,8 @@ void FriendUiManager::ShowNotification(std::string_view title, std::string_view 
         button->RemoveAllListeners();
         button->AddListener([this] { HidePopup(); });
     }
-    if (!NotificationUIDefaultProfilePic.empty())
-        popup.avatar.SetSource(NotificationUIDefaultProfilePic);
+    // Without a default of the scene's, the view's own face shows, and never an earlier sender's picture.
+    popup.avatar.SetSource(NotificationUIDefaultProfilePic);
     if (!profileImageUrl.empty())
         if (UiManager* screens = Screens()) {
             Weak<FriendUiManager> self(this);
