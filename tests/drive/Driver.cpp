@@ -209,7 +209,9 @@ Driver::Driver(Options options) : state(std::make_unique<State>()) {
     platform.dataFolder = options.dataFolder;
     platform.sound = false;
     platform.animateOnGameClock = true;
-    // The pool table is landscape, as the game opens it.
+    // The window takes the game's sizes: the pool table is landscape, as the game opens it.
+    platform.windowWidth = static_cast<int>(Deployment().Number("window.width"));
+    platform.windowHeight = static_cast<int>(Deployment().Number("window.height"));
     if (options.scene == "Pool") {
         platform.openGl = true;
         platform.windowWidth = static_cast<int>(Deployment().Number("pool.window.width"));
@@ -449,6 +451,7 @@ Json Driver::Execute(const std::string& line) {
 
 int Main(int argc, char** argv) {
     Options options;
+    std::vector<std::string> overrides;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i], value = argv[i + 1];
         if (option == "--scene")
@@ -461,6 +464,8 @@ int Main(int argc, char** argv) {
             options.seed = static_cast<std::uint64_t>(ParseInt(value).value_or(1));
         else if (option == "--speed")
             options.speed = ParseDouble(value).value_or(0);
+        else if (option == "--set")
+            overrides.push_back(value);
         else {
             std::cerr << "drive: unknown option " << option << "\n";
             return 2;
@@ -474,6 +479,15 @@ int Main(int argc, char** argv) {
     Scenes::DeclareSettings(Deployment());
     if (!options.services.empty())
         Deployment().Override("services", options.services);
+    for (const std::string& item : overrides) {
+        std::size_t equals = item.find('=');
+        std::string error;
+        if (equals == std::string::npos ||
+            !Deployment().Override(item.substr(0, equals), item.substr(equals + 1), &error)) {
+            std::cerr << "drive: " << (error.empty() ? "\"" + item + "\" is not KEY=VALUE" : error) << "\n";
+            return 2;
+        }
+    }
     if (options.dataFolder.empty())
         options.dataFolder =
             (std::filesystem::temp_directory_path() / ("drive-" + std::to_string(::getpid()))).string();
