@@ -32,6 +32,7 @@ const Default DEFAULTS[] = {
                           R"({"accuracyType":1,"directionDeflectionPercentage":0.3,"forceDeflectionPercentage":0.25},)"
                           R"({"accuracyType":2,"directionDeflectionPercentage":0.2,"forceDeflectionPercentage":0.15},)"
                           R"({"accuracyType":3,"directionDeflectionPercentage":0.1,"forceDeflectionPercentage":0.05},)"
+                          R"({"accuracyType":4,"directionDeflectionPercentage":0,"forceDeflectionPercentage":0},)"
                           R"({"accuracyType":4,"directionDeflectionPercentage":0,"forceDeflectionPercentage":0}]})"},
     {"tournamentRuleConditions", R"({"considerQueenPointsOnWinWithQueen":true,)"
                                  R"("considerLosePointsOnLoseWithQueen":false})"},

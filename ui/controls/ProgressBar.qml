@@ -13,6 +13,9 @@ Item {
     readonly property color light: tinted ? Qt.lighter(tint, 1.35) : Theme.goldLight
     readonly property color base: tinted ? tint : Theme.gold
     readonly property color low: tinted ? Qt.darker(tint, 1.25) : Theme.goldLow
+    // The rim and the gap round the pill narrow on a thin bar, so that its pill still reads as a bar.
+    readonly property real rim: Math.min(3, height / 6)
+    readonly property real gap: Math.min(2, height / 10)
 
     implicitWidth: 360
     implicitHeight: 28
@@ -39,7 +42,7 @@ Item {
     Rectangle {
         id: groove
         anchors.fill: parent
-        anchors.margins: 3
+        anchors.margins: bar.rim
         radius: height / 2
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.insetTop }
@@ -49,10 +52,10 @@ Item {
 
     Item {
         id: pill
-        x: groove.x + 2
-        y: groove.y + 2
-        height: groove.height - 4
-        width: height + (groove.width - 4 - height) * bar.clampedFill
+        x: groove.x + bar.gap
+        y: groove.y + bar.gap
+        height: groove.height - 2 * bar.gap
+        width: height + (groove.width - 2 * bar.gap - height) * bar.clampedFill
         visible: bar.clampedFill > 0
         opacity: Math.min(1, bar.clampedFill * 20)
         clip: true
