@@ -42,15 +42,18 @@ Item {
         mipmap: true
     }
 
-    // The bezel: dark wood with a gold lip inside and out.
+    // The bezel: dark wood with a gold lip inside and out. It and the turn rings lie over whatever a screen puts in
+    // the photo's place, such as the search's strip of faces, so that shows round too.
     TimerRing {
         anchors.fill: parent
+        z: 1
         fill: 0
         track: Theme.surfaceRimDark
         thickness: (1 - 0.707) / 2 + 0.01
     }
     Rectangle {
         anchors.fill: parent
+        z: 1
         radius: width / 2
         color: "transparent"
         border.color: Theme.surfaceRim
@@ -58,6 +61,7 @@ Item {
     }
     Rectangle {
         anchors.centerIn: parent
+        z: 1
         width: avatar.face - 2
         height: width
         radius: width / 2
@@ -69,12 +73,14 @@ Item {
     TimerRing {
         objectName: avatar.timerName
         anchors.fill: parent
+        z: 1
         visible: avatar.timerName !== ""
         thickness: 0.12
     }
     TimerRing {
         objectName: avatar.watchName
         anchors.fill: parent
+        z: 1
         visible: avatar.watchName !== ""
         thickness: 0.12
     }

@@ -177,6 +177,8 @@ ViewBase {
                 anchors.topMargin: -14
                 width: timerText.implicitWidth + Theme.spacing * 2
                 height: 26
+                // No empty badge before the first countdown arrives.
+                opacity: timerText.text === "" ? 0 : 1
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2

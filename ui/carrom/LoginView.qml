@@ -24,7 +24,8 @@ ViewBase {
     Art {
         id: logo
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(parent.height * 0.04, 24)
+        // The logo and the form sit a little above the middle, so a taller phone does not leave them at the top.
+        y: Math.max(parent.height * 0.04, 24, (parent.height - height - card.anchors.topMargin - card.height) * 0.4)
         width: 220
         height: width * 440 / 600
         art: "ui/logo.svg"

@@ -152,10 +152,12 @@ PopupView {
             }
         }
 
+        // Room for the friend button only while one of the two shows.
         Item {
             width: parent.width
-            height: 56
+            height: addFriend.visible || removeFriend.visible ? 56 : 0
             Item {
+                id: addFriend
                 objectName: "addFriendButtonGO"
                 anchors.fill: parent
                 visible: false
@@ -169,6 +171,7 @@ PopupView {
                 }
             }
             Item {
+                id: removeFriend
                 objectName: "removeFriendButtonGO"
                 anchors.fill: parent
                 visible: false

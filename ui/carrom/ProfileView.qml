@@ -23,7 +23,7 @@ ViewBase {
         anchors.top: header.bottom
         anchors.topMargin: Theme.spacing
         width: parent.width - Theme.spacing * 4
-        height: 236
+        height: gear.y + gear.height + Theme.spacing * 2
 
         Item {
             id: picture
@@ -74,6 +74,7 @@ ViewBase {
         }
 
         Column {
+            id: details
             x: picture.x + picture.width + Theme.spacing * 2
             y: Theme.spacing * 2
             width: parent.width - x - Theme.spacing
@@ -155,10 +156,11 @@ ViewBase {
             }
         }
 
-        // What the player plays with.
+        // What the player plays with, under both the picture and the details, which are the taller.
         Row {
+            id: gear
             x: Theme.spacing
-            y: picture.y + picture.height + Theme.spacing * 2
+            y: Math.max(picture.y + picture.height, details.y + details.height) + Theme.spacing
             spacing: Theme.spacing * 2
             Repeater {
                 model: [{ name: "playerStriker", key: "STRIKER", text: "Striker" },

@@ -34,6 +34,8 @@ ViewBase {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: -Theme.spacing * 2
+            // Over the scrolling body, whose corner it overhangs.
+            z: 1
             width: 48
             height: 48
             glyph: "close"

@@ -61,8 +61,9 @@ ViewBase {
             width: 112
             height: 112
 
-            // The place: a medal in the picture's corner.
+            // The place: a medal in the picture's corner, over the bezel.
             Item {
+                z: 2
                 x: parent.width - width * 0.7
                 y: parent.height - height * 0.8
                 width: 58

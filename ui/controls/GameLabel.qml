@@ -7,7 +7,7 @@ import QtQuick
 Item {
     id: label
 
-    property alias text: glyphs.text
+    property string text: ""
     // 0 plain, 1 markup: the game's two values.
     property int textFormat: 0
     property alias color: glyphs.color
@@ -28,7 +28,7 @@ Item {
     property alias minimumPixelSize: glyphs.minimumPixelSize
     property alias style: glyphs.style
     property alias styleColor: glyphs.styleColor
-    property alias linkColor: glyphs.linkColor
+    property color linkColor: Theme.textGold
     readonly property alias contentWidth: glyphs.contentWidth
     readonly property alias contentHeight: glyphs.contentHeight
     readonly property alias lineCount: glyphs.lineCount
@@ -47,8 +47,13 @@ Item {
 
         anchors.fill: parent
         textFormat: label.textFormat === 1 ? Text.RichText : Text.PlainText
+        // Rich text draws its links in the palette's blue whatever linkColor says; a colour inside the link is
+        // obeyed.
+        text: label.textFormat === 1 && label.text.indexOf("<a ") >= 0
+              ? label.text.replace(/(<a [^>]*>)/g, "$1<font color=\"" + label.linkColor + "\">").replace(/<\/a>/g, "</font></a>")
+              : label.text
         color: Theme.text
-        linkColor: Theme.textGold
+        linkColor: label.linkColor
         font.family: label.fontFamily !== "" ? label.fontFamily : Theme.fontFamily
         font.pixelSize: Theme.body
         verticalAlignment: Text.AlignVCenter

@@ -100,6 +100,8 @@ ViewBase {
 
             Flickable {
                 id: scroller
+                // A popup without a body, whose content is all in `extra`, keeps no empty line for it.
+                visible: body.text !== ""
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.min(body.implicitHeight, popup.height * (popup.big ? 0.55 : 0.42))
                 contentHeight: body.implicitHeight
@@ -129,8 +131,12 @@ ViewBase {
             Row {
                 id: buttons
                 readonly property real pair: (column.width - spacing) / 2
+                // A popup whose buttons are all hidden (its choices are in `extra`) keeps no room for them. The row
+                // itself stays shown, since hidden it would make both buttons read as hidden for good.
+                readonly property bool used: cancelButton.visible || okButton.visible
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: Theme.spacing
+                Layout.preferredHeight: used ? okButton.height : 0
+                Layout.topMargin: used ? Theme.spacing : -column.spacing
                 spacing: Theme.spacing * 2
 
                 GameButton {
