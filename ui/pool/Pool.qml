@@ -10,11 +10,18 @@ Item {
     width: 960
     height: parent ? parent.height : 640
 
+    // Design pixels on each side of the scene in a window wider than it: the table reaches into them, so a wide
+    // window shows more of the room round the table rather than two bars.
+    readonly property real sideRoom: parent && parent.parent && parent.scale > 0
+                                     ? Math.max(0, (parent.parent.width / parent.scale - width) / 2) : 0
+
     // The cloth, as it looks without OpenGL; where there is OpenGL the platform puts the 3D table over it, in the
     // item named "table".
     Rectangle {
         objectName: "tableStandIn"
-        anchors.fill: parent
+        x: -pool.sideRoom
+        width: parent.width + 2 * pool.sideRoom
+        height: parent.height
         gradient: Gradient {
             GradientStop { position: 0; color: "#0b7a43" }
             GradientStop { position: 1; color: "#06502b" }
@@ -22,7 +29,9 @@ Item {
     }
     Item {
         objectName: "table"
-        anchors.fill: parent
+        x: -pool.sideRoom
+        width: parent.width + 2 * pool.sideRoom
+        height: parent.height
     }
 
     // ---- sign-in
@@ -32,7 +41,7 @@ Item {
         anchors.fill: parent
         kind: "fade"
 
-        Rectangle { anchors.fill: parent; color: Qt.rgba(0.06, 0.02, 0.04, 0.82) }
+        Rectangle { x: -pool.sideRoom; width: parent.width + 2 * pool.sideRoom; height: parent.height; color: Qt.rgba(0.06, 0.02, 0.04, 0.82) }
 
         Panel {
             anchors.centerIn: parent
@@ -89,7 +98,7 @@ Item {
         anchors.fill: parent
         kind: "fade"
 
-        Rectangle { anchors.fill: parent; color: Qt.rgba(0.06, 0.02, 0.04, 0.82) }
+        Rectangle { x: -pool.sideRoom; width: parent.width + 2 * pool.sideRoom; height: parent.height; color: Qt.rgba(0.06, 0.02, 0.04, 0.82) }
 
         Panel {
             anchors.centerIn: parent
@@ -140,8 +149,11 @@ Item {
         anchors.fill: parent
         kind: "fade"
 
+        // The backdrops of the screens over the table reach as far as the table does.
         Rectangle {
-            anchors.fill: parent
+            x: -pool.sideRoom
+            width: parent.width + 2 * pool.sideRoom
+            height: parent.height
             gradient: Gradient {
                 GradientStop { position: 0; color: Qt.rgba(0.09, 0.03, 0.05, 0.55) }
                 GradientStop { position: 1; color: Qt.rgba(0.05, 0.01, 0.03, 0.88) }
@@ -378,12 +390,13 @@ Item {
         anchors.fill: parent
         kind: "pop"
 
-        Rectangle { anchors.fill: parent; color: Qt.rgba(0.05, 0.02, 0.03, 0.7) }
+        Rectangle { x: -pool.sideRoom; width: parent.width + 2 * pool.sideRoom; height: parent.height; color: Qt.rgba(0.05, 0.02, 0.03, 0.7) }
         Panel {
             anchors.centerIn: parent
             width: 460
-            height: 340
+            height: verdict.implicitHeight + verdict.anchors.margins * 2 + padding * 2
             Column {
+                id: verdict
                 anchors.fill: parent
                 anchors.margins: Theme.spacing * 2
                 spacing: Theme.spacing * 2
