@@ -207,9 +207,12 @@ void Tournaments::RecordResult(Database& database, const std::string& userId, in
         return;
     database.Run("INSERT INTO tournament_games (tournament_id, user_id, played_at) VALUES (?, ?, ?)", running.id,
                  userId, now);
-    database.Run("UPDATE tournament_entries SET points = max(0, points + ?), games = games + 1, updated_at = ? "
-                 "WHERE tournament_id = ? AND user_id = ?",
-                 pointsChange, millis, running.id, userId);
+    // Equal points rank by who reached them first, so two games counted within one millisecond still get stamps
+    // in the order they came.
+    database.Run("UPDATE tournament_entries SET points = max(0, points + ?), games = games + 1, "
+                 "updated_at = max(?, (SELECT coalesce(max(updated_at), 0) + 1 FROM tournament_entries "
+                 "WHERE tournament_id = ?)) WHERE tournament_id = ? AND user_id = ?",
+                 pointsChange, millis, running.id, running.id, userId);
 }
 
 std::string Tournaments::EndNow(Database& database, int mode) {
