@@ -44,7 +44,7 @@ void SetDataFolder(std::string folder);
 // The packaged assets: "assets" beside the program, or the folder set here.
 std::string AssetsFolder();
 void SetAssetsFolder(std::string folder);
-// A packaged text by its path below the assets folder ("languages/English.json"); nothing when it is missing or the
+// A packaged text by its path below the assets folder ("Localization/English.json"); nothing when it is missing or the
 // path tries to leave the folder.
 std::optional<std::string> ReadAsset(std::string_view relativePath);
 

@@ -13,7 +13,7 @@ LocalizationManager* LocalizationManager::instance = nullptr;
 
 namespace {
 
-// A name from the list becomes part of a path: it may not climb out of the languages folder.
+// A name from the list becomes part of a path: it may not climb out of the language folder.
 bool UsableName(const std::string& name) {
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }

@@ -34,8 +34,8 @@ public:
 class LocalizationManager : public Component {
 public:
     // Below the assets folder; a language's file is the folder, its name and ".json".
-    static constexpr std::string_view LANGUAGE_FILE_PATH = "languages/Language";
-    static constexpr std::string_view LOCALIZATION_FOLDER_PATH = "languages/";
+    static constexpr std::string_view LANGUAGE_FILE_PATH = "Localization/Language";
+    static constexpr std::string_view LOCALIZATION_FOLDER_PATH = "Localization/";
     static constexpr std::string_view HINDI = "Hindi";
 
     static LocalizationManager* instance;

@@ -62,6 +62,10 @@ void GameManager::OnAPIRequestInvalid(const std::string& responseType) {
         OnAPIRequestInvalid(Constants::LOCAL_OOPS_STRING, Constants::POPUP_LOGGED_OUT_MESSAGE_DELETED, logout);
 }
 
+void GameManager::DisconnectGame() {
+    Log::Info("Connected again: the realtime connection starts afresh with the next match");
+}
+
 // At the end of the frame: the request that found the session over answers its own caller first, and whatever
 // that shows gives way to this.
 void GameManager::OnAPIRequestInvalid(std::string_view title, std::string_view message, std::function<void()> onOK) {

@@ -212,6 +212,8 @@ public:
     // "-1" signed in elsewhere, "-2" banned, "-3" deleted: a popup whose OK logs out. Other codes do nothing.
     void OnAPIRequestInvalid(const std::string& responseType);
     void OnAPIRequestInvalid(std::string_view title, std::string_view message, std::function<void()> onOK);
+    // Connected again after a retry. The realtime connection is made afresh by the next match, so this only says so.
+    void DisconnectGame();
     // Until the rules have arrived there is no advertisement after a match.
     void AdsForGameOver(bool isLeave, bool isTournament);
     void ShowAdsAfterGameOver(int frequency);

@@ -130,9 +130,9 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     tables.themeSelectionView = views.Require(root, "themeSelectionView");
     UiNode tablesNode = tables.themeSelectionView.Node();
     tables.tableBoard = Widget::Require<Image>(tablesNode, "tableBoard");
-    tables.tableName = Widget::Require<Label>(tablesNode, "tableName");
-    tables.tableFee = Widget::Require<Label>(tablesNode, "tableFee");
-    tables.tablePrize = Widget::Require<Label>(tablesNode, "tablePrize");
+    tables.themeTitle = Widget::Require<Label>(tablesNode, "themeTitle");
+    tables.prizeMoney = Widget::Require<Label>(tablesNode, "prizeMoney");
+    tables.entryFee = Widget::Require<Label>(tablesNode, "entryFee");
     tables.previousTable = Widget::Require<Widget>(tablesNode, "previousTable");
     tables.nextTable = Widget::Require<Widget>(tablesNode, "nextTable");
 
@@ -267,7 +267,7 @@ void WireControls(Engine& engine, UiNode root, UiManager& ui) {
     wire(tables, "themesBackButton", [&engine] { engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE); });
     wire(tables, "previousTable", [&ui] { ui.ShowTable(ui.currentSelectedTheme - 1); });
     wire(tables, "nextTable", [&ui] { ui.ShowTable(ui.currentSelectedTheme + 1); });
-    wire(tables, "playTableButton", [&ui] { ui.SelectTheme(ui.currentSelectedTheme); });
+    ui.themeSelectionUI.playButton = wire(tables, "playButton", [&ui] { ui.SelectTheme(ui.currentSelectedTheme); });
 
     UiNode hud = ui.hUDScreenUI.hudScreenView.Node();
     wire(hud, "leaveButton", [&ui] { ui.StopGame(); });

@@ -251,7 +251,7 @@ void BuildHomeScreens(Scene& scene, UiManager& ui, GameManager& hub, AccountServ
     // Settings.
     UiNode settings = ui.settingsScreenUI.settingsScreenView.Node();
     wire(settings, "settingsBack", [&ui] { ui.ShowHomeScreen(); });
-    wire(settings, "logoutButton", [&ui] { ui.OnLogoutClicked(); });
+    wire(settings, "logoutButton", [&ui] { ui.ShowLogoutPopup(); });
     wire(settings, "privacyPolicyButton", [&ui] { ui.OnPrivacyPolicyClick(); });
     wire(settings, "termsButton", [&ui] { ui.OnTermsAndConditionsClick(); });
     wire(settings, "moreGamesButton", [&ui] { ui.MoreGameButton(); });

@@ -81,7 +81,8 @@ void UiManager::OnInternetRetry(bool isConn) {
 
 Routine UiManager::RetryAfter(float seconds) {
     co_await Vantoro::Wait(seconds);
-    Log::Info("Connected again: the realtime connection starts afresh with the next match");
+    if (GameManager* hub = GameManager::Instance)
+        hub->DisconnectGame();
     isOfflineMode = false;
     UpdateAccountButtons();
 }

@@ -107,7 +107,10 @@ void UiManager::SetPlayTime(float time01) {
         return;
     }
     playTime = time01;
-    float fill = 1 - time01;
+    OnUpdateTime(1 - time01);
+}
+
+void UiManager::OnUpdateTime(float fill) {
     bool mine = Match().IsMyTurn();
     const Image& active = mine ? slider1 : slider2;
     (mine ? slider2 : slider1).SetFill(0);

@@ -110,6 +110,7 @@ void GridScrollListFitter::Start() {
     totalItemsPossible = std::max(columsCount, 0) * rows;
     pageWidgets = {dummyGrid};
     pages = {{}};
+    currentGrid = dummyGrid;
     for (int i = 0; i < spawnItemsCount; ++i)
         SpawnItem();
 }
@@ -122,6 +123,7 @@ void GridScrollListFitter::SpawnItem() {
     if (pages.empty()) {
         pageWidgets = {dummyGrid};
         pages = {{}};
+        currentGrid = dummyGrid;
     }
     UiPort* ui = Ui(GetEngine());
     if (PageFull(pages.back())) {
@@ -130,8 +132,9 @@ void GridScrollListFitter::SpawnItem() {
         pages.emplace_back();
         UiNode indicator = ui ? ui->Instantiate(indicatorObj.Node(), indicatorParent.Node()) : 0;
         indicators.emplace_back(indicator, "indicator" + std::to_string(indicators.size()));
+        currentGrid = pageWidgets.back();
     }
-    UiNode node = ui ? ui->Instantiate(itemTemplate.Node(), pageWidgets.back().Node()) : 0;
+    UiNode node = ui ? ui->Instantiate(itemTemplate.Node(), currentGrid.Node()) : 0;
     Widget item(node, "item" + std::to_string(totalItems.size()));
     pages.back().push_back(item);
     totalItems.push_back(item);
@@ -182,10 +185,11 @@ void GridScrollListFitter::RemoveItem(int index) {
         pages[a].push_back(Move(first, a));
     }
     if (pages.size() > 1 && pages.back().empty()) {
-        if (UiPort* ui = Ui(GetEngine()); ui && pageWidgets.back())
-            ui->Release(pageWidgets.back().Node());
+        if (UiPort* ui = Ui(GetEngine()); ui && currentGrid)
+            ui->Release(currentGrid.Node());
         pageWidgets.pop_back();
         pages.pop_back();
+        currentGrid = pageWidgets.back();
     }
 }
 

@@ -54,13 +54,15 @@ public:
     // The first page; the pages that follow are copies of pageTemplate under the same parent.
     Widget dummyGrid;
     Widget gridParent;
+    // The page that receives new items: the last one.
+    Widget currentGrid;
     Widget pageTemplate;
     Widget itemTemplate;
     Widget indicatorObj;
     Widget indicatorParent;
     int columsCount = 3;
     int spawnItemsCount = 30;
-    // Pixels: a grid cell and the gap between rows.
+    // Pixels: a grid cell and the gap between rows, as the first page's grid lays them out.
     float cellHeight = 100;
     float rowSpacing = 0;
 

@@ -48,7 +48,7 @@ void UiManager::MoreGameButton() {
 }
 
 // The question's OK button reads "No" and only closes; Cancel reads "Yes" and logs out.
-void UiManager::OnLogoutClicked() {
+void UiManager::ShowLogoutPopup() {
     Weak<UiManager> self(this);
     popup.Show(
         "", Constants::POPUP_GAME_LOGOUT_MESSAGE, PopUpType::OkCancel, {},

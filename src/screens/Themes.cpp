@@ -21,6 +21,7 @@
 #include "services/connectivity/InternetReachability.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace Vantoro::Carrom {
 
@@ -34,7 +35,7 @@ bool Online() {
     return !watcher || watcher->IsConnected();
 }
 
-RoomOptions MatchRoomOptions(GAME_MODE mode) {
+RoomOptions MatchRoomOptions(GAME_MODE mode, int themeIndex) {
     RoomOptions options;
     options.isVisible = mode != GAME_MODE::PLAY_WITH_FRIENDS;
     options.isOpen = true;
@@ -43,13 +44,18 @@ RoomOptions MatchRoomOptions(GAME_MODE mode) {
     options.emptyRoomTtlMs = 0;
     options.cleanupCacheOnLeave = true;
     options.publishUserId = true;
-    options.customRoomProperties = {{"isPrivate", mode == GAME_MODE::PLAY_WITH_FRIENDS},
-                                    {"isTournament", mode == GAME_MODE::TOURNAMENT}};
+    options.customRoomProperties =
+        UiManager::getRoomProperties(themeIndex, mode == GAME_MODE::TOURNAMENT, mode == GAME_MODE::PLAY_WITH_FRIENDS);
     options.customRoomPropertiesForLobby = {"ThemeType", "isTournament", "isPrivate"};
     return options;
 }
 
 } // namespace
+
+std::vector<std::pair<std::string, bool>> UiManager::getRoomProperties(int, bool isTounamentMatch,
+                                                                       bool isPrivateMatch) {
+    return {{"isPrivate", isPrivateMatch}, {"isTournament", isTounamentMatch}};
+}
 
 int UiManager::ChoosableTables() const {
     return std::min(static_cast<int>(themeData.size()), static_cast<int>(GameManager::bets.size()));
@@ -75,9 +81,9 @@ void UiManager::ShowTable(int page) {
     const ThemeData& table = themeData[static_cast<std::size_t>(page)];
     ThemeSelectionUI& screen = themeSelectionUI;
     screen.tableBoard.SetSource(table.carromBoard);
-    screen.tableName.SetText(table.themeName);
-    screen.tableFee.SetText(Extensions::ToStringAbb(table.themeEntryFee, true));
-    screen.tablePrize.SetText(Extensions::ToStringAbb(table.themePrize, true));
+    screen.themeTitle.SetText(table.themeName);
+    screen.entryFee.SetText(Extensions::ToStringAbb(table.themeEntryFee, true));
+    screen.prizeMoney.SetText(Extensions::ToStringAbb(table.themePrize, true));
     screen.previousTable.SetActive(page > 0);
     screen.nextTable.SetActive(page + 1 < tables);
 }
@@ -147,22 +153,32 @@ void UiManager::OnMatchFound(const RoomData* roomData) {
     std::string room = roomData->roomId;
     StopRoutine(photonWaitCoroutine);
     photonWaitCoroutine = StartRoutine(WaitUntilConnectedToPhoton([this, room] {
-        currentTournamentTheme = Chance().Range(0, GameManager::ROOM_TABLES);
-        const PlayerData& player = Player::PlayerData();
-        RoomClient& client = RoomClient::Get();
-        client.SetLocalPlayerProperties({{std::string(Constants::PLAYER_SERVER_ID), player.playerServerId},
-                                         {std::string(Constants::PLAYER_NAME), player.playerName}});
-        client.SetNickname(player.playerName);
-        FriendsRoomManager::roomData.reset();
-        GAME_MODE mode = GameManager::Instance ? GameManager::Instance->curGameMode : GAME_MODE::ONE_V_ONE;
-        if (!client.JoinOrCreateRoom(room, MatchRoomOptions(mode))) {
-            Log::Info("The room service refused to join {0}", room);
+        // A failure inside the join is logged and lowers the loader; the search screen stays up.
+        try {
+            JoinFoundRoom(room);
+        } catch (const std::exception& failure) {
+            Log::Error("Exception occured: {0}", failure.what());
             ToggleLoading(false);
-            CancelMatchmaking();
-            StopRoutine(restartMatchmakingCoroutine);
-            restartMatchmakingCoroutine = StartRoutine(RestartMatchmaking());
         }
     }));
+}
+
+void UiManager::JoinFoundRoom(const std::string& room) {
+    currentTournamentTheme = Chance().Range(0, GameManager::ROOM_TABLES);
+    const PlayerData& player = Player::PlayerData();
+    RoomClient& client = RoomClient::Get();
+    client.SetLocalPlayerProperties({{std::string(Constants::PLAYER_SERVER_ID), player.playerServerId},
+                                     {std::string(Constants::PLAYER_NAME), player.playerName}});
+    client.SetNickname(player.playerName);
+    FriendsRoomManager::roomData.reset();
+    GAME_MODE mode = GameManager::Instance ? GameManager::Instance->curGameMode : GAME_MODE::ONE_V_ONE;
+    if (!client.JoinOrCreateRoom(room, MatchRoomOptions(mode, currentSelectedTheme))) {
+        Log::Info("The room service refused to join {0}", room);
+        ToggleLoading(false);
+        CancelMatchmaking();
+        StopRoutine(restartMatchmakingCoroutine);
+        restartMatchmakingCoroutine = StartRoutine(RestartMatchmaking());
+    }
 }
 
 Routine UiManager::WaitUntilConnectedToPhoton(std::function<void()> afterJoinLooby) {

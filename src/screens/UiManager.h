@@ -32,6 +32,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vantoro {
@@ -78,13 +79,14 @@ struct MainScreenUI {
     Label billboardText;
 };
 
-// The table choice: one table shown at a time, with arrows to the others.
+// The table choice: one table shown at a time, its board, name, fee and prize, with arrows to the others and Play.
 struct ThemeSelectionUI {
     View themeSelectionView;
     Image tableBoard;
-    Label tableName;
-    Label tableFee;
-    Label tablePrize;
+    Label themeTitle;
+    Label prizeMoney;
+    Label entryFee;
+    Button playButton;
     Widget previousTable;
     Widget nextTable;
 };
@@ -240,6 +242,9 @@ struct SearchingOpponentUI {
     Button backButton;
 };
 
+// The tournament's search screen has the same shape, without stakes, prize or coins, so one code fills both.
+using TournamentSearchingOpponentUI = SearchingOpponentUI;
+
 struct TournamentWinScreenUI {
     View winningScreenView;
     View chatView;
@@ -333,8 +338,7 @@ public:
     GameplayTheme gameplayTheme;
     WinningScreenUI winningScreenUI;
     SearchingOpponentUI searchingOpponentUI;
-    // The tournament's search screen has the same shape, without stakes, prize or coins.
-    SearchingOpponentUI tournamentSearchingOpponentUI;
+    TournamentSearchingOpponentUI tournamentSearchingOpponentUI;
     TournamentWinScreenUI tournamentWinScreenUI;
     TournamentEndScreenUI tournamentEndScreenUI;
     // Tournament end rewards waiting to be shown, oldest first, and whether one is on screen.
@@ -430,6 +434,10 @@ public:
     // Abandons the search: leaves a joined room and stops the waits that would start a match.
     void CancelMatchmaking();
     Routine RestartMatchmaking();
+    // The custom properties of a match's room, in the order the room service lists them. Both phones know the table
+    // already, so themeIndex is not among them.
+    static std::vector<std::pair<std::string, bool>> getRoomProperties(int themeIndex, bool isTounamentMatch,
+                                                                       bool isPrivateMatch);
     // Stops the wait for the room service and a pending restart of the search.
     void StopMatchmakingWaits();
     void StartGame(bool isOffline);
@@ -467,7 +475,7 @@ public:
     void OnTermsAndConditionsClick();
     void MoreGameButton();
     // Asks before logging out; OK hands over to logoutGame.
-    void OnLogoutClicked();
+    void ShowLogoutPopup();
     // Opens an address only when it is an http or https link.
     static bool OpenWebLink(const std::string& url);
 
@@ -487,6 +495,8 @@ public:
     void LoadGamePlayTheme(int themeIndex, UserType userType);
     void UpdatePlayerTimer(int id, float fillAmmount);
     void SetPlayTime(float time01);
+    // The own and the opponent's timer bars: the bar of the side whose turn it is shows the fill left.
+    void OnUpdateTime(float fill);
     void EndTime();
     void OnTurnEnd();
     void SetTimerTickSound(bool SetTo);
@@ -576,6 +586,8 @@ public:
     void OnUnderMaintainenceChecked(bool) {}
 
 private:
+    // The join step once the room service is ready: the board drawn, the player's properties, the room joined.
+    void JoinFoundRoom(const std::string& room);
     Routine FetchProfilePic(std::string url, std::function<void(bool, std::string)> callback,
                             std::function<void(bool, std::string, std::string)> callback2, std::string ID);
     Routine ScrollSearchingAvatars(PlayerHudInfoUI slot);

@@ -39,16 +39,16 @@ TEST(FileNames, DecodeOnlyTheSpellingEncodeWrites) {
 
 TEST(Assets, StayInsideTheirFolder) {
     std::string folder = (std::filesystem::temp_directory_path() / "vantoro-assets-test").string();
-    ASSERT_TRUE(WriteAtomically(folder + "/assets/languages/English.json", "{}", false));
+    ASSERT_TRUE(WriteAtomically(folder + "/assets/Localization/English.json", "{}", false));
     ASSERT_TRUE(WriteAtomically(folder + "/secret", "s", false));
     SetAssetsFolder(folder + "/assets");
 
-    EXPECT_EQ(ReadAsset("languages/English.json"), "{}");
+    EXPECT_EQ(ReadAsset("Localization/English.json"), "{}");
     EXPECT_FALSE(ReadAsset("../secret"));
-    EXPECT_FALSE(ReadAsset("languages/../../secret"));
+    EXPECT_FALSE(ReadAsset("Localization/../../secret"));
     EXPECT_FALSE(ReadAsset("/etc/hostname"));
     EXPECT_FALSE(ReadAsset(""));
-    EXPECT_FALSE(ReadAsset("languages/Missing.json"));
+    EXPECT_FALSE(ReadAsset("Localization/Missing.json"));
 
     SetAssetsFolder("");
     std::filesystem::remove_all(folder);

@@ -71,13 +71,13 @@ class LocalizationTest : public Testing::WidgetTest {
 protected:
     LocalizationTest() {
         Files::SetAssetsFolder(assets.Path());
-        Write("languages/Language", "English:Hindi:Arabic:Klingon:");
-        Write("languages/English.json", R"({"name": "English", "isRTL": false, "data": [
+        Write("Localization/Language", "English:Hindi:Arabic:Klingon:");
+        Write("Localization/English.json", R"({"name": "English", "isRTL": false, "data": [
             {"key": "PLAY", "value": "Play"}, {"key": "HOME", "value": "Home"}, {"key": "PLAY", "value": "Go"}]})");
-        Write("languages/Hindi.json", R"({"name": "Hindi", "data": [{"key": "PLAY", "value": "खेलें"}]})");
-        Write("languages/Arabic.json",
+        Write("Localization/Hindi.json", R"({"name": "Hindi", "data": [{"key": "PLAY", "value": "खेलें"}]})");
+        Write("Localization/Arabic.json",
               R"({"name": "Arabic", "isRTL": true, "data": [{"key": "PLAY", "value": "العب"}]})");
-        Write("languages/Klingon.json", "[not a language]");
+        Write("Localization/Klingon.json", "[not a language]");
     }
     ~LocalizationTest() override { Files::SetAssetsFolder(""); }
 

@@ -128,7 +128,7 @@ def play_match(drive_program, proxies, folder, speed, seed, turns=None):
             tap(player, "oneVoneButton")
         both(players, "until 20 themeSelectionView")
         for player in players:
-            tap(player, "playTableButton")
+            tap(player, "playButton")
         both(players, "until 60 hudScreenView")
         states = [player.do("state")["match"] for player in players]
         if not all(state["online"] for state in states):

@@ -63,7 +63,7 @@ def put_away_daily_reward(drive):
 def choose_first_table(drive):
     tap(drive, "oneVoneButton")
     drive.do("until 20 themeSelectionView")
-    tap(drive, "playTableButton")
+    tap(drive, "playButton")
 
 
 def start_pair(context):
@@ -101,7 +101,7 @@ def poor(context):
     # The third table's fee is above a new player's coins.
     for _ in range(2):
         tap(drive, "nextTable")
-    tap(drive, "playTableButton")
+    tap(drive, "playButton")
     drive.do("until 10 Watch Ads")
     state = drive.do("state")
     check("searchingOpponentView" not in state["views"], "a search started without the fee")

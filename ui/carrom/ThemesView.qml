@@ -3,7 +3,7 @@ import "../controls"
 
 // The choice of a table before an online match: one table at a time, its board in the middle, its name, its entry
 // fee and its prize below, arrows on either side to the other tables and Play under them. The game fills in the
-// table shown (`tableBoard`, `tableName`, `tableFee`, `tablePrize`) and says which arrows lead anywhere.
+// table shown (`tableBoard`, `themeTitle`, `entryFee`, `prizeMoney`) and says which arrows lead anywhere.
 ViewBase {
     id: themes
 
@@ -87,7 +87,7 @@ ViewBase {
             spacing: Theme.spacing
 
             GameLabel {
-                objectName: "tableName"
+                objectName: "themeTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Maple"
@@ -111,7 +111,7 @@ ViewBase {
                         spacing: Theme.spacing
                         Art { width: 26; height: 26; art: "ui/coin.svg" }
                         GameLabel {
-                            objectName: "tableFee"
+                            objectName: "entryFee"
                             text: "1000"
                             color: Theme.textGold
                             font.pixelSize: Theme.body + 2
@@ -132,7 +132,7 @@ ViewBase {
                         spacing: Theme.spacing
                         Art { width: 26; height: 26; art: "ui/coin.svg" }
                         GameLabel {
-                            objectName: "tablePrize"
+                            objectName: "prizeMoney"
                             text: "2000"
                             color: Theme.textGold
                             font.pixelSize: Theme.body + 2
@@ -145,7 +145,7 @@ ViewBase {
     }
 
     KeyedButton {
-        objectName: "playTableButton"
+        objectName: "playButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: card.bottom
         anchors.topMargin: Theme.spacing * 4
