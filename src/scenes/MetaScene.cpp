@@ -224,6 +224,7 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
     }
     wire(Find(rewardNode, "dailyRewardClose"), [&reward] { reward.ClosePopUP(); });
     rewardObject.SetActive(false);
+    ui.DailyRewardedScreen = Weak<Object>(&rewardObject);
     // The reward belongs to the device: the screens' logout puts its day and date back once every other stored
     // setting is gone, so signing out and in again gives no second claim.
     ui.logoutGame = [&engine, logout = std::move(ui.logoutGame)] {
@@ -240,10 +241,9 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
         prefs.Save();
     };
 
-    // At every sign-in: the profile of the account, the reward, the coin packs still owed and the tournaments.
+    // At every sign-in: the profile of the account, the coin packs still owed and the tournaments.
     Weak<TournamentManager> weakManager(manager);
     Weak<InGameStoreHandler> weakStore(storeHandler);
-    Object* rewardHost = &rewardObject;
     GameManager* hubPointer = &hub;
     UiManager* uiPointer = &ui;
     SignInManager* accounts = &signIn;
@@ -257,8 +257,6 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
                 hubPointer->UpdateUserStrikersAndPucks(hubPointer->TempUser);
                 uiPointer->UpdateUserDetails();
             }
-            rewardHost->SetActive(false);
-            rewardHost->SetActive(true);
             if (weakStore)
                 weakStore->CreditPendingCoinPacks();
             if (weakManager)

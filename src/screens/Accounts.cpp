@@ -15,6 +15,7 @@
 #include "engine/Settings.h"
 #include "engine/Text.h"
 #include "match/GameManager.h"
+#include "meta/store/InGameStoreHandler.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 #include "services/connectivity/InternetReachability.h"
@@ -169,6 +170,10 @@ void UiManager::SignInUser() {
     UpdateUserDetails();
     UpdateAccountButtons();
     ShowOnlineButtons(true);
+    if (Object* reward = DailyRewardedScreen.Get()) {
+        reward->SetActive(false);
+        reward->SetActive(true);
+    }
     GameManager* hub = GameManager::Instance;
     if (hub)
         hub->OnSignInUser();
@@ -364,6 +369,9 @@ void UiManager::LogoutGame() {
     if (hadTaken)
         prefs.SetString(taken, takenTime);
     prefs.Save();
+    // The store's tiles showed what this player owned.
+    if (GameManager* hub = GameManager::Instance; hub && hub->inGameStoreHandler)
+        hub->inGameStoreHandler->hasChangedSomething = true;
     isSigningIn = false;
     UpdateUserDetails();
     UpdateUserPhoto();

@@ -299,6 +299,8 @@ public:
     const std::vector<std::string>* storePuckSprites = nullptr;
     const std::vector<std::string>* storeStrikerSprites = nullptr;
 
+    // The daily reward, off until a sign-in switches it on; switching it on again shows the day's reward anew.
+    Weak<Object> DailyRewardedScreen;
     // Shows the match's address, where the scene has the label.
     Label port_IPText;
     // The advertisements, when the scene has them.

@@ -7,6 +7,7 @@
 #include "core/WebService.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/Views.h"
 #include "engine/Widgets.h"
 #include "services/accounts/SignInManager.h"
 #include "support/LocalServices.h"
@@ -95,7 +96,7 @@ protected:
     std::unique_ptr<Drive::Driver> driver;
 };
 
-TEST_F(SignInPlay, AFreshStartIsAGuestWithCoinsAtHomeWithNoTypingAndTheNextStartResumesIt) {
+TEST_F(SignInPlay, AFreshStartIsAGuestWithCoinsAtHomeWithNoTypingAndTheNextStartResumesItWithTheDaysReward) {
     LocalServices services(servicesFolder.Path());
     Open(services.Url());
     Until(START, "homeView");
@@ -106,6 +107,8 @@ TEST_F(SignInPlay, AFreshStartIsAGuestWithCoinsAtHomeWithNoTypingAndTheNextStart
     Open(services.Url());
     Until(START, "homeView");
     EXPECT_EQ(Name(), guest);
+    // The stored session is taken up again, and the reward left unclaimed greets it as it greets any sign-in.
+    EXPECT_TRUE(Engine::Get().Views().IsActiveView("dailyRewardView"));
     ASSERT_TRUE(services.Command({"users"}));
     std::istringstream accounts(services.output);
     int guests = 0;
