@@ -127,7 +127,9 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     home.freeCoinsButton = Widget::Require<Widget>(homeNode, "freeCoinsButton");
 
     ThemeSelectionUI& tables = ui.themeSelectionUI;
-    tables.themeSelectionView = views.Require(root, "themeSelectionView");
+    // Back from the table screen is taken only for a challenge: it returns to the friends screen.
+    tables.themeSelectionView =
+        views.Require(root, "themeSelectionView", false, std::string(Constants::PLAY_WITH_FRIENDS_GE));
     UiNode tablesNode = tables.themeSelectionView.Node();
     tables.tableBoard = Widget::Require<Image>(tablesNode, "tableBoard");
     tables.themeTitle = Widget::Require<Label>(tablesNode, "themeTitle");
@@ -264,7 +266,11 @@ void WireControls(Engine& engine, UiNode root, UiManager& ui) {
 
     wire(ui.mainScreenUI.mainScreenView.Node(), "oneVoneButton", [&ui] { ui.OneVsOne(); });
     UiNode tables = ui.themeSelectionUI.themeSelectionView.Node();
-    wire(tables, "themesBackButton", [&engine] { engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE); });
+    // A table for a challenge is chosen on the way from the friends screen, which is where Back returns.
+    wire(tables, "themesBackButton", [&engine, &ui] {
+        if (!ui.isChallengingFriend || !engine.Views().Back())
+            engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE);
+    });
     wire(tables, "previousTable", [&ui] { ui.ShowTable(ui.currentSelectedTheme - 1); });
     wire(tables, "nextTable", [&ui] { ui.ShowTable(ui.currentSelectedTheme + 1); });
     ui.themeSelectionUI.playButton = wire(tables, "playButton", [&ui] { ui.SelectTheme(ui.currentSelectedTheme); });

@@ -19,9 +19,6 @@ using namespace Carrom;
 
 namespace {
 
-// The screens' tables a friend can be challenged at: the staked ones.
-constexpr int CHALLENGE_TABLES = GameManager::ROOM_TABLES;
-
 // What the scene ties together for the life of the screens: the friends screen's events that other parts answer.
 class SocialLinks : public Component {
 public:
@@ -88,7 +85,6 @@ void WireFriends(Engine& engine, UiNode root, SocialLinks& links, FriendUiManage
         return button;
     };
     View search = views.Require(node, "addFriendView", true);
-    View tables = views.Require(node, "challengeTableView", true);
     wire(node, "friendsBackButton", [&ui] { ui.ShowHomeScreen(); });
     wire(node, "removeModeButton", [&friends] { friends.ToggleRemoveState(); });
     wire(node, "addFriendButton", [search] { search.Show(); });
@@ -108,18 +104,10 @@ void WireFriends(Engine& engine, UiNode root, SocialLinks& links, FriendUiManage
     links.signals.push_back(friends.friendToggle.Connect("toggled", [&friends] { friends.ShowFriends(); }));
     links.signals.push_back(friends.challengeToggle.Connect("toggled", [&friends] { friends.ShowChallenges(); }));
 
-    // The table of a challenge: the friends screen's own choice of the staked tables.
-    Popup tableChoice = Popup::Find(node, "challengeTableView");
-    tableChoice.buttons[0].SetActive(false);
-    tableChoice.buttons[1].SetActive(false);
-    wire(tables.Node(), "closeButton", [tables] { tables.Hide(); });
-    for (int table = 0; table < CHALLENGE_TABLES; ++table)
-        wire(tables.Node(), "challengeTable" + std::to_string(table), [&friends, &ui, tables, table] {
-            tables.Hide();
-            ui.currentSelectedTheme = table;
-            friends.OnSelectChallengeTheme(table);
-        });
-    links.links += FriendUiManager::onChallengeFriend.Add([tables] { tables.Show(); });
+    // The table of a challenge is chosen on the table screen, which hands it back to this one.
+    ui.enabledSubscriptions.push_back([](UiManager& screens) {
+        return FriendUiManager::onChallengeFriend.Add([&screens] { screens.OnChallengeFriend(); });
+    });
 
     // Into the screen from home, whose button the home screens send there: the lists are asked for afresh.
     links.links += engine.Views().eventSent.Add([&friends](const std::string& event) {

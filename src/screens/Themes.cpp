@@ -19,6 +19,8 @@
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
 #include "services/connectivity/InternetReachability.h"
+#include "services/social/FriendSystem.h"
+#include "services/social/FriendUiManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -72,6 +74,12 @@ void UiManager::OneVsOne() {
     ShowTable(currentSelectedTheme);
 }
 
+void UiManager::OnChallengeFriend() {
+    GetEngine().Views().Send(Constants::SHOW_THEMES_FOR_CHALLENGE_GE);
+    isChallengingFriend = true;
+    ShowTable(currentSelectedTheme);
+}
+
 void UiManager::ShowTable(int page) {
     int tables = ChoosableTables();
     if (tables <= 0)
@@ -113,7 +121,11 @@ void UiManager::SelectTheme(int theme) {
     }
     IsRematch = false;
     player.currentBet = table.themeEntryFee;
+    // The challenger stakes the fee too: the table goes to the friends screen, which sends the challenge.
     if (isChallengingFriend) {
+        FriendSystem* friends = FriendSystem::Instance;
+        if (friends && friends->friendUiManager)
+            friends->friendUiManager->OnSelectChallengeTheme(currentSelectedTheme);
         GetEngine().Views().Back();
         return;
     }

@@ -425,6 +425,8 @@ public:
     // How many tables the choice offers: those with a stake (the tournament table is not chosen here).
     int ChoosableTables() const;
     void OneVsOne();
+    // The friends screen asks to challenge a friend: the table is chosen here, and handed back to it.
+    void OnChallengeFriend();
     // Shows table `page` on the table screen and makes it the chosen one.
     void ShowTable(int page);
     void SelectTheme(int theme);

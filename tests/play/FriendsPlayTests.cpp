@@ -216,12 +216,22 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     Picture("friends-filter-bil");
     EXPECT_TRUE(Shows("Bilal <b>bold</b>"));
 
+    // The table screen's Back returns to the friends, and nothing is sent.
+    Do("tap challenge_" + bilal.userName);
+    ASSERT_NO_FATAL_FAILURE(Await("themeSelectionView", 2));
+    Do("wait 0.3");
+    Do("tap themesBackButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    EXPECT_TRUE(services.Get("/v1/friend/getChallenges", bilal.token).json["data"].empty());
+
     // A challenge at a table: Bilal hears of it, and the row says it is sent.
     Do("tap challenge_" + bilal.userName);
-    ASSERT_NO_FATAL_FAILURE(Await("challengeTableView", 2));
+    ASSERT_NO_FATAL_FAILURE(Await("themeSelectionView", 2));
+    Do("wait 0.3");
+    Do("tap nextTable");
     Do("wait 0.3");
     Picture("friends-tables");
-    Do("tap challengeTable1");
+    Do("tap playButton");
     ASSERT_NO_FATAL_FAILURE(Await("Challenged", 3));
     Do("wait 0.4");
     WireJson challenges = services.Get("/v1/friend/getChallenges", bilal.token).json;
@@ -315,6 +325,25 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     Do("tap okButton");
     Do("wait 0.4");
 
+    // Nor can the player challenge him at that table: the table screen asks for the fee first, and Cancel goes home
+    // with no challenge sent.
+    Do("tap playWithFriendsButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    Do("tap challenge_" + bilal.userName);
+    ASSERT_NO_FATAL_FAILURE(Await("themeSelectionView", 2));
+    Do("wait 0.3");
+    for (int table = 0; table < 4; ++table) {
+        Do("tap nextTable");
+        Do("wait 0.2");
+    }
+    Do("tap playButton");
+    ASSERT_NO_FATAL_FAILURE(Await("Watch ads to get extra coins.", 3));
+    Do("wait 0.5");
+    Do("tap Cancel");
+    ASSERT_NO_FATAL_FAILURE(Await("homeView", 3));
+    EXPECT_TRUE(services.Get("/v1/friend/getChallenges", bilal.token).json["data"].empty());
+    Do("wait 0.4");
+
     // Bilal challenges again at a table the player can pay; the player challenges him back from the list, and is
     // asked to answer Bilal's challenge instead.
     ASSERT_TRUE(
@@ -334,9 +363,14 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     Do("tap playWithFriendsButton");
     ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
     Do("tap challenge_" + bilal.userName);
-    ASSERT_NO_FATAL_FAILURE(Await("challengeTableView", 2));
+    ASSERT_NO_FATAL_FAILURE(Await("themeSelectionView", 2));
     Do("wait 0.3");
-    Do("tap challengeTable0");
+    // The table screen opens at the table shown last.
+    for (int table = 0; table < 4; ++table) {
+        Do("tap previousTable");
+        Do("wait 0.2");
+    }
+    Do("tap playButton");
     ASSERT_NO_FATAL_FAILURE(Await("This user has already challenged you", 3));
     Do("wait 0.5");
     Picture("friends-crossed");

@@ -2,7 +2,7 @@ import QtQuick
 import "../controls"
 
 // The friends screen: the player's friends and the challenges received, on two tabs, filtered by name; a search
-// for players to add; the table a challenge is played at; and the screen's own loader. The lists are FriendList.
+// for players to add; and the screen's own loader. The lists are FriendList.
 ViewBase {
     id: friends
 
@@ -188,32 +188,6 @@ ViewBase {
             anchors.bottomMargin: Theme.spacing * 2
             width: friends.columnWidth
             emptyText: "Search for a player by name."
-        }
-    }
-
-    // The table of a challenge.
-    PopupView {
-        objectName: "challengeTableView"
-        titleText: "Choose a Table"
-        bodyText: "Your friend plays for the same stake."
-
-        extra: Column {
-            id: tableColumn
-            width: parent ? parent.width : 0
-            spacing: Theme.spacing
-
-            Repeater {
-                model: ["Maple", "Walnut", "Ebony", "Red Lacquer", "Royal Teal"]
-                delegate: GameButton {
-                    required property int index
-                    required property string modelData
-                    objectName: "challengeTable" + index
-                    width: parent ? parent.width : 0
-                    height: 52
-                    variant: "secondary"
-                    text: modelData + "  ·  " + [1000, 2000, 10000, 30000, 100000][index].toLocaleString(Qt.locale("C"), "f", 0)
-                }
-            }
         }
     }
 
