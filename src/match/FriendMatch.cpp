@@ -11,6 +11,8 @@
 #include "match/GameManager.h"
 #include "match/MultiplayerManager.h"
 #include "match/RoomData.h"
+#include "match/rooms/NetworkView.h"
+#include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
 #include "services/social/FriendRecords.h"
 
@@ -61,12 +63,14 @@ void GameManager::RematchResponse(bool accepted, const FriendNotificationData* r
             return;
         }
     }
-    waitForRematchReply = false;
     if (accepted) {
+        // The asker is seated by the answer that comes through the room, which may come after this one; until then
+        // the answer is still awaited.
         if (uiManager)
             uiManager->IsRematch = true;
         return;
     }
+    waitForRematchReply = false;
     if (uiManager) {
         uiManager->IsRematch = false;
         if (uiManager->match)
@@ -76,8 +80,15 @@ void GameManager::RematchResponse(bool accepted, const FriendNotificationData* r
 }
 
 void GameManager::SendRematchReply(bool isAccepted, const std::string& opponentId) {
+    // The asker hears the answer through the room at once: an accepted one seats him for the new match.
+    const auto& profile = Player::PlayerData();
+    if (photonView) {
+        photonView->RPC("OnRematchResponse", NetworkManagement::RpcTarget::Others,
+                        {isAccepted, profile.playerServerId, profile.playerName});
+        NetworkManagement::RoomClient::Get().SendOutgoingCommands();
+    }
     RematchStatus status;
-    status.player1 = Player::PlayerData().playerServerId;
+    status.player1 = profile.playerServerId;
     status.player2 = opponentId;
     status.accepted = isAccepted;
     DevicePort* device = GetEngine().GetPorts().device;
@@ -87,6 +98,8 @@ void GameManager::SendRematchReply(bool isAccepted, const std::string& opponentI
     if (!uiManager)
         return;
     if (isAccepted) {
+        // The new match is under way: the release of the one just played would end it.
+        release.Stop();
         uiManager->IsRematch = true;
         uiManager->ShowSearchOpponentScreen();
     } else {

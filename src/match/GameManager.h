@@ -271,6 +271,7 @@ private:
 
     Routine ReleaseAfter(Seconds wait);
     Routine AutoDeclineMatchRequest();
+    void TellRematchAnswer(std::string_view body);
 
     Subscriptions whileEnabled;
     RoutineHandle gameLeftAdWait;

@@ -17,6 +17,8 @@
 #include "match/rooms/RoomClient.h"
 #include "meta/tournaments/TournamentManager.h"
 #include "screens/UiManager.h"
+#include "services/social/FriendSystem.h"
+#include "services/social/FriendUiManager.h"
 
 namespace Vantoro::Carrom {
 
@@ -45,6 +47,12 @@ PlayerScore ScoreOf(const std::vector<PlayerInfo>& players, int seat) {
 }
 
 } // namespace
+
+// The answer, or the silence taken for one, under the opponent's name.
+void GameManager::TellRematchAnswer(std::string_view body) {
+    if (FriendSystem::Instance && FriendSystem::Instance->friendUiManager)
+        FriendSystem::Instance->friendUiManager->ShowNotification(opponentName, body, {}, {}, "OK", "", true, "");
+}
 
 void GameManager::FindMatch(int, std::function<void(const RoomData*)> callback, int gameMode) {
     findMatch.Stop();
@@ -209,8 +217,11 @@ void GameManager::SendRematch() {
     body.player2 = gamePlayHandler->playerInfo[static_cast<std::size_t>(1 - me)].playerData.playerID;
     body.bet = serverBet;
     WebService::Instance->SendRequest(MATCH_SERVER_URL + SEND_REMATCH_PATH, ToText(body), {}, "POST", true);
+    const PlayerNetworkInfo& opponent = gamePlayHandler->playerInfo[static_cast<std::size_t>(1 - me)].playerData;
     waitForRematchReply = true;
-    opponentName = gamePlayHandler->playerInfo[static_cast<std::size_t>(1 - me)].playerData.localName;
+    opponentName = opponent.localName;
+    rematchOpponentId = opponent.playerID;
+    rematchOpponentUserName = opponent.userID;
     StartRoutine(AutoDeclineMatchRequest());
 }
 
@@ -225,6 +236,7 @@ void GameManager::RematchRequestAccepted() {
     waitForRematchReply = false;
     OpponentFound = true;
     Log::Info("{0} has accepted your rematch request", opponentName);
+    TellRematchAnswer("has accepted your rematch request");
 }
 
 void GameManager::RematchRequestDeclined() {
@@ -232,6 +244,7 @@ void GameManager::RematchRequestDeclined() {
         return;
     waitForRematchReply = false;
     Log::Info("{0} has rejected your rematch request", opponentName);
+    TellRematchAnswer("has rejected your rematch request");
     if (uiManager)
         uiManager->GoToMainMenu();
 }

@@ -50,8 +50,11 @@ TEST_F(FriendMatchTest, ARematchAnswerCountsOnlyFromTheOpponentWhoWasAsked) {
     hub->RematchResponse(false, &stranger);
     EXPECT_TRUE(hub->waitForRematchReply) << "a stray answer changes nothing";
     hub->RematchResponse(true, &ravi);
-    EXPECT_FALSE(hub->waitForRematchReply);
     EXPECT_TRUE(screens->IsRematch);
+    EXPECT_TRUE(hub->waitForRematchReply) << "the answer through the room seats the asker, and may come after this";
+    hub->RematchResponse(false, &ravi);
+    EXPECT_FALSE(hub->waitForRematchReply);
+    EXPECT_FALSE(screens->IsRematch);
 }
 
 } // namespace

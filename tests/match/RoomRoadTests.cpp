@@ -159,18 +159,28 @@ TEST_F(RoomRoadTest, TheMasterIsSeatZeroOnBothPhonesAndEqualDesignsDiffer) {
     }
 }
 
-TEST_F(RoomRoadTest, ARematchAnswerIsHeardOnlyWhileOneIsAwaitedAndOnlyFromTheOtherPlayer) {
+TEST_F(RoomRoadTest, ARematchAnswerIsHeardOnlyWhileOneIsAwaitedAndOnlyFromTheSeatedOpponent) {
     const std::string LOOKUP = "/v1/game/get_user_data/ravi-id";
+    auto& profile = Carrom::Player::PlayerData();
+    profile.playerServerId = "asha-id";
     twoPlayers.me = 1;
-    hub->waitForRematchReply = false;
+    GetPlayerInfo ravi;
+    ravi._id = "ravi-id";
+    ravi.userName = "ravi";
+    ravi.name = "Ravi";
+    hub->OnOppoenetInfoRecieved(true, ravi);
     Call("OnRematchResponse", {true, std::string("ravi-id"), std::string("Ravi")}, 2);
     EXPECT_EQ(Requests(LOOKUP), 0u) << "nobody asked";
 
-    hub->waitForRematchReply = true;
+    hub->SendRematch();
+    ASSERT_TRUE(hub->waitForRematchReply);
+    EXPECT_EQ(hub->rematchOpponentId, "ravi-id") << "the request asks the opponent's seat";
     Call("OnRematchResponse", {true, std::string("ravi-id"), std::string("Ravi")}, 1);
     Call("OnRematchResponse", {true, std::string("ravi-id"), std::string("Ravi")}, 9);
     Call("OnRematchResponse", {1, std::string("ravi-id"), std::string("Ravi")}, 2);
-    EXPECT_EQ(Requests(LOOKUP), 0u) << "from this phone, from no player of the room, of the wrong kinds";
+    Call("OnRematchResponse", {true, std::string("asha-id"), std::string("Asha")}, 2);
+    EXPECT_EQ(Requests(LOOKUP), 0u)
+        << "from this phone, from no player of the room, of the wrong kinds, naming another player";
     EXPECT_TRUE(hub->waitForRematchReply);
 
     Call("OnRematchResponse", {true, std::string("ravi-id"), std::string("Ravi")}, 2);
@@ -179,6 +189,22 @@ TEST_F(RoomRoadTest, ARematchAnswerIsHeardOnlyWhileOneIsAwaitedAndOnlyFromTheOth
     EXPECT_TRUE(hub->OpponentFound);
     Call("OnRematchResponse", {true, std::string("ravi-id"), std::string("Ravi")}, 2);
     EXPECT_EQ(Requests(LOOKUP), 1u) << "a second answer finds nothing awaited";
+}
+
+// The asker waits for the answer through the room: it is what seats him again.
+TEST_F(RoomRoadTest, ARematchIsAnsweredToTheOtherPhoneThroughTheRoom) {
+    auto& profile = Carrom::Player::PlayerData();
+    profile.playerServerId = "ravi-id";
+    profile.playerName = "Ravi";
+    for (bool accepted : {true, false}) {
+        twoPlayers.sent.clear();
+        hub->SendRematchReply(accepted, "asha");
+        auto answer = std::find_if(twoPlayers.sent.begin(), twoPlayers.sent.end(),
+                                   [](auto& sent) { return sent.method == "OnRematchResponse"; });
+        ASSERT_NE(answer, twoPlayers.sent.end()) << accepted;
+        EXPECT_EQ(answer->target, RpcTarget::Others);
+        EXPECT_EQ(answer->args, (RoomContent{accepted, std::string("ravi-id"), std::string("Ravi")}));
+    }
 }
 
 TEST_F(RoomRoadTest, ATableIsPlayedOnlyWithItsFeeAndItsSearchIsNeverPractice) {

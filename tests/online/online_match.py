@@ -113,6 +113,55 @@ def go_home(drive, limit=90):
         raise RuntimeError(f"{drive.name}: a loader is up at home: {views}")
 
 
+def play_along(players, turns=None, report=None):
+    """Both phones' scripted players take their turns, and after every turn the two boards must be alike; with turns,
+    the first player leaves the match once that many turns were alike. Returns the turns alike, the largest distance
+    seen between one piece on the two phones, the phones' last match states and the seat that left, if one did."""
+    both(players, "autoplay on")
+    # The board as each phone showed it a moment after each turn change.
+    seen = [[], []]
+    last_turn = [None, None]
+    changed_at = [None, None]
+    compared = 0
+    drift = 0
+    leaver = None
+    next_report = 0
+    deadline = time.monotonic() + MATCH_LIMIT
+    while True:
+        if time.monotonic() > deadline:
+            raise RuntimeError("the match did not end in time")
+        both(players, f"wait {STEP}")
+        answers = both(players, "state")
+        states = [answer["match"] for answer in answers]
+        for k, state in enumerate(states):
+            if not state["running"] or state["over"]:
+                continue
+            if state["turn"] != last_turn[k]:
+                last_turn[k] = state["turn"]
+                changed_at[k] = answers[k]["time"]
+            if changed_at[k] is not None and answers[k]["time"] - changed_at[k] >= SETTLE:
+                changed_at[k] = None
+                if state["shot"] and state["turn"] == state["mySeat"]:
+                    raise RuntimeError(f"{players[k].name}: the board was taken after the next shot began")
+                seen[k].append(state)
+        while compared < min(len(seen[0]), len(seen[1])):
+            difference = same_board(seen[0][compared], seen[1][compared])
+            if difference:
+                raise RuntimeError(f"after turn {compared} the phones differ: {difference}")
+            drift = max(drift, largest_difference(seen[0][compared], seen[1][compared]))
+            compared += 1
+        if turns is not None and compared >= turns and leaver is None and all(s["running"] for s in states):
+            leaver = states[0]["mySeat"]
+            leave_match(players[0])
+        # A match left ends at once: its board goes, and only the result and its winner stay.
+        if all(state["winner"] is not None for state in states):
+            both(players, "autoplay off")
+            return compared, drift, states, leaver
+        if report and VERBOSE and time.monotonic() > next_report:
+            next_report = time.monotonic() + 10
+            report(answers, compared, states)
+
+
 def play_match(drive_program, proxies, folder, speed, seed, turns=None):
     players = [Drive(drive_program, proxy.url, os.path.join(folder, name), speed, seed + k, name)
                for k, (name, proxy) in enumerate(zip(("first", "second"), proxies))]
@@ -135,55 +184,17 @@ def play_match(drive_program, proxies, folder, speed, seed, turns=None):
             raise RuntimeError("a phone plays the computer instead of the other phone")
         if sorted(state["mySeat"] for state in states) != [0, 1]:
             raise RuntimeError(f"the seats are {[state['mySeat'] for state in states]}")
-        both(players, "autoplay on")
         bytes_at_start = [proxy.bytes for proxy in proxies]
         time_at_start = [answer["time"] for answer in both(players, "state")]
 
-        # The board as each phone showed it a moment after each turn change.
-        seen = [[], []]
-        last_turn = [None, None]
-        changed_at = [None, None]
-        compared = 0
-        drift = 0
-        leaver = None
-        next_report = 0
-        deadline = time.monotonic() + MATCH_LIMIT
-        while True:
-            if time.monotonic() > deadline:
-                raise RuntimeError("the match did not end in time")
-            both(players, f"wait {STEP}")
-            answers = both(players, "state")
-            states = [answer["match"] for answer in answers]
-            for k, state in enumerate(states):
-                if not state["running"] or state["over"]:
-                    continue
-                if state["turn"] != last_turn[k]:
-                    last_turn[k] = state["turn"]
-                    changed_at[k] = answers[k]["time"]
-                if changed_at[k] is not None and answers[k]["time"] - changed_at[k] >= SETTLE:
-                    changed_at[k] = None
-                    if state["shot"] and state["turn"] == state["mySeat"]:
-                        raise RuntimeError(f"{players[k].name}: the board was taken after the next shot began")
-                    seen[k].append(state)
-            while compared < min(len(seen[0]), len(seen[1])):
-                difference = same_board(seen[0][compared], seen[1][compared])
-                if difference:
-                    raise RuntimeError(f"after turn {compared} the phones differ: {difference}")
-                drift = max(drift, largest_difference(seen[0][compared], seen[1][compared]))
-                compared += 1
-            if turns is not None and compared >= turns and leaver is None and all(s["running"] for s in states):
-                leaver = states[0]["mySeat"]
-                leave_match(players[0])
-            # A match left ends at once: its board goes, and only the result and its winner stay.
-            if all(state["winner"] is not None for state in states):
-                break
-            if VERBOSE and time.monotonic() > next_report:
-                next_report = time.monotonic() + 10
-                rates = [(proxy.bytes - start) / max(answer["time"] - began, 1)
-                         for proxy, start, answer, began in zip(proxies, bytes_at_start, answers, time_at_start)]
-                print(f"  {compared} turns alike; now turn {states[0]['turn']}/{states[1]['turn']}, scores "
-                      f"{states[0]['scores']}/{states[1]['scores']}, traffic {rates[0]:.0f}/{rates[1]:.0f} B/s",
-                      file=sys.stderr, flush=True)
+        def report(answers, compared, states):
+            rates = [(proxy.bytes - start) / max(answer["time"] - began, 1)
+                     for proxy, start, answer, began in zip(proxies, bytes_at_start, answers, time_at_start)]
+            print(f"  {compared} turns alike; now turn {states[0]['turn']}/{states[1]['turn']}, scores "
+                  f"{states[0]['scores']}/{states[1]['scores']}, traffic {rates[0]:.0f}/{rates[1]:.0f} B/s",
+                  file=sys.stderr, flush=True)
+
+        compared, drift, states, leaver = play_along(players, turns, report)
         ends = both(players, "state")
         rates = [(proxy.bytes - start) / max(end["time"] - began, 1)
                  for proxy, start, end, began in zip(proxies, bytes_at_start, ends, time_at_start)]
@@ -193,7 +204,6 @@ def play_match(drive_program, proxies, folder, speed, seed, turns=None):
             raise RuntimeError(f"the winners are {states[0]['winner']} and {states[1]['winner']}")
         if leaver is not None and states[0]["winner"] != 1 - leaver:
             raise RuntimeError(f"seat {leaver} left, and seat {states[0]['winner']} won")
-        both(players, "autoplay off")
         each(players, go_home)
         coins_after = [player.do("state")["profile"]["coins"] for player in players]
         if sum(coins_after) != sum(coins_before):

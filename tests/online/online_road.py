@@ -15,6 +15,9 @@
   rematch_declined
            after that, the loser asks for a rematch and the winner declines it: the loser is told, both go home,
            and nobody pays
+  rematch_accepted
+           or the winner plays it: both phones are in the new match, each pays the stake again, a few turns are
+           alike on both, and the prize of the rematch goes to the one who stays in it
   killed   a player whose opponent's game is killed in the middle of the match wins it
   down     when the services stop in the middle of a match, each phone ends it
 Every match that ends leaves no loader up.
@@ -31,12 +34,14 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from drive import Drive, Services, both, each  # noqa: E402
-from online_match import go_home, leave_match, tap  # noqa: E402
+from online_match import go_home, leave_match, play_along, tap  # noqa: E402
 
 SPEED = 4
 # The first table's stake, and the guest's first balance.
 STAKE = 1000
 START_COINS = 5000
+# Turns of a rematch that both phones must show alike.
+REMATCH_TURNS = 4
 
 
 def check(condition, what):
@@ -220,6 +225,26 @@ def rematch_declined(context):
     check(coins == [START_COINS - STAKE, START_COINS + STAKE], f"coins {coins}: a declined rematch costs nothing")
 
 
+def rematch_accepted(context):
+    first, second = rematch_asked(context)
+    tap(second, "Play")
+    first.do("until 20 has accepted your rematch request")
+    both([first, second], "until 60 hudScreenView")
+    states = both([first, second], "state")
+    matches = [state["match"] for state in states]
+    check(all(match["online"] and match["running"] for match in matches), f"not both in the rematch: {matches}")
+    check(sorted(match["mySeat"] for match in matches) == [0, 1], f"seats {[m['mySeat'] for m in matches]}")
+    coins = [state["profile"]["coins"] for state in states]
+    check(coins == [START_COINS - 2 * STAKE, START_COINS], f"coins {coins}: each pays the stake again")
+    # A few turns alike on both phones, then the first leaves the rematch to the second.
+    compared, _, ends, leaver = play_along([first, second], REMATCH_TURNS)
+    check(compared >= REMATCH_TURNS, f"{compared} turns alike")
+    check([end["winner"] for end in ends] == [1 - leaver] * 2, f"winners {[end['winner'] for end in ends]}")
+    each([first, second], go_home)
+    coins = [drive.do("state")["profile"]["coins"] for drive in (first, second)]
+    check(coins == [START_COINS - 2 * STAKE, START_COINS + 2 * STAKE], f"coins {coins}: the rematch's prize")
+
+
 def killed(context):
     first, second = start_pair(context)
     second.process.kill()
@@ -236,7 +261,7 @@ def down(context):
         check(not {"loaderScreen", "loaderScreenTransparent"} & set(state["views"]), f"a loader is up: {state['views']}")
 
 
-SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, rematch_declined, killed, down]
+SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, rematch_declined, rematch_accepted, killed, down]
 
 
 def main():

@@ -1,6 +1,7 @@
 #include "match/rooms/PunNetwork.h"
 
 #include "carrom/GamePlayHandler.h"
+#include "core/Constants.h"
 #include "core/Player.h"
 #include "core/WebService.h"
 #include "engine/Engine.h"
@@ -52,6 +53,17 @@ bool FromOpponent(const RoomCall& call) {
     for (const RoomPlayer& player : client.Players())
         if (player.actor == call.sender)
             return true;
+    return false;
+}
+
+// The seated opponent of the room: the other player, whose published server id is the one given.
+bool FromSeatedOpponent(const RoomCall& call, const std::string& playerServerId) {
+    RoomClient& client = RoomClient::Get();
+    if (call.sender == client.LocalActor() || playerServerId.empty())
+        return false;
+    for (const RoomPlayer& player : client.Players())
+        if (player.actor == call.sender)
+            return player.Property(std::string(Constants::PLAYER_SERVER_ID)) == playerServerId;
     return false;
 }
 
@@ -238,9 +250,14 @@ void PunNetwork::OnRemoteCall(const RoomCall& call) {
          [](PunNetwork&, const RoomCall& call) {
              auto args = Args<bool, std::string, std::string>(call.args);
              GameManager* hub = GameManager::Instance;
-             if (!args || !hub || !hub->waitForRematchReply || !FromOpponent(call))
+             if (!args || !hub || !hub->waitForRematchReply)
                  return;
              auto [accepted, opponentId, opponentName] = *args;
+             // Only the one who was asked answers, from his seat in this room.
+             if (opponentId != hub->rematchOpponentId || !FromSeatedOpponent(call, opponentId)) {
+                 Log::Info("A rematch answer not from the seated opponent was dropped");
+                 return;
+             }
              if (!accepted) {
                  Log::Info("Received RPC for rematch request. Opponent declined the rematch request");
                  hub->RematchRequestDeclined();
