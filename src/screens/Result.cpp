@@ -159,7 +159,14 @@ void UiManager::SetRematchButtonInteractablity(const std::vector<SeatInfo>&) {
     winningScreenUI.rematchButton.SetInteractable(false);
 }
 
+// A rematch is played at the table just played, for its fee again: a player who can no longer pay it asks nobody.
 void UiManager::RematchSingle() {
+    if (currentSelectedTheme >= 0 && currentSelectedTheme < static_cast<int>(themeData.size()) &&
+        Player::PlayerData().CurrentGold() < themeData[static_cast<std::size_t>(currentSelectedTheme)].themeEntryFee) {
+        popup.Show(Constants::LOCAL_OOPS_STRING, Constants::POPUP_NOT_ENOUGH_GOLD_GAME_MESSAGE, PopUpType::Ok, {}, {},
+                   "OK", "Cancel");
+        return;
+    }
     IsRematch = true;
     Match().JoinGame(currentSelectedTheme, true);
 }

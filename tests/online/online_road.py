@@ -18,6 +18,9 @@
   rematch_accepted
            or the winner plays it: both phones are in the new match, each pays the stake again, a few turns are
            alike on both, and the prize of the rematch goes to the one who stays in it
+  rematch_poor
+           a player left without the table's fee can't ask for a rematch, and answers one with no, for want of
+           coins, each time with the coins popup; the asker hears the no, and nobody pays
   killed   a player whose opponent's game is killed in the middle of the match wins it
   down     when the services stop in the middle of a match, each phone ends it
 Every match that ends leaves no loader up.
@@ -39,6 +42,8 @@ from online_match import go_home, leave_match, play_along, tap  # noqa: E402
 SPEED = 4
 # The first table's stake, and the guest's first balance.
 STAKE = 1000
+# The second table's stake, and the price of the first striker bought with coins, which leaves a new player that.
+SECOND_STAKE = 2000
 START_COINS = 5000
 # Turns of a rematch that both phones must show alike.
 REMATCH_TURNS = 4
@@ -199,16 +204,24 @@ def idle(context):
     won_by(first, seat_of(second), "on the phone that let them pass")
 
 
-def rematch_asked(context):
-    """Both players at the result of a match the first lost by letting four turns pass; the first asks for a rematch,
-    which the second phone offers."""
-    first, second = start_pair(context)
+def lost_by_first(context, first, second):
+    """Both players at the result of a match the first lost by letting four turns pass."""
     second.do("autoplay on")
     until_over([first, second], second, 600)
     second.do("autoplay off")
     won_by(second, seat_of(second), "against a player who let four turns pass")
-    tap(first, "rematchButton", limit=30)
-    second.do("until 20 wants to have a rematch")
+
+
+def asks(asker, asked):
+    tap(asker, "rematchButton", limit=30)
+    asked.do("until 20 wants to have a rematch")
+
+
+def rematch_asked(context):
+    """The first asks for a rematch of a match he lost, which the second phone offers."""
+    first, second = start_pair(context)
+    lost_by_first(context, first, second)
+    asks(first, second)
     return first, second
 
 
@@ -245,6 +258,58 @@ def rematch_accepted(context):
     check(coins == [START_COINS - 2 * STAKE, START_COINS + 2 * STAKE], f"coins {coins}: the rematch's prize")
 
 
+def coins_come_to(drives, expected, what, limit=20):
+    """The phones' balances become those given: the prize is paid when its coins have flown to the winner."""
+    deadline = time.monotonic() + limit
+    while (coins := [drive.do("state")["profile"]["coins"] for drive in drives]) != expected:
+        check(time.monotonic() < deadline, f"coins {coins} {what}, not {expected}")
+        both(drives, "wait 0.5")
+
+
+def buy_striker(drive, tile):
+    tap(drive, "storeButton")
+    drive.do("until 10 storeView")
+    tap(drive, "strikersTab")
+    tap(drive, "buy" + tile)
+    drive.do("until 10 Do you want to get this item?")
+    tap(drive, "Yes")
+    drive.do("wait 1")
+    tap(drive, "storeBack")
+    drive.do("until 10 homeView")
+
+
+def rematch_poor(context):
+    # The first spends all but the second table's fee, and loses it: he can pay for no rematch at that table.
+    first, second = player(context, "first", 1), player(context, "second", 2)
+    buy_striker(first, "Striker2")
+    check(first.do("state")["profile"]["coins"] == SECOND_STAKE, "the striker did not take its price")
+    for drive in (first, second):
+        tap(drive, "oneVoneButton")
+        drive.do("until 20 themeSelectionView")
+        tap(drive, "nextTable")
+        tap(drive, "playTableButton")
+    both([first, second], "until 60 hudScreenView")
+    lost_by_first(context, first, second)
+    coins_come_to([first, second], [0, START_COINS + SECOND_STAKE], "after the match")
+
+    # Asking: the coins popup, and the other phone hears nothing.
+    tap(first, "rematchButton", limit=30)
+    first.do("until 10 You do not have enough coins to play a game")
+    both([first, second], "wait 3")
+    check(not any("wants to have a rematch" in text for text in second.do("state")["texts"]),
+          "a player who can't pay asked for a rematch")
+    tap(first, "OK")
+
+    # Asked: Play answers no for want of coins, with the coins popup; the asker is told, and both go home.
+    asks(second, first)
+    tap(first, "Play")
+    first.do("until 10 You do not have enough coins to play a game")
+    second.do("until 20 has rejected your rematch request")
+    both([first, second], "until 60 homeView")
+    coins = [drive.do("state")["profile"]["coins"] for drive in (first, second)]
+    check(coins == [0, START_COINS + SECOND_STAKE], f"coins {coins}: a rematch refused costs nothing")
+
+
 def killed(context):
     first, second = start_pair(context)
     second.process.kill()
@@ -261,7 +326,7 @@ def down(context):
         check(not {"loaderScreen", "loaderScreenTransparent"} & set(state["views"]), f"a loader is up: {state['views']}")
 
 
-SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, rematch_declined, rematch_accepted, killed, down]
+SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, rematch_declined, rematch_accepted, rematch_poor, killed, down]
 
 
 def main():
