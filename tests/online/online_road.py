@@ -2,6 +2,8 @@
 
     python3 online_road.py SERVICES DRIVE [SCENARIO...]
 
+Without a scenario named, all but the long ones run:
+
   paired   two players pick the first table, are paired in one room, both pay the stake, and the match starts on
            both phones with seat 0 to shoot and each phone in its own seat
   alone    a player nobody joins plays the computer, for the same stake
@@ -23,6 +25,11 @@
            coins, each time with the coins popup; the asker hears the no, and nobody pays
   killed   a player whose opponent's game is killed in the middle of the match wins it
   down     when the services stop in the middle of a match, each phone ends it
+Run only when named, for a whole match takes minutes:
+  challenge_accepted
+           a player finds the other by his name, befriends him and challenges him at the second table; the other
+           accepts from the notice, the first plays from his; both pay that table's stake, the scripted players
+           play the match to its end alike on both phones, and the winner takes both stakes
 Every match that ends leaves no loader up.
 
 It ends with "N passed, N failed".
@@ -310,6 +317,54 @@ def rematch_poor(context):
     check(coins == [0, START_COINS + SECOND_STAKE], f"coins {coins}: a rematch refused costs nothing")
 
 
+def befriend(drive, other_name):
+    """Finds the other player by his name on the friends screen and adds him; his user name, which names his row."""
+    tap(drive, "playWithFriendsButton")
+    drive.do("until 10 friendsView")
+    tap(drive, "addFriendButton")
+    drive.do("until 10 addFriendView")
+    tap(drive, "addFriendField")
+    drive.do(f"type addFriendField {other_name}")
+    tap(drive, "searchButton")
+    deadline = time.monotonic() + 20
+    while not (rows := [c for c in drive.do("state")["controls"] if c.startswith("add_")]):
+        check(time.monotonic() < deadline, f"{drive.name}: {other_name} was not found")
+        drive.do("wait 0.2")
+    check(len(rows) == 1, f"{drive.name}: the search found {rows}")
+    user_name = rows[0][len("add_"):]
+    tap(drive, rows[0])
+    tap(drive, "addFriendBackButton")
+    return user_name
+
+
+def challenge_accepted(context):
+    first, second = player(context, "first", 1), player(context, "second", 2)
+    friend = befriend(first, second.do("state")["profile"]["name"])
+    tap(first, "challenge_" + friend)
+    first.do("until 10 challengeTableView")
+    tap(first, "challengeTable1")
+    first.do("until 10 Challenged")
+    second.do("until 20 has challenged You!")
+    tap(second, "notificationOkButton")
+    first.do("until 20 has accepted your challenge")
+    tap(first, "Play Now")
+    both([first, second], "until 60 hudScreenView")
+    states = both([first, second], "state")
+    matches = [state["match"] for state in states]
+    check(all(match["online"] and match["running"] for match in matches), f"not both in the match: {matches}")
+    check(sorted(match["mySeat"] for match in matches) == [0, 1], f"seats {[m['mySeat'] for m in matches]}")
+    coins = [state["profile"]["coins"] for state in states]
+    check(coins == [START_COINS - SECOND_STAKE] * 2, f"coins {coins}: each pays the challenged table's stake")
+    _, _, ends, _ = play_along([first, second])
+    winner = ends[0]["winner"]
+    check([end["winner"] for end in ends] == [winner] * 2, f"winners {[end['winner'] for end in ends]}")
+    each([first, second], go_home)
+    coins = [drive.do("state")["profile"]["coins"] for drive in (first, second)]
+    won = [drive.do("state")["match"]["mySeat"] == winner for drive in (first, second)]
+    check(coins == [START_COINS + SECOND_STAKE if w else START_COINS - SECOND_STAKE for w in won],
+          f"coins {coins}: the winner takes both stakes")
+
+
 def killed(context):
     first, second = start_pair(context)
     second.process.kill()
@@ -327,6 +382,8 @@ def down(context):
 
 
 SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, rematch_declined, rematch_accepted, rematch_poor, killed, down]
+# A whole match takes minutes: these run only when named.
+LONG_SCENARIOS = [challenge_accepted]
 
 
 def main():
@@ -335,7 +392,8 @@ def main():
     root = tempfile.mkdtemp(prefix="online-road-")
     passed = failed = 0
     try:
-        for scenario in [scenario for scenario in SCENARIOS if not chosen or scenario.__name__ in chosen]:
+        wanted = [scenario for scenario in SCENARIOS + LONG_SCENARIOS if scenario.__name__ in chosen]
+        for scenario in wanted if chosen else SCENARIOS:
             folder = os.path.join(root, scenario.__name__)
             os.makedirs(os.path.join(folder, "services"))
             services = Services(services_program, os.path.join(folder, "services"))
