@@ -23,13 +23,22 @@ Without a scenario named, all but the long ones run:
   rematch_poor
            a player left without the table's fee can't ask for a rematch, and answers one with no, for want of
            coins, each time with the coins popup; the asker hears the no, and nobody pays
+  challenge_declined
+           a player befriends the other, found by his name, and challenges him at the second table; the other
+           declines it from the notice: no match, nobody pays, and the first may challenge him again
+  challenge_unanswered
+           the other accepts, and the first leaves the notice that says so unanswered: the other's search ends
+           after its wait with the notice that nobody came, and nobody pays
+  challenge_crossed
+           the other challenges the first back instead of answering: he is asked to accept the first's challenge,
+           and both play its match at its table, each paying its stake, the prize going to the one who stays
   killed   a player whose opponent's game is killed in the middle of the match wins it
   down     when the services stop in the middle of a match, each phone ends it
 Run only when named, for a whole match takes minutes:
   challenge_accepted
-           a player finds the other by his name, befriends him and challenges him at the second table; the other
-           accepts from the notice, the first plays from his; both pay that table's stake, the scripted players
-           play the match to its end alike on both phones, and the winner takes both stakes
+           the other accepts the challenge from the notice, the first plays from his; both pay the second table's
+           stake, the scripted players play the match to its end alike on both phones, and the winner takes both
+           stakes
 Every match that ends leaves no loader up.
 
 It ends with "N passed, N failed".
@@ -211,7 +220,7 @@ def idle(context):
     won_by(first, seat_of(second), "on the phone that let them pass")
 
 
-def lost_by_first(context, first, second):
+def lost_by_first(first, second):
     """Both players at the result of a match the first lost by letting four turns pass."""
     second.do("autoplay on")
     until_over([first, second], second, 600)
@@ -227,7 +236,7 @@ def asks(asker, asked):
 def rematch_asked(context):
     """The first asks for a rematch of a match he lost, which the second phone offers."""
     first, second = start_pair(context)
-    lost_by_first(context, first, second)
+    lost_by_first(first, second)
     asks(first, second)
     return first, second
 
@@ -296,7 +305,7 @@ def rematch_poor(context):
         tap(drive, "nextTable")
         tap(drive, "playTableButton")
     both([first, second], "until 60 hudScreenView")
-    lost_by_first(context, first, second)
+    lost_by_first(first, second)
     coins_come_to([first, second], [0, START_COINS + SECOND_STAKE], "after the match")
 
     # Asking: the coins popup, and the other phone hears nothing.
@@ -317,6 +326,15 @@ def rematch_poor(context):
     check(coins == [0, START_COINS + SECOND_STAKE], f"coins {coins}: a rematch refused costs nothing")
 
 
+def controls(drive, prefix, limit=20):
+    """The controls whose names start so, once there are any."""
+    deadline = time.monotonic() + limit
+    while not (found := [name for name in drive.do("state")["controls"] if name.startswith(prefix)]):
+        check(time.monotonic() < deadline, f"{drive.name}: no {prefix}... shows")
+        drive.do("wait 0.2")
+    return found
+
+
 def befriend(drive, other_name):
     """Finds the other player by his name on the friends screen and adds him; his user name, which names his row."""
     tap(drive, "playWithFriendsButton")
@@ -326,10 +344,7 @@ def befriend(drive, other_name):
     tap(drive, "addFriendField")
     drive.do(f"type addFriendField {other_name}")
     tap(drive, "searchButton")
-    deadline = time.monotonic() + 20
-    while not (rows := [c for c in drive.do("state")["controls"] if c.startswith("add_")]):
-        check(time.monotonic() < deadline, f"{drive.name}: {other_name} was not found")
-        drive.do("wait 0.2")
+    rows = controls(drive, "add_")
     check(len(rows) == 1, f"{drive.name}: the search found {rows}")
     user_name = rows[0][len("add_"):]
     tap(drive, rows[0])
@@ -337,17 +352,21 @@ def befriend(drive, other_name):
     return user_name
 
 
-def challenge_accepted(context):
+def challenged(context):
+    """The first befriends the second and challenges him at the second table; the second phone shows the challenge.
+    Returns both and the second's user name, which names his row on the first's list."""
     first, second = player(context, "first", 1), player(context, "second", 2)
-    friend = befriend(first, second.do("state")["profile"]["name"])
-    tap(first, "challenge_" + friend)
+    second_name = befriend(first, second.do("state")["profile"]["name"])
+    tap(first, "challenge_" + second_name)
     first.do("until 10 challengeTableView")
     tap(first, "challengeTable1")
     first.do("until 10 Challenged")
     second.do("until 20 has challenged You!")
-    tap(second, "notificationOkButton")
-    first.do("until 20 has accepted your challenge")
-    tap(first, "Play Now")
+    return first, second, second_name
+
+
+def in_friend_match(first, second):
+    """Both phones play the match of the challenge, each having paid the second table's stake."""
     both([first, second], "until 60 hudScreenView")
     states = both([first, second], "state")
     matches = [state["match"] for state in states]
@@ -355,6 +374,66 @@ def challenge_accepted(context):
     check(sorted(match["mySeat"] for match in matches) == [0, 1], f"seats {[m['mySeat'] for m in matches]}")
     coins = [state["profile"]["coins"] for state in states]
     check(coins == [START_COINS - SECOND_STAKE] * 2, f"coins {coins}: each pays the challenged table's stake")
+
+
+def challenge_declined(context):
+    first, second, second_name = challenged(context)
+    tap(second, "notificationCancelButton")
+    second.do("wait 2")
+    # The first's list offers to challenge him again.
+    tap(first, "friendsBackButton")
+    first.do("until 10 homeView")
+    tap(first, "playWithFriendsButton")
+    controls(first, "challenge_" + second_name)
+    first.do("wait 1")
+    check("Challenged" not in first.do("state")["texts"], "the first's list still shows the challenge sent")
+    both([first, second], "wait 3")
+    states = both([first, second], "state")
+    check(not any("hudScreenView" in state["views"] or "searchingOpponentView" in state["views"] for state in states),
+          "a declined challenge led to a match")
+    coins = [state["profile"]["coins"] for state in states]
+    check(coins == [START_COINS] * 2, f"coins {coins}: a declined challenge costs nothing")
+
+
+def challenge_unanswered(context):
+    # The second accepts, and the first leaves the notice that says so unanswered: nobody comes to the room.
+    first, second, _ = challenged(context)
+    tap(second, "notificationOkButton")
+    second.do("until 20 searchingOpponentView")
+    first.do("until 20 has accepted your challenge")
+    second.do("until 30 has rejected your rematch request")
+    second.do("until 20 homeView")
+    states = both([first, second], "state")
+    check(not any("hudScreenView" in state["views"] for state in states), "a match started with nobody")
+    coins = [state["profile"]["coins"] for state in states]
+    check(coins == [START_COINS] * 2, f"coins {coins}: a challenge nobody came to costs nothing")
+
+
+def challenge_crossed(context):
+    # The second challenges the first back instead of answering: he is asked to answer the first's challenge, and
+    # the match is that one's, at its table.
+    first, second, _ = challenged(context)
+    tap(second, "playWithFriendsButton")
+    tap(second, controls(second, "challenge_")[0])
+    second.do("until 10 challengeTableView")
+    tap(second, "challengeTable0")
+    second.do("until 10 This user has already challenged you")
+    tap(second, "okButton")
+    first.do("until 20 has accepted your challenge")
+    tap(first, "Play Now")
+    in_friend_match(first, second)
+    leave_match(first)
+    won_by(second, seat_of(second), "after the other left")
+    each([first, second], go_home)
+    coins_come_to([first, second], [START_COINS - SECOND_STAKE, START_COINS + SECOND_STAKE], "after the match")
+
+
+def challenge_accepted(context):
+    first, second, _ = challenged(context)
+    tap(second, "notificationOkButton")
+    first.do("until 20 has accepted your challenge")
+    tap(first, "Play Now")
+    in_friend_match(first, second)
     _, _, ends, _ = play_along([first, second])
     winner = ends[0]["winner"]
     check([end["winner"] for end in ends] == [winner] * 2, f"winners {[end['winner'] for end in ends]}")
@@ -381,7 +460,8 @@ def down(context):
         check(not {"loaderScreen", "loaderScreenTransparent"} & set(state["views"]), f"a loader is up: {state['views']}")
 
 
-SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, rematch_declined, rematch_accepted, rematch_poor, killed, down]
+SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, rematch_declined, rematch_accepted, rematch_poor,
+             challenge_declined, challenge_unanswered, challenge_crossed, killed, down]
 # A whole match takes minutes: these run only when named.
 LONG_SCENARIOS = [challenge_accepted]
 
