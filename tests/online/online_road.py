@@ -303,7 +303,7 @@ def rematch_poor(context):
         tap(drive, "oneVoneButton")
         drive.do("until 20 themeSelectionView")
         tap(drive, "nextTable")
-        tap(drive, "playTableButton")
+        tap(drive, "playButton")
     both([first, second], "until 60 hudScreenView")
     lost_by_first(first, second)
     coins_come_to([first, second], [0, START_COINS + SECOND_STAKE], "after the match")
