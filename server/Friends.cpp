@@ -17,8 +17,11 @@ constexpr int CLOUD_REGION = 0;
 // The game mode of a match between friends, as the client numbers it.
 constexpr int MODE_WITH_FRIENDS = 3;
 
-// The users columns a friend record is made of, for a table aliased u.
-constexpr const char* FRIEND_COLUMNS = "u.id, u.experience, u.name, u.image_url, u.user_name, u.picture_version";
+// The columns a friend record is made of, for a users table aliased u, up to the FROM. The last says whether the
+// caller has an open challenge to that player: the query's first two values are the caller's id and OpenSince().
+constexpr const char* FRIEND_SELECT =
+    "SELECT u.id, u.experience, u.name, u.image_url, u.user_name, u.picture_version, EXISTS (SELECT 1 FROM challenges "
+    "mine WHERE mine.challenger = ? AND mine.challenged = u.id AND mine.answered_at IS NULL AND mine.asked_at >= ?) ";
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -55,6 +58,13 @@ Json ChallengeAnswer(bool alreadyChallenged, std::int64_t table, std::string_vie
     data["bet"] = table;
     data["challengerId"] = challengerId;
     return data;
+}
+
+// The version an answer to a challenge names is only checked for being text.
+void CheckVersion(const Json& body) {
+    std::string version = OptionalText(body, "version", MAX_VERSION).value_or("");
+    if (!IsPlainText(version))
+        throw BadInput("version holds control characters");
 }
 
 bool IsActivePlayer(Database& database, const std::string& id) {
@@ -142,9 +152,35 @@ Json Friends::Record(Database::Query& row, const Request& request) const {
     return record;
 }
 
+Json Friends::Records(Database::Query rows, const Request& request) const {
+    Json list = Json::array();
+    while (rows.Next())
+        list.push_back(Record(rows, request));
+    return list;
+}
+
 bool Friends::AreFriends(const std::string& one, const std::string& other) const {
     auto row = database.Select("SELECT 1 FROM friends WHERE user_id = ? AND friend_id = ?", one, other);
     return row.Next();
+}
+
+std::optional<Friends::OpenChallenge> Friends::LatestOpen(const std::string& challenger,
+                                                          const std::string& challenged) const {
+    auto open = database.Select("SELECT id, table_number FROM challenges WHERE challenger = ? AND challenged = ? AND "
+                                "answered_at IS NULL AND asked_at >= ? ORDER BY asked_at DESC, rowid DESC LIMIT 1",
+                                challenger, challenged, OpenSince());
+    if (!open.Next())
+        return std::nullopt;
+    return OpenChallenge{open.Text(0), open.Int(1)};
+}
+
+PushData Friends::ChallengeMessage(const Request& request, const std::string& sender, const char* type,
+                                   std::int64_t table) const {
+    PushData message = Sender(database, accounts, request, sender);
+    message["notificationType"] = type;
+    message["bet"] = std::to_string(table);
+    message["themeIndex"] = std::to_string(table);
+    return message;
 }
 
 Response Friends::Search(const Request& request) {
@@ -158,16 +194,11 @@ Response Friends::Search(const Request& request) {
     const std::string& me = std::get<Caller>(caller).userId;
 
     std::string pattern = LikePattern(search);
-    Json found = Json::array();
-    auto rows = database.Select(std::string("SELECT ") + FRIEND_COLUMNS +
-                                    ", EXISTS (SELECT 1 FROM challenges c WHERE c.challenger = ? AND c.challenged = "
-                                    "u.id AND c.answered_at IS NULL AND c.asked_at >= ?) FROM users u WHERE u.state = "
-                                    "0 AND u.id <> ? AND u.id <> ? AND (u.user_name LIKE ? ESCAPE '\\' OR u.name LIKE "
-                                    "? ESCAPE '\\') ORDER BY u.user_name LIMIT ?",
+    auto rows = database.Select(std::string(FRIEND_SELECT) +
+                                    "FROM users u WHERE u.state = 0 AND u.id <> ? AND u.id <> ? AND (u.user_name LIKE "
+                                    "? ESCAPE '\\' OR u.name LIKE ? ESCAPE '\\') ORDER BY u.user_name LIMIT ?",
                                 me, OpenSince(), me, Matches::COMPUTER_ID, pattern, pattern, SEARCH_LIMIT);
-    while (rows.Next())
-        found.push_back(Record(rows, request));
-    return Accepted("players found", std::move(found));
+    return Accepted("players found", Records(std::move(rows), request));
 }
 
 Response Friends::Add(const Request& request) {
@@ -221,16 +252,11 @@ Response Friends::List(const Request& request) {
     if (auto* refusal = std::get_if<Response>(&caller))
         return std::move(*refusal);
     const std::string& me = std::get<Caller>(caller).userId;
-    Json list = Json::array();
-    auto rows = database.Select(std::string("SELECT ") + FRIEND_COLUMNS +
-                                    ", EXISTS (SELECT 1 FROM challenges c WHERE c.challenger = ? AND c.challenged = "
-                                    "u.id AND c.answered_at IS NULL AND c.asked_at >= ?) FROM friends f JOIN users u "
-                                    "ON u.id = f.friend_id WHERE f.user_id = ? AND u.state = 0 ORDER BY f.since, "
-                                    "f.rowid",
+    auto rows = database.Select(std::string(FRIEND_SELECT) +
+                                    "FROM friends f JOIN users u ON u.id = f.friend_id WHERE f.user_id = ? AND "
+                                    "u.state = 0 ORDER BY f.since, f.rowid",
                                 me, OpenSince(), me);
-    while (rows.Next())
-        list.push_back(Record(rows, request));
-    return Accepted("friends", std::move(list));
+    return Accepted("friends", Records(std::move(rows), request));
 }
 
 Response Friends::Challenges(const Request& request) {
@@ -238,17 +264,12 @@ Response Friends::Challenges(const Request& request) {
     if (auto* refusal = std::get_if<Response>(&caller))
         return std::move(*refusal);
     const std::string& me = std::get<Caller>(caller).userId;
-    Json list = Json::array();
-    auto rows = database.Select(std::string("SELECT ") + FRIEND_COLUMNS +
-                                    ", EXISTS (SELECT 1 FROM challenges mine WHERE mine.challenger = ? AND "
-                                    "mine.challenged = u.id AND mine.answered_at IS NULL AND mine.asked_at >= ?) FROM "
-                                    "challenges c JOIN users u ON u.id = c.challenger WHERE c.challenged = ? AND "
+    auto rows = database.Select(std::string(FRIEND_SELECT) +
+                                    "FROM challenges c JOIN users u ON u.id = c.challenger WHERE c.challenged = ? AND "
                                     "c.answered_at IS NULL AND c.asked_at >= ? AND u.state = 0 ORDER BY c.asked_at "
                                     "DESC, c.rowid DESC",
                                 me, OpenSince(), me, OpenSince());
-    while (rows.Next())
-        list.push_back(Record(rows, request));
-    return Accepted("challenges", std::move(list));
+    return Accepted("challenges", Records(std::move(rows), request));
 }
 
 Response Friends::Challenge(const Request& request) {
@@ -266,15 +287,8 @@ Response Friends::Challenge(const Request& request) {
         return Refused(403, "only a friend can be challenged", "", ChallengeAnswer(false, table, ""));
 
     // The friend who challenged first keeps the challenge: this player is asked to answer it instead.
-    {
-        auto crossed =
-            database.Select("SELECT table_number FROM challenges WHERE challenger = ? AND challenged = ? AND "
-                            "answered_at IS NULL AND asked_at >= ? ORDER BY asked_at DESC, rowid DESC "
-                            "LIMIT 1",
-                            friendId, me, OpenSince());
-        if (crossed.Next())
-            return Accepted("already challenged", ChallengeAnswer(true, crossed.Int(0), friendId));
-    }
+    if (auto crossed = LatestOpen(friendId, me))
+        return Accepted("already challenged", ChallengeAnswer(true, crossed->table, friendId));
 
     std::int64_t now = Now();
     database.Transaction([&] {
@@ -285,51 +299,34 @@ Response Friends::Challenge(const Request& request) {
             "INSERT INTO challenges (id, challenger, challenged, table_number, asked_at) VALUES (?, ?, ?, ?, ?)",
             Crypto::NewId(), me, friendId, table, now);
     });
-    PushData message = Sender(database, accounts, request, me);
-    message["notificationType"] = "0";
-    message["bet"] = std::to_string(table);
-    message["themeIndex"] = std::to_string(table);
-    push.SendToUser(friendId, message);
+    push.SendToUser(friendId, ChallengeMessage(request, me, "0", table));
     return Accepted("friend challenged", ChallengeAnswer(false, table, me));
 }
 
 Response Friends::Accept(const Request& request) {
     Json body = ParseObject(request.body);
     std::string challenger = Id(body, "challengerId");
-    std::string version = OptionalText(body, "version", MAX_VERSION).value_or("");
-    if (!IsPlainText(version))
-        throw BadInput("version holds control characters");
+    CheckVersion(body);
     auto caller = sessions.Authenticate(request);
     if (auto* refusal = std::get_if<Response>(&caller))
         return std::move(*refusal);
     const std::string& me = std::get<Caller>(caller).userId;
 
-    std::string id;
-    std::int64_t table = 0;
-    {
-        auto open =
-            database.Select("SELECT id, table_number FROM challenges WHERE challenger = ? AND challenged = ? AND "
-                            "answered_at IS NULL AND asked_at >= ? ORDER BY asked_at DESC, rowid DESC LIMIT 1",
-                            challenger, me, OpenSince());
-        if (!open.Next())
-            return Refused(404, "no open challenge from that player");
-        id = open.Text(0);
-        table = open.Int(1);
-    }
+    auto open = LatestOpen(challenger, me);
+    if (!open)
+        return Refused(404, "no open challenge from that player");
     std::string roomId = Crypto::NewId();
-    database.Run("UPDATE challenges SET answered_at = ?, accepted = 1, room_id = ? WHERE id = ?", Now(), roomId, id);
+    database.Run("UPDATE challenges SET answered_at = ?, accepted = 1, room_id = ? WHERE id = ?", Now(), roomId,
+                 open->id);
 
     Json room;
     room["roomId"] = roomId;
     room["mode"] = MODE_WITH_FRIENDS;
-    room["themeIndex"] = table;
+    room["themeIndex"] = open->table;
     room["cloudRegion"] = CLOUD_REGION;
     room["users"] = Json::array({challenger, me});
 
-    PushData message = Sender(database, accounts, request, me);
-    message["notificationType"] = "1";
-    message["bet"] = std::to_string(table);
-    message["themeIndex"] = std::to_string(table);
+    PushData message = ChallengeMessage(request, me, "1", open->table);
     message["roomId"] = roomId;
     message["region"] = std::to_string(CLOUD_REGION);
     push.SendToUser(challenger, message);
@@ -339,26 +336,18 @@ Response Friends::Accept(const Request& request) {
 Response Friends::Decline(const Request& request) {
     Json body = ParseObject(request.body);
     std::string challenger = Id(body, "challengerId");
-    std::string version = OptionalText(body, "version", MAX_VERSION).value_or("");
-    if (!IsPlainText(version))
-        throw BadInput("version holds control characters");
+    CheckVersion(body);
     auto caller = sessions.Authenticate(request);
     if (auto* refusal = std::get_if<Response>(&caller))
         return std::move(*refusal);
     const std::string& me = std::get<Caller>(caller).userId;
-    std::int64_t table = 0;
-    {
-        auto open = database.Select("SELECT table_number FROM challenges WHERE challenger = ? AND challenged = ? AND "
-                                    "answered_at IS NULL AND asked_at >= ? ORDER BY asked_at DESC LIMIT 1",
-                                    challenger, me, OpenSince());
-        if (!open.Next())
-            return Refused(404, "no open challenge from that player");
-        table = open.Int(0);
-    }
+    auto open = LatestOpen(challenger, me);
+    if (!open)
+        return Refused(404, "no open challenge from that player");
     database.Run("UPDATE challenges SET answered_at = ?, accepted = 0 WHERE challenger = ? AND challenged = ? AND "
                  "answered_at IS NULL",
                  Now(), challenger, me);
-    return Accepted("challenge declined", ChallengeAnswer(false, table, challenger));
+    return Accepted("challenge declined", ChallengeAnswer(false, open->table, challenger));
 }
 
 } // namespace Vantoro::Services

@@ -34,6 +34,8 @@
 #include "server/Router.h"
 #include "server/Sessions.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,8 +71,21 @@ private:
     Response Accept(const Request& request);
     Response Decline(const Request& request);
 
+    // A challenge not yet answered, and the table it names.
+    struct OpenChallenge {
+        std::string id;
+        std::int64_t table;
+    };
+
     Json Record(Database::Query& row, const Request& request) const;
+    // The friend records of every row, for a query that begins with the friend record's columns.
+    Json Records(Database::Query rows, const Request& request) const;
     bool AreFriends(const std::string& one, const std::string& other) const;
+    // The challenger's latest challenge to that player that is still open.
+    std::optional<OpenChallenge> LatestOpen(const std::string& challenger, const std::string& challenged) const;
+    // A push message about a challenge at that table, of that notification type, from the sender.
+    PushData ChallengeMessage(const Request& request, const std::string& sender, const char* type,
+                              std::int64_t table) const;
 
     Database& database;
     Sessions& sessions;
