@@ -222,10 +222,14 @@ void FriendUiManager::ToggleLoading(bool show) {
 
 // ---- Requests
 
-void FriendUiManager::AddFriend(const std::string& id) {
+FriendSystem* FriendUiManager::BeginRequest(const std::string& id) {
     ToggleLoading(true);
     playerID = id;
-    if (FriendSystem* client = Client())
+    return Client();
+}
+
+void FriendUiManager::AddFriend(const std::string& id) {
+    if (FriendSystem* client = BeginRequest(id))
         client->AddFriend(id);
 }
 
@@ -235,23 +239,17 @@ void FriendUiManager::Challenge(const std::string& id) {
 }
 
 void FriendUiManager::AcceptChallenge(const std::string& id) {
-    ToggleLoading(true);
-    playerID = id;
-    if (FriendSystem* client = Client())
+    if (FriendSystem* client = BeginRequest(id))
         client->AcceptChallenge(id);
 }
 
 void FriendUiManager::DeclineChallenge(const std::string& id) {
-    ToggleLoading(true);
-    playerID = id;
-    if (FriendSystem* client = Client())
+    if (FriendSystem* client = BeginRequest(id))
         client->DeclineChallenge(id);
 }
 
 void FriendUiManager::RemoveFriend(const std::string& id) {
-    ToggleLoading(true);
-    playerID = id;
-    if (FriendSystem* client = Client())
+    if (FriendSystem* client = BeginRequest(id))
         client->RemoveFriend(id);
 }
 
@@ -272,39 +270,39 @@ void FriendUiManager::AddFriendSearch() {
 
 // ---- The screen's controls
 
+void FriendUiManager::SelectTab(bool friends) {
+    friendToggle.SetIsOn(friends);
+    challengeToggle.SetIsOn(!friends);
+    friendTab.SetActive(friends);
+    challengeTab.SetActive(!friends);
+}
+
 void FriendUiManager::ShowFriends() {
-    friendToggle.SetIsOn(true);
-    challengeToggle.SetIsOn(false);
-    friendTab.SetActive(true);
-    challengeTab.SetActive(false);
+    SelectTab(true);
     ShowFriendList();
 }
 
 void FriendUiManager::ShowChallenges() {
-    friendToggle.SetIsOn(false);
-    challengeToggle.SetIsOn(true);
-    friendTab.SetActive(false);
-    challengeTab.SetActive(true);
+    SelectTab(false);
     ShowChallengedList();
 }
 
-void FriendUiManager::ShowFriendList() {
+FriendSystem* FriendUiManager::BeginListFetch() {
     if (currentRemoveState)
         ToggleRemoveState();
     searchField.SetText("");
     OnEditSearchFriendList();
     ToggleLoading(true);
-    if (FriendSystem* client = Client())
+    return Client();
+}
+
+void FriendUiManager::ShowFriendList() {
+    if (FriendSystem* client = BeginListFetch())
         client->GetFriendList();
 }
 
 void FriendUiManager::ShowChallengedList() {
-    if (currentRemoveState)
-        ToggleRemoveState();
-    searchField.SetText("");
-    OnEditSearchFriendList();
-    ToggleLoading(true);
-    if (FriendSystem* client = Client())
+    if (FriendSystem* client = BeginListFetch())
         client->GetChallengeList();
 }
 
@@ -408,12 +406,15 @@ void FriendUiManager::OnAddFriend(bool ok) {
     RefreshRow(*searched);
 }
 
+void FriendUiManager::DropRow(FriendRows& rows, const RowList& view) {
+    if (std::erase_if(rows, [this](const auto& row) { return row->PlayerID == playerID; }) > 0)
+        view.Publish(rows);
+}
+
 void FriendUiManager::OnRemoveFriend(bool ok) {
     ToggleLoading(false);
-    if (!ok)
-        return;
-    if (std::erase_if(friendList, [this](const auto& row) { return row->PlayerID == playerID; }) > 0)
-        friendListParent.Publish(friendList);
+    if (ok)
+        DropRow(friendList, friendListParent);
 }
 
 void FriendUiManager::OnSearchUser(bool ok, const std::vector<FriendData>* list) {
@@ -450,38 +451,34 @@ void FriendUiManager::MergeList(FriendRows& rows, const std::vector<FriendData>&
         CreateRow(rows, refill ? FriendState(*entry) : FriendUiState::ACCEPT_CHALLENGE, *entry);
 }
 
-void FriendUiManager::OnGetFriendsList(bool ok, const std::vector<FriendData>* list) {
+void FriendUiManager::OnGetList(FriendRows& rows, bool ok, const std::vector<FriendData>* list, bool refill) {
     ToggleLoading(false);
     SetSearchFieldEditable(ok);
     if (!ok || !list)
         return;
-    MergeList(friendList, *list, true);
+    MergeList(rows, *list, refill);
     OnEditSearchFriendList();
 }
 
+void FriendUiManager::OnGetFriendsList(bool ok, const std::vector<FriendData>* list) {
+    OnGetList(friendList, ok, list, true);
+}
+
 void FriendUiManager::OnGetChallengesList(bool ok, const std::vector<FriendData>* list) {
-    ToggleLoading(false);
-    SetSearchFieldEditable(ok);
-    if (!ok || !list)
-        return;
-    MergeList(challengeList, *list, false);
-    OnEditSearchFriendList();
+    OnGetList(challengeList, ok, list, false);
 }
 
 void FriendUiManager::OnDeclineChallenge(bool ok) {
     ToggleLoading(false);
-    if (!ok)
-        return;
-    if (std::erase_if(challengeList, [this](const auto& row) { return row->PlayerID == playerID; }) > 0)
-        challengeListParent.Publish(challengeList);
+    if (ok)
+        DropRow(challengeList, challengeListParent);
 }
 
 void FriendUiManager::OnAcceptChallenge(bool ok, const Carrom::RoomData* room) {
     ToggleLoading(false);
     if (!ok || !room)
         return;
-    if (std::erase_if(challengeList, [this](const auto& row) { return row->PlayerID == playerID; }) > 0)
-        challengeListParent.Publish(challengeList);
+    DropRow(challengeList, challengeListParent);
     onRecievedGame.Raise(*room);
 }
 

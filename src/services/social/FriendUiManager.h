@@ -32,6 +32,7 @@
 namespace Vantoro {
 
 class Texture;
+class FriendSystem;
 class FriendUiManager;
 
 enum class FriendUiState {
@@ -185,8 +186,17 @@ public:
     static std::shared_ptr<FriendInfoUI> FindRow(const FriendRows& rows, std::string_view id);
 
 private:
+    // Shows the loader and keeps the player a request concerns; the friends client, or nullptr.
+    FriendSystem* BeginRequest(const std::string& id);
+    // Leaves the remove state and clears the name filter before a list is fetched; the friends client, or nullptr.
+    FriendSystem* BeginListFetch();
+    void SelectTab(bool friends);
     std::shared_ptr<FriendInfoUI> CreateRow(FriendRows& rows, FriendUiState state, const FriendData& friendData);
     void MergeList(FriendRows& rows, const std::vector<FriendData>& list, bool refill);
+    // A list reply: refill takes the states from the records (friends), else each new row is a challenge to answer.
+    void OnGetList(FriendRows& rows, bool ok, const std::vector<FriendData>* list, bool refill);
+    // Takes the row of the player the last request concerned out of the list.
+    void DropRow(FriendRows& rows, const RowList& view);
     void SetSearchFieldEditable(bool editable);
     void RefreshRow(const FriendInfoUI& row);
     void PublishAll();
