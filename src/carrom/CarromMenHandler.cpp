@@ -4,6 +4,7 @@
 #include "carrom/CoinCollisionAudio.h"
 #include "carrom/CoinTumble.h"
 #include "carrom/GamePlayHandler.h"
+#include "carrom/Pieces.h"
 #include "carrom/PocketDetector.h"
 #include "carrom/StrikerHandler.h"
 #include "carrom/TransformSync.h"
@@ -27,11 +28,6 @@ constexpr Seconds PLACEMENT_SETTLE = 0.1;
 constexpr Seconds ONLINE_POCKET_STAY = 1;
 // Squared length below which a normal counts as none.
 constexpr float NO_NORMAL = 9.99999944e-11f;
-
-void Show(const Weak<Object>& object, bool shown) {
-    if (auto* o = object.Get())
-        o->SetActive(shown);
-}
 
 void Show(const Weak<SpriteRenderer>& sprite, bool shown) {
     if (auto* s = sprite.Get())
@@ -247,11 +243,8 @@ void CarromMenHandler::OnCollisionEnter2D(const Collision2D& contact) {
         !other.CompareTag(Constants::CARROMBOARD_WALLS_TAG))
         return;
     StreamContact(other.Name());
-    float speed = glm::length(body->Velocity());
-    float divisor = GetObject().CompareTag(Constants::STRIKER_TAG) ? Constants::MAX_STRIKER_VELOCITY_MAGNITUDE
-                                                                   : Constants::MAX_CARROM_MEN_VELOCITY_MAGNITUDE;
     if (auto* audio = coinCollisionAudio.Get())
-        audio->PlayCollisionSound((speed / divisor) * (speed / divisor), other.Tag());
+        audio->PlayCollisionSound(ContactVolume(GetObject(), glm::length(body->Velocity())), other.Tag());
 }
 
 void CarromMenHandler::OnCollisionStay2D(const Collision2D& contact) {
@@ -275,17 +268,9 @@ void CarromMenHandler::FixedUpdate() {
 }
 
 void CarromMenHandler::PlaceShadow() {
-    Object* shadow = shadowTransform.Get();
-    if (!shadow)
-        return;
-    Vec3 position = GetObject().Position();
-    Vec3 centre = board ? board->GetObject().Position() : Vec3(0);
-    Vec2 out(position.x - centre.x, position.y - centre.y);
-    float distance = glm::length(out);
-    float k = std::clamp(distance / shadowMaxDistance, 0.0f, 1.0f);
-    Vec2 lean = distance > 0 ? out / distance * k * shadowLean : Vec2(0);
-    shadow->SetPosition(
-        {position.x + shadowOffset.x + lean.x, position.y + shadowOffset.y + lean.y, shadow->Position().z});
+    if (Object* shadow = shadowTransform.Get())
+        LeanShadow(*shadow, GetObject().Position(), board ? board->GetObject().Position() : Vec3(0), shadowOffset,
+                   shadowMaxDistance, shadowLean);
 }
 
 // The stream.

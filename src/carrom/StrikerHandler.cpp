@@ -3,6 +3,7 @@
 #include "carrom/CarromBoard.h"
 #include "carrom/CoinCollisionAudio.h"
 #include "carrom/CoinTumble.h"
+#include "carrom/Pieces.h"
 #include "carrom/PocketDetector.h"
 #include "carrom/TransformSync.h"
 #include "core/Constants.h"
@@ -12,8 +13,6 @@
 
 #include <glm/geometric.hpp>
 
-#include <algorithm>
-
 namespace Vantoro::Carrom {
 
 namespace {
@@ -22,11 +21,6 @@ namespace {
 constexpr Seconds FLIGHT_SAMPLE_PERIOD = 0.1;
 // Squared board units: a position this close to the last one sent is not sent again.
 constexpr float SAME_POSITION = 1e-10f;
-
-void Show(const Weak<Object>& object, bool shown) {
-    if (auto* o = object.Get())
-        o->SetActive(shown);
-}
 
 } // namespace
 
@@ -176,12 +170,10 @@ void StrikerHandler::OnCollisionEnter2D(const Collision2D& contact) {
         return;
     Rigidbody2D* body = carromBody.Get();
     float speed = body ? glm::length(body->Velocity()) : 0.0f;
-    float divisor = GetObject().CompareTag(Constants::STRIKER_TAG) ? Constants::MAX_STRIKER_VELOCITY_MAGNITUDE
-                                                                   : Constants::MAX_CARROM_MEN_VELOCITY_MAGNITUDE;
     if (board && !board->IsLocalGame())
         SendPositionDetails(GetObject().Position(), 3, true, other.Name());
     if (auto* audio = coinCollisionAudio.Get())
-        audio->PlayCollisionSound((speed / divisor) * (speed / divisor), other.Tag());
+        audio->PlayCollisionSound(ContactVolume(GetObject(), speed), other.Tag());
 }
 
 void StrikerHandler::FixedUpdate() {
@@ -189,14 +181,8 @@ void StrikerHandler::FixedUpdate() {
     Object* shadow = shadowTransform.Get();
     if (!body || !shadow || !body->IsAwake())
         return;
-    Vec3 position = GetObject().Position();
-    Vec3 centre = board ? board->GetObject().Position() : Vec3(0);
-    Vec2 out(position.x - centre.x, position.y - centre.y);
-    float distance = glm::length(out);
-    float k = std::clamp(distance / shadowMaxDistance, 0.0f, 1.0f);
-    Vec2 lean = distance > 0 ? out / distance * k * shadowLean : Vec2(0);
-    shadow->SetPosition(
-        {position.x + shadowOffset.x + lean.x, position.y + shadowOffset.y + lean.y, shadow->Position().z});
+    LeanShadow(*shadow, GetObject().Position(), board ? board->GetObject().Position() : Vec3(0), shadowOffset,
+               shadowMaxDistance, shadowLean);
 }
 
 } // namespace Vantoro::Carrom
