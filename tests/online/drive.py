@@ -4,10 +4,13 @@ import json
 import os
 import queue
 import re
+import shutil
 import signal
 import subprocess
+import tempfile
 import threading
 import time
+import traceback
 
 
 class Services:
@@ -108,3 +111,41 @@ def each(drives, step):
     if errors:
         raise RuntimeError("; ".join(errors))
     return answers
+
+
+def check(condition, what):
+    """Fails the scenario, saying what was expected, when the condition does not hold."""
+    if not condition:
+        raise AssertionError(what)
+
+
+def run_scenarios(prefix, scenarios, services_program, start, stop, failures=(AssertionError, RuntimeError)):
+    """Runs each scenario on services of its own, in a folder of its own named after it: start(folder, services)
+    gives the scenario's context, and stop(context) ends what the scenario left running before its services stop.
+    Prints each verdict and the closing count; the folders go unless a scenario failed. Returns the exit code."""
+    root = tempfile.mkdtemp(prefix=prefix)
+    passed = failed = 0
+    try:
+        for scenario in scenarios:
+            folder = os.path.join(root, scenario.__name__)
+            os.makedirs(os.path.join(folder, "services"))
+            services = Services(services_program, os.path.join(folder, "services"))
+            context = start(folder, services)
+            try:
+                scenario(context)
+                passed += 1
+                print(f"{scenario.__name__}: passed", flush=True)
+            except failures as error:
+                failed += 1
+                print(f"{scenario.__name__}: FAILED: {error}", flush=True)
+                traceback.print_exc()
+            finally:
+                stop(context)
+                services.stop()
+    finally:
+        if failed == 0:
+            shutil.rmtree(root, ignore_errors=True)
+        else:
+            print(f"logs in {root}")
+    print(f"{passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1

@@ -12,27 +12,19 @@ import json
 import os
 import queue
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drive import Services  # noqa: E402
+from drive import check, run_scenarios  # noqa: E402
 
 COPIES = 3
 PREFIX = "lt"
 DOMAIN = "loadtest.carrom.example"
 # The steps every copy reports on its way into its first match, in this order.
 ROAD = ["LOGIN", "LOGINFAIL", "REGISTRATION", "LOGINDONE", "FINDGAME", "STARTGAME"]
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def until(condition, seconds, what):
@@ -120,37 +112,19 @@ SCENARIOS = [unattended]
 
 def main():
     services_program, launcher_program, game_program = sys.argv[1:4]
-    root = tempfile.mkdtemp(prefix="load-test-")
-    passed = failed = 0
-    try:
-        for scenario in SCENARIOS:
-            folder = os.path.join(root, scenario.__name__)
-            services_folder = os.path.join(folder, "services")
-            os.makedirs(services_folder)
-            services = Services(services_program, services_folder)
-            context = {"services_program": services_program, "services_folder": services_folder,
-                       "launcher": launcher_program, "game": game_program, "url": services.url, "folder": folder}
-            try:
-                scenario(context)
-                passed += 1
-                print(f"{scenario.__name__}: passed", flush=True)
-            except (AssertionError, RuntimeError, subprocess.SubprocessError) as error:
-                failed += 1
-                print(f"{scenario.__name__}: FAILED: {error}", flush=True)
-                traceback.print_exc()
-            finally:
-                launcher = context.get("launcher_process")
-                if launcher and launcher.poll() is None:
-                    launcher.terminate()
-                    launcher.wait(30)
-                services.stop()
-    finally:
-        if failed == 0:
-            shutil.rmtree(root, ignore_errors=True)
-        else:
-            print(f"logs in {root}")
-    print(f"{passed} passed, {failed} failed")
-    return 0 if failed == 0 else 1
+
+    def start(folder, services):
+        return {"services_program": services_program, "services_folder": os.path.join(folder, "services"),
+                "launcher": launcher_program, "game": game_program, "url": services.url, "folder": folder}
+
+    def stop(context):
+        launcher = context.get("launcher_process")
+        if launcher and launcher.poll() is None:
+            launcher.terminate()
+            launcher.wait(30)
+
+    return run_scenarios("load-test-", SCENARIOS, services_program, start, stop,
+                         (AssertionError, RuntimeError, subprocess.SubprocessError))
 
 
 if __name__ == "__main__":

@@ -45,14 +45,11 @@ It ends with "N passed, N failed".
 """
 
 import os
-import shutil
 import sys
-import tempfile
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drive import Drive, Services, both, each  # noqa: E402
+from drive import Drive, both, check, each, run_scenarios  # noqa: E402
 from online_match import go_home, leave_match, play_along, tap  # noqa: E402
 
 SPEED = 4
@@ -63,11 +60,6 @@ SECOND_STAKE = 2000
 START_COINS = 5000
 # Turns of a rematch that both phones must show alike.
 REMATCH_TURNS = 4
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def player(context, name, seed):
@@ -469,35 +461,17 @@ LONG_SCENARIOS = [challenge_accepted]
 def main():
     services_program, drive_program = sys.argv[1:3]
     chosen = sys.argv[3:]
-    root = tempfile.mkdtemp(prefix="online-road-")
-    passed = failed = 0
-    try:
-        wanted = [scenario for scenario in SCENARIOS + LONG_SCENARIOS if scenario.__name__ in chosen]
-        for scenario in wanted if chosen else SCENARIOS:
-            folder = os.path.join(root, scenario.__name__)
-            os.makedirs(os.path.join(folder, "services"))
-            services = Services(services_program, os.path.join(folder, "services"))
-            context = {"drive": drive_program, "url": services.url, "folder": folder, "players": [],
-                       "services": services}
-            try:
-                scenario(context)
-                passed += 1
-                print(f"{scenario.__name__}: passed", flush=True)
-            except (AssertionError, RuntimeError) as error:
-                failed += 1
-                print(f"{scenario.__name__}: FAILED: {error}", flush=True)
-                traceback.print_exc()
-            finally:
-                for drive in context["players"]:
-                    drive.stop()
-                services.stop()
-    finally:
-        if failed == 0:
-            shutil.rmtree(root, ignore_errors=True)
-        else:
-            print(f"logs in {root}")
-    print(f"{passed} passed, {failed} failed")
-    return 0 if failed == 0 else 1
+
+    def start(folder, services):
+        return {"drive": drive_program, "url": services.url, "folder": folder, "players": [], "services": services}
+
+    def stop(context):
+        for drive in context["players"]:
+            drive.stop()
+
+    wanted = [scenario for scenario in SCENARIOS + LONG_SCENARIOS if scenario.__name__ in chosen]
+    scenarios = wanted if chosen else SCENARIOS
+    return run_scenarios("online-road-", scenarios, services_program, start, stop)
 
 
 if __name__ == "__main__":
