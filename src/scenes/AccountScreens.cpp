@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "match/GameManager.h"
 #include "scenes/AccountsScene.h"
+#include "scenes/ButtonWiring.h"
 #include "screens/UiManager.h"
 #include "services/accounts/AppleSignInHandler.h"
 #include "services/accounts/SignInManager.h"
@@ -37,11 +38,7 @@ void FindAccountScreens(Engine& engine, UiNode root, UiManager& ui) {
 }
 
 void WireAccountButtons(UiManager& ui) {
-    auto wire = [&ui](UiNode scope, const std::string& name, std::function<void()> action) {
-        auto button = Widget::Require<Button>(scope, name);
-        button.AddSceneAction(std::move(action));
-        ui.controls.push_back(button);
-    };
+    ButtonWiring wire(ui.controls);
     auto show = [](View view) { return [view] { view.Show(); }; };
     UiNode login = ui.loginScreenUI.loginScreenView.Node();
     wire(login, "loginButton", [&ui] { ui.LoginWithEmail(); });

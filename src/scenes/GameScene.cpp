@@ -14,6 +14,7 @@
 #include "meta/tournaments/LeaderboardUIManager.h"
 #include "scenes/AccountsScene.h"
 #include "scenes/BoardScene.h"
+#include "scenes/ButtonWiring.h"
 #include "scenes/HomeScene.h"
 #include "scenes/Localize.h"
 #include "scenes/Match.h"
@@ -257,12 +258,7 @@ void WireControls(Engine& engine, UiNode root, UiManager& ui) {
             hub->ExitGame();
     });
     ui.searchingOpponentUI.backButton.AddSceneAction([&ui] { ui.OnSearchScreenExit(); });
-    auto wire = [&ui](UiNode scope, const std::string& name, std::function<void()> action) {
-        auto button = Widget::Require<Button>(scope, name);
-        button.AddSceneAction(std::move(action));
-        ui.controls.push_back(button);
-        return button;
-    };
+    ButtonWiring wire(ui.controls);
 
     wire(ui.mainScreenUI.mainScreenView.Node(), "oneVoneButton", [&ui] { ui.OneVsOne(); });
     UiNode tables = ui.themeSelectionUI.themeSelectionView.Node();

@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
+#include "scenes/ButtonWiring.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
@@ -221,12 +222,7 @@ void BuildHomeScreens(Scene& scene, UiManager& ui, GameManager& hub, AccountServ
     marquee.speed = BILLBOARD_SPEED;
     billboard.AddComponent<OpenHyperlinks>().label = ui.mainScreenUI.billboardText;
 
-    auto wire = [&ui](UiNode scope, const std::string& name, std::function<void()> action) {
-        auto button = Widget::Require<Button>(scope, name);
-        button.AddSceneAction(std::move(action));
-        ui.controls.push_back(button);
-        return button;
-    };
+    ButtonWiring wire(ui.controls);
     auto send = [&engine](std::string_view event) {
         return [&engine, event = std::string(event)] { engine.Views().Send(event); };
     };

@@ -12,6 +12,7 @@
 #include "meta/tournaments/TournamentHandler.h"
 #include "meta/tournaments/TournamentManager.h"
 #include "meta/tournaments/TournamentScreens.h"
+#include "scenes/ButtonWiring.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
@@ -64,10 +65,8 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
     ViewSystem& views = engine.Views();
     UiNode root = scene.ViewRoot();
     std::string home(Constants::SHOW_HOME_SCREEN_GE);
-    auto wire = [&ui](const Button& button, std::function<void()> action) {
-        button.AddSceneAction(std::move(action));
-        ui.controls.push_back(button);
-    };
+    ButtonWiring wire(ui.controls);
+    auto goHome = [&engine] { engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE); };
 
     // Tournaments: the REST client, the flow, the screens and the leaderboard on one object.
     Object& tournaments = scene.CreateObject("TournamentManager");
@@ -116,7 +115,7 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
     enter.title = Find<Label>(enterNode, "tournamentEnterTitle");
     wire(enter.viewMoreButton, [&screens] { screens.ShowMoreBtn(); });
     wire(enter.entertournamentBtnGameobject, [&handler] { handler.EnterTournament(); });
-    wire(enter.closeButton, [&engine] { engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE); });
+    wire(enter.closeButton, goHome);
 
     TournamentInfoUI& info = screens.tournamentInfoUI;
     info.view = views.Require(root, "leaderboardUIView", false, home);
@@ -134,7 +133,7 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
     wire(Find(infoNode, "tournamentRulesButton"), [rulesPanel] { rulesPanel.Show(); });
     wire(Find(rulesPanel.Node(), "tournamentRulesClose"), [rulesPanel] { rulesPanel.Hide(); });
     wire(info.playTournamentMatchButton, [&handler] { handler.FindTournamentMatch(); });
-    wire(Find(infoNode, "leaderboardBack"), [&engine] { engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE); });
+    wire(Find(infoNode, "leaderboardBack"), goHome);
     leaderboard.leaderBoardScrollView = Find<Widget>(infoNode, "leaderboardList");
     leaderboard.playerRankObject = Find<Widget>(infoNode, "playerRankObject");
 
@@ -192,7 +191,7 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
     for (std::size_t pack = 0; pack < std::size(PACK_COINS); ++pack)
         wire(Find(storeNode, "coinPack" + std::to_string(pack)),
              [&storeHandler, pack] { storeHandler.BuyCoinPack(static_cast<int>(pack)); });
-    wire(Find(storeNode, "storeBack"), [&engine] { engine.Views().Send(Constants::SHOW_HOME_SCREEN_GE); });
+    wire(Find(storeNode, "storeBack"), goHome);
     wire(Find(homeNode, "storeButton"), [&engine, &store] {
         engine.Views().Send(SHOW_STORE);
         store.Open();

@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 #include "engine/Views.h"
 #include "match/GameManager.h"
+#include "scenes/ButtonWiring.h"
 #include "screens/UiManager.h"
 #include "services/social/FriendSystem.h"
 #include "services/social/FriendUiManager.h"
@@ -78,12 +79,7 @@ void WireFriends(Engine& engine, UiNode root, SocialLinks& links, FriendUiManage
     for (const RowList* list : {&friends.friendListParent, &friends.challengeListParent, &friends.searchListParent})
         ListenToRows(links, friends, card, *list);
 
-    auto wire = [&links](UiNode scope, std::string_view name, std::function<void()> action) {
-        auto button = Widget::Require<Button>(scope, name);
-        button.AddSceneAction(std::move(action));
-        links.buttons.push_back(button);
-        return button;
-    };
+    ButtonWiring wire(links.buttons);
     View search = views.Require(node, "addFriendView", true);
     wire(node, "friendsBackButton", [&ui] { ui.ShowHomeScreen(); });
     wire(node, "removeModeButton", [&friends] { friends.ToggleRemoveState(); });
@@ -143,11 +139,7 @@ void WireInbox(Engine& engine, UiNode root, SocialLinks& links, MessageUIHandler
     // Both live on the screens' object.
     ui.setMyDP = [&inbox](std::shared_ptr<Texture> picture) { inbox.SetMyDP(std::move(picture)); };
 
-    auto wire = [&links](UiNode scope, std::string_view name, std::function<void()> action) {
-        auto button = Widget::Require<Button>(scope, name);
-        button.AddSceneAction(std::move(action));
-        links.buttons.push_back(button);
-    };
+    ButtonWiring wire(links.buttons);
     wire(home, "supportButton", [&engine, &inbox] {
         engine.Views().Send(SHOW_SUPPORT_INBOX);
         inbox.FetchMesseges();
