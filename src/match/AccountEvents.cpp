@@ -16,33 +16,7 @@
 #include "services/accounts/SignInManager.h"
 #include "services/ads/AdsManager.h"
 
-#include <cstdio>
-
 namespace Vantoro::Carrom {
-
-namespace {
-
-// An id as one segment of an address: everything but the unreserved characters percent-encoded. Empty, "." and ".."
-// would name another address, so they give nothing.
-std::optional<std::string> Segment(std::string_view id) {
-    if (id.empty() || id == "." || id == "..")
-        return std::nullopt;
-    std::string encoded;
-    for (unsigned char c : id) {
-        bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '_' || c == '.' || c == '~';
-        if (unreserved) {
-            encoded += static_cast<char>(c);
-        } else {
-            char escape[4];
-            std::snprintf(escape, sizeof escape, "%%%02X", c);
-            encoded += escape;
-        }
-    }
-    return encoded;
-}
-
-} // namespace
 
 void GameManager::OnAPIRequestInvalid(const std::string& responseType) {
     Log::Info("api request invalid");
@@ -143,13 +117,9 @@ void GameManager::RewardAdFinish(bool rewarded, bool noAdAvailable) {
     uiManager->UpdateUserCoins();
 }
 
-std::optional<std::string> GameManager::PathSegment(std::string_view id) {
-    return Segment(id);
-}
-
 void GameManager::GetUserDetails(const std::string& playerId,
                                  std::function<void(bool ok, const GetPlayerInfo* info)> callback) {
-    std::optional<std::string> segment = Segment(playerId);
+    std::optional<std::string> segment = WebService::PathSegment(playerId);
     WebService* client = WebService::Instance;
     if (!segment || !client || MATCH_SERVER_URL.empty()) {
         Invoke(

@@ -254,8 +254,6 @@ public:
     // Takes a player off this match's server (a tournament's players off the tournament's); nothing for a match on
     // one phone.
     void RemovePlayerFromServer(const std::string& playerID);
-    // One path segment for an id: percent-encoded, or nothing for an empty id, "." or "..".
-    static std::optional<std::string> PathSegment(std::string_view id);
     // The result report, three seconds after the end of an online or tournament match.
     void GameCompleted(const std::vector<PlayerInfo>& players, int winIndex, int playTime, bool isPlayerLeft);
 

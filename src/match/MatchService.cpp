@@ -143,7 +143,7 @@ void GameManager::RemovePlayerFromServer(const std::string& playerID) {
             tournamentManager->RemovePlayerFromServer(playerID);
         return;
     }
-    std::optional<std::string> segment = PathSegment(playerID);
+    std::optional<std::string> segment = WebService::PathSegment(playerID);
     if (!segment || !WebService::Instance)
         return;
     WebService::Instance->SendRequest(MATCH_SERVER_URL + REMOVE_USER_FROM_SERVER_PATH + *segment, "", {}, "DELETE",

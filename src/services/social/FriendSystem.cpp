@@ -38,26 +38,6 @@ void FriendSystem::OnDestroy() {
         Instance = nullptr;
 }
 
-std::optional<std::string> FriendSystem::PathSegment(std::string_view id) {
-    if (id.empty() || id == "." || id == "..")
-        return std::nullopt;
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string segment;
-    for (char c : id) {
-        auto byte = static_cast<unsigned char>(c);
-        bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-                     byte == '-' || byte == '_' || byte == '.' || byte == '~';
-        if (plain) {
-            segment += c;
-        } else {
-            segment += '%';
-            segment += HEX[byte >> 4];
-            segment += HEX[byte & 15];
-        }
-    }
-    return segment;
-}
-
 void FriendSystem::Send(std::string_view path, std::string body, std::string method, Answer answer) {
     WebService* client = WebService::Instance;
     if (!client) {
@@ -93,7 +73,7 @@ void FriendSystem::AddFriend(std::string friendId) {
 
 void FriendSystem::RemoveFriend(std::string friendId) {
     tempFriendId = friendId;
-    auto segment = PathSegment(friendId);
+    auto segment = WebService::PathSegment(friendId);
     Answer answer = [this](bool ok, std::string text) {
         bool removed = Accepted<DeleteFriendCallback>(ok, text).has_value();
         if (removed)

@@ -13,7 +13,6 @@
 #include "services/social/FriendRecords.h"
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,9 +67,6 @@ public:
     void ChallengeFriend(std::string id, int theme);
     void AcceptChallenge(std::string id);
     void DeclineChallenge(std::string id);
-
-    // One path segment for an id: percent-encoded, or nothing for an empty id, "." or "..".
-    static std::optional<std::string> PathSegment(std::string_view id);
 
 private:
     using Answer = std::function<void(bool ok, std::string text)>;

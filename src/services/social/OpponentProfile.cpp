@@ -163,7 +163,7 @@ void OpponentProfile::ResetOpponentProfile() {
 }
 
 void OpponentProfile::ShowPlayer(const std::string& id) {
-    auto segment = FriendSystem::PathSegment(id);
+    auto segment = WebService::PathSegment(id);
     WebService* client = WebService::Instance;
     if (!segment || !client)
         return;
