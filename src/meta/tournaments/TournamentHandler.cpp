@@ -1,6 +1,7 @@
 #include "meta/tournaments/TournamentHandler.h"
 
 #include "core/Constants.h"
+#include "core/Extensions.h"
 #include "core/Player.h"
 #include "core/WebService.h"
 #include "engine/Engine.h"
@@ -18,6 +19,7 @@
 #include "services/connectivity/InternetReachability.h"
 #include "services/messaging/RemoteValuesManager.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -305,29 +307,12 @@ std::int64_t TournamentHandler::GetTimeSpanMillis(const GetTournamentData& data)
 }
 
 std::optional<std::string> TournamentHandler::UrlDecode(std::string_view text) {
-    std::string decoded;
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            decoded += ' ';
-        } else if (text[i] == '%') {
-            if (i + 2 >= text.size() + 0 || hex(text[i + 1]) < 0 || hex(text[i + 2]) < 0)
-                return std::nullopt;
-            decoded += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
+    // Every "%" has to begin an escape of two hex digits; the decoding itself is the common one.
+    auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 3))
+        if (i + 2 >= text.size() || !hex(text[i + 1]) || !hex(text[i + 2]))
+            return std::nullopt;
+    return Extensions::UrlDecode(text);
 }
 
 std::optional<std::string> TournamentHandler::FillRulesInfo(const std::string& rulesTemplate,
