@@ -22,6 +22,7 @@
 #include "match/rooms/PunCallbacks.h"
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
+#include "support/Frames.h"
 #include "support/ScriptedHttp.h"
 
 #include <gtest/gtest.h>
@@ -316,15 +317,8 @@ protected:
         Log::SetEnabled(true);
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Frame(1.0 / 60);
-    }
-    void StepFor(Seconds seconds) {
-        Seconds end = engine.Time().Now() + seconds;
-        while (engine.Time().Now() < end)
-            Step();
-    }
+    void Step(int frames = 1) { Testing::RunFrames(engine, frames); }
+    void StepFor(Seconds seconds) { Testing::RunFor(engine, seconds); }
     Scene& scene() { return *engine.Scenes().Active(); }
 
     // A node of the widget tree for one handle of the screens.

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
+#include "support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -59,15 +60,8 @@ protected:
         Step();
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Frame(1.0 / 60);
-    }
-    void StepFor(Seconds seconds) {
-        Seconds end = engine.Time().Now() + seconds;
-        while (engine.Time().Now() < end)
-            Step();
-    }
+    void Step(int frames = 1) { Testing::RunFrames(engine, frames); }
+    void StepFor(Seconds seconds) { Testing::RunFor(engine, seconds); }
     Scene& scene() { return *engine.Scenes().Active(); }
 
     FakeUi ui;

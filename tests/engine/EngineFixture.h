@@ -2,6 +2,7 @@
 // An engine without a window, with one empty scene loaded, stepped a frame at a time.
 
 #include "engine/Engine.h"
+#include "support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,9 @@ protected:
         Step();
     }
 
-    void Step(int frames = 1, Seconds length = 1.0 / 60) {
-        for (int i = 0; i < frames; ++i)
-            engine.Frame(length);
-    }
-
+    void Step(int frames = 1, Seconds length = 1.0 / 60) { Testing::RunFrames(engine, frames, length); }
     // Steps until the game clock has passed the given time from now.
-    void StepFor(Seconds seconds) {
-        Seconds end = engine.Time().Now() + seconds;
-        while (engine.Time().Now() < end)
-            Step();
-    }
+    void StepFor(Seconds seconds) { Testing::RunFor(engine, seconds); }
 
     Scene& scene() { return *engine.Scenes().Active(); }
 

@@ -16,6 +16,7 @@
 #include "services/accounts/SignInManager.h"
 #include "services/ads/AdsManager.h"
 #include "support/FakeVendors.h"
+#include "support/Frames.h"
 #include "support/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -101,15 +102,8 @@ protected:
         screens->infoBarUI.playerCoins = Label(nodes["playerCoins"], "playerCoins");
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Frame(1.0 / 60);
-    }
-    void StepFor(Seconds seconds) {
-        Seconds end = engine.Time().Now() + seconds;
-        while (engine.Time().Now() < end)
-            Step();
-    }
+    void Step(int frames = 1) { Testing::RunFrames(engine, frames); }
+    void StepFor(Seconds seconds) { Testing::RunFor(engine, seconds); }
     std::string Text(const std::string& name) { return ui.Text(nodes[name]); }
     UiValue Property(const std::string& name, const std::string& property) {
         return ui.Properties(nodes[name])[property];

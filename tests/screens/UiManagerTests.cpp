@@ -3,6 +3,7 @@
 #include "match/GameManager.h"
 #include "screens/UIFxManager.h"
 #include "screens/UiManager.h"
+#include "support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -118,15 +119,8 @@ protected:
         ui.Add(name);
         return name;
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Frame(1.0 / 60);
-    }
-    void StepFor(Seconds seconds) {
-        Seconds end = engine.Time().Now() + seconds;
-        while (engine.Time().Now() < end)
-            Step();
-    }
+    void Step(int frames = 1) { Testing::RunFrames(engine, frames); }
+    void StepFor(Seconds seconds) { Testing::RunFor(engine, seconds); }
     bool Shown(const Widget& widget) { return AsBool(ui.Get(widget.Node(), "visible")); }
     ChatBubbles& Bubbles(int slot) { return screens->chatBubbles[0].bothPlayerChatBubbles[slot]; }
 

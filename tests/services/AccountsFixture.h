@@ -19,6 +19,7 @@
 #include "services/messaging/RemoteValuesManager.h"
 #include "support/FakeSockets.h"
 #include "support/FakeVendors.h"
+#include "support/Frames.h"
 #include "support/ScriptedHttp.h"
 #include "support/TestDevice.h"
 
@@ -109,15 +110,8 @@ protected:
         events.push_back(line);
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Frame(1.0 / 60);
-    }
-    void StepFor(Seconds seconds) {
-        Seconds end = engine.Time().Now() + seconds;
-        while (engine.Time().Now() < end)
-            Step();
-    }
+    void Step(int frames = 1) { Testing::RunFrames(engine, frames); }
+    void StepFor(Seconds seconds) { Testing::RunFor(engine, seconds); }
     // Past the sign-in manager's start: its one-second wait and the connectivity check.
     void Started() { StepFor(1.1); }
 

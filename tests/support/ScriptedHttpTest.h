@@ -5,6 +5,7 @@
 #include "core/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "support/Frames.h"
 #include "support/ScriptedHttp.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,7 @@ protected:
     }
     ~ScriptedHttpTest() override { Files::SetDataFolder(""); }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Frame(1.0 / 60);
-    }
+    void Step(int frames = 1) { Testing::RunFrames(engine, frames); }
 
     // Steps until the condition holds, testing it once before each frame; false when it still doesn't after ten
     // seconds of game time.
