@@ -14,14 +14,10 @@ namespace {
 
 constexpr std::string_view LOCAL_PICTURE = "local";
 
-UiManager* Screens() {
-    return GameManager::Instance ? GameManager::Instance->uiManager : nullptr;
-}
-
 // A new small texture holding the screens' default picture.
 std::shared_ptr<Texture> DefaultPicture() {
     auto texture = std::make_shared<Texture>(2, 2);
-    if (UiManager* screens = Screens(); screens && screens->defaultProfilePic)
+    if (UiManager* screens = GameManager::Screens(); screens && screens->defaultProfilePic)
         texture->LoadImage(screens->defaultProfilePic->EncodeToPng());
     texture->Apply();
     return texture;
@@ -92,7 +88,7 @@ std::shared_ptr<Texture> Player::GetUserTexture() {
         PlayerTexture = DefaultPicture();
         oldImageString = LOCAL_PICTURE;
         record.imageString = LOCAL_PICTURE;
-        UiManager* screens = Screens();
+        UiManager* screens = GameManager::Screens();
         if (!record.imageUrl.empty() && screens) {
             std::uint64_t askedFor = generation;
             screens->GetProfilePic(
@@ -125,7 +121,7 @@ std::shared_ptr<Texture> Player::GetUserTexture() {
 
 std::shared_ptr<Texture> Player::GetUserImage(const std::string& url, bool isOverride, std::function<void()> onDone) {
     onGetPic = std::move(onDone);
-    UiManager* screens = Screens();
+    UiManager* screens = GameManager::Screens();
     if (!screens) {
         if (auto done = std::exchange(onGetPic, nullptr))
             done();

@@ -62,6 +62,8 @@ class StoreUIManager;
 class GameManager : public Component {
 public:
     static inline GameManager* Instance = nullptr;
+    // The hub's screens, or nullptr while there is no hub or it has none yet.
+    static UiManager* Screens() { return Instance ? Instance->uiManager : nullptr; }
 
     // Coins, by table: the stake each player puts in. The tournament table has none.
     static constexpr std::array<std::int64_t, 5> bets = {1000, 2000, 10000, 30000, 100000};

@@ -19,10 +19,6 @@ using Carrom::GameManager;
 
 namespace {
 
-Carrom::UiManager* Screens() {
-    return GameManager::Instance ? GameManager::Instance->uiManager : nullptr;
-}
-
 Carrom::GamePlayHandler* Match() {
     return GameManager::Instance ? GameManager::Instance->gamePlayHandler : nullptr;
 }
@@ -41,7 +37,7 @@ void PunCallbacks::OnOpponentLookup(bool success, const Carrom::GetPlayerInfo& r
         hub->OnOppoenetInfoRecieved(success, record);
     if (success)
         return;
-    if (auto* screens = Screens()) {
+    if (auto* screens = GameManager::Screens()) {
         screens->ToggleLoading(false);
         screens->popup.Show(Constants::LOCAL_OOPS_STRING, Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE);
     }
@@ -95,7 +91,7 @@ void PunCallbacks::OnDisconnected(const std::string& cause) {
 
 void PunCallbacks::OnJoinedRoom() {
     RoomClient& client = RoomClient::Get();
-    if (auto* screens = Screens())
+    if (auto* screens = GameManager::Screens())
         screens->ToggleLoading(false);
     Log::Info("Joined Room : {0}", client.RoomName());
     GameManager* hub = GameManager::Instance;
@@ -140,7 +136,7 @@ void PunCallbacks::OnPlayerEnteredRoom(const RoomPlayer& player) {
 
 void PunCallbacks::OnPlayerLeftRoom(const RoomPlayer& player) {
     Log::Info("Player Left: {0}", player.nickname);
-    if (auto* screens = Screens())
+    if (auto* screens = GameManager::Screens())
         screens->ToggleLoading(false);
     if (auto* match = Match())
         match->DisplayGameOverScreen(match->MyIndex(), true);

@@ -15,12 +15,8 @@ namespace Vantoro::Carrom {
 
 namespace {
 
-UiManager* Screens() {
-    return GameManager::Instance ? GameManager::Instance->uiManager : nullptr;
-}
-
 void Loader(bool show) {
-    if (UiManager* ui = Screens())
+    if (UiManager* ui = GameManager::Screens())
         ui->ToggleLoading(show);
 }
 
@@ -161,7 +157,7 @@ void InGameStoreHandler::UpdateUserDetails(const PuckData& item, ItemType kind, 
                             owned.push_back(chosen);
                         (striker ? profile.currentStriker : profile.currentCarromMen) = chosen;
                         Player::Save();
-                        if (UiManager* ui = Screens())
+                        if (UiManager* ui = GameManager::Screens())
                             ui->UpdateUserCoins();
                         onUpdateUserDetials.Raise();
                     }
@@ -213,7 +209,7 @@ void InGameStoreHandler::CreditPendingCoinPacks() {
             return;
         self->crediting = false;
         if (!ok) {
-            if (UiManager* ui = Screens())
+            if (UiManager* ui = GameManager::Screens())
                 ui->popup.Show("Coins on the way",
                                "Your coins are paid for and will be added as soon as the game can reach the server.");
             return;
@@ -224,7 +220,7 @@ void InGameStoreHandler::CreditPendingCoinPacks() {
         std::int64_t left = self->PendingCoinPacks() - pending;
         self->GetEngine().Prefs().SetString(std::string(PENDING_COIN_PACKS),
                                             std::to_string(std::max<std::int64_t>(0, left)));
-        if (UiManager* ui = Screens())
+        if (UiManager* ui = GameManager::Screens())
             ui->UpdateUserCoins();
         // A pack paid for while this one was on its way.
         if (left > 0)
@@ -233,7 +229,7 @@ void InGameStoreHandler::CreditPendingCoinPacks() {
 }
 
 void InGameStoreHandler::OnFailedPurchase(const std::string&, const std::string&) {
-    if (UiManager* ui = Screens())
+    if (UiManager* ui = GameManager::Screens())
         ui->popup.Show("Oops!", "Purchase Failed!!!");
 }
 

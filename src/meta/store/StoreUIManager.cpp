@@ -19,17 +19,13 @@ namespace Vantoro::Carrom {
 
 namespace {
 
-UiManager* Screens() {
-    return GameManager::Instance ? GameManager::Instance->uiManager : nullptr;
-}
-
 void Loader(bool show) {
-    if (UiManager* ui = Screens())
+    if (UiManager* ui = GameManager::Screens())
         ui->ToggleLoading(show);
 }
 
 void Popup(std::string_view title, std::string_view body) {
-    if (UiManager* ui = Screens())
+    if (UiManager* ui = GameManager::Screens())
         ui->popup.Show(title, body);
 }
 
@@ -91,7 +87,7 @@ void StoreProduct::Purchase() {
         BuyProduct();
         return;
     }
-    UiManager* ui = Screens();
+    UiManager* ui = GameManager::Screens();
     if (!ui)
         return;
     Weak<StoreProduct> self(this);
@@ -217,7 +213,7 @@ void StoreUIManager::ApplyRecord(const GetPlayerInfo& record) {
     player.SetCurrentGold(record.currentGold);
     player.totalGold = record.totalGold;
     Player::Save();
-    if (UiManager* ui = Screens())
+    if (UiManager* ui = GameManager::Screens())
         ui->UpdateUserDetails();
     if (!handler)
         return;

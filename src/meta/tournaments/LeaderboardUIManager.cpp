@@ -19,10 +19,6 @@ namespace Vantoro::Carrom {
 
 namespace {
 
-UiManager* Screens() {
-    return GameManager::Instance ? GameManager::Instance->uiManager : nullptr;
-}
-
 // Between the rows of a column, and between the fields of the pinned row.
 constexpr char GAP = '\x1f';
 // Between the pages of a column. The view splits a column into pages once, and a page into its rows only when one
@@ -106,7 +102,7 @@ void LeaderboardUIManager::SetLeaderBoardValues(bool isSuccess, const std::vecto
         }
     }
     if (!isSuccess) {
-        if (UiManager* ui = Screens()) {
+        if (UiManager* ui = GameManager::Screens()) {
             ui->ToggleLoading(false);
             ui->ShowHomeScreen();
         }
@@ -169,12 +165,12 @@ void LeaderboardUIManager::Publish(int startIndex) {
 void LeaderboardUIManager::ShowStats(const std::string& userId) {
     if (userId.empty())
         return;
-    UiManager* ui = Screens();
+    UiManager* ui = GameManager::Screens();
     if (ui)
         ui->ToggleLoading(true);
     Weak<LeaderboardUIManager> self(this);
     FetchPlayerRecord(userId, [self](bool ok, const GetPlayerInfo& record) {
-        UiManager* screens = Screens();
+        UiManager* screens = GameManager::Screens();
         if (!self)
             return;
         if (screens)

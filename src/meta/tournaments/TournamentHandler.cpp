@@ -31,12 +31,8 @@ constexpr std::string_view GUEST_HINT =
     "You can also link your account with Google/Facebook (in settings screen), which will help you to retain your "
     "data once you switch mobile phone or reinstall the game.";
 
-UiManager* Screens() {
-    return GameManager::Instance ? GameManager::Instance->uiManager : nullptr;
-}
-
 void Loader(bool show) {
-    if (UiManager* ui = Screens())
+    if (UiManager* ui = GameManager::Screens())
         ui->ToggleLoading(show);
 }
 
@@ -81,7 +77,7 @@ std::string TournamentHandler::EntryKey(TournamentMode mode) {
 
 void TournamentHandler::GotoTournament(int mode) {
     if (InternetReachability* watcher = InternetReachability::Instance(); watcher && !watcher->IsConnected()) {
-        if (UiManager* ui = Screens())
+        if (UiManager* ui = GameManager::Screens())
             ui->popup.Show("No Internet", "Please check your internet connection and try again.");
         return;
     }
@@ -92,7 +88,7 @@ void TournamentHandler::GotoTournament(int mode) {
         return;
     }
     prefs.SetInt(std::string(PLAYER_FIRST_TIME), 1);
-    UiManager* ui = Screens();
+    UiManager* ui = GameManager::Screens();
     if (!ui) {
         GoToTournamentScreen(mode);
         return;
@@ -154,7 +150,7 @@ void TournamentHandler::OnGetPlayerTournaments(bool ok, const GetPlayerTournamen
         Loader(true);
         return;
     }
-    UiManager* ui = Screens();
+    UiManager* ui = GameManager::Screens();
     if (ui && (ui->hUDScreenUI.hudScreenView.IsVisible() || ui->hUDScreenUI.hudScreenView.IsShowing())) {
         GetEngine().Views().Send(Constants::SHOW_HOME_SCREEN_GE);
         return;
@@ -182,7 +178,7 @@ void TournamentHandler::OnJoinTournament(bool ok) {
     Loader(false);
     std::string joined = std::exchange(pendingJoin, {});
     if (!ok) {
-        if (UiManager* ui = Screens())
+        if (UiManager* ui = GameManager::Screens())
             ui->popup.Show("Oops!", "Something went wrong!");
         return;
     }
@@ -390,7 +386,7 @@ void TournamentHandler::FindTournamentMatch() {
 
 void TournamentHandler::StartTournamentGame() {
     GameManager* hub = GameManager::Instance;
-    UiManager* ui = Screens();
+    UiManager* ui = GameManager::Screens();
     if (!hub || !ui)
         return;
     ui->LoadGamePlayTheme(ui->currentTournamentTheme, UserType::PLAYER);

@@ -16,10 +16,6 @@ namespace Vantoro::Carrom {
 
 namespace {
 
-UiManager* Screens() {
-    return GameManager::Instance ? GameManager::Instance->uiManager : nullptr;
-}
-
 TournamentMode CurrentMode() {
     return GameManager::Instance ? GameManager::Instance->TournamentCurrentMode : TournamentMode::NONE;
 }
@@ -37,7 +33,7 @@ void TournamentScreens::OnEnable() {
     whileEnabled += tournamentManager->onGetTournamentLimits.Add(
         [this](const TournamentLimitsData& limits) { OnGetTournamentLimits(limits); });
     whileEnabled += tournamentManager->onTournamentLimitsFailed.Add([] {
-        if (UiManager* ui = Screens())
+        if (UiManager* ui = GameManager::Screens())
             ui->ToggleLoading(false);
     });
     whileEnabled += tournamentManager->onUpdateTournamentLogo.Add([this] { OnUpdateTouranamentLogo(); });
@@ -50,7 +46,7 @@ void TournamentScreens::OnDisable() {
 
 void TournamentScreens::UpdateTournamentTimer(const std::string& timeRemaining, TournamentMode mode) {
     // The home screen's timers are the screen controller's.
-    if (UiManager* ui = Screens())
+    if (UiManager* ui = GameManager::Screens())
         ui->UpdateTournamentTimer(timeRemaining, mode);
     else if (mode == TournamentMode::TOURNAMENT_PRO)
         home.tournamentTimer.SetText(timeRemaining);
@@ -64,7 +60,7 @@ void TournamentScreens::UpdateTournamentTimer(const std::string& timeRemaining, 
 void TournamentScreens::UpdateTournamentButton(bool isActive) {
     // The home screen offers the tournament while one is there to play, and only then.
     home.tournamentButton.SetActive(isActive);
-    if (UiManager* ui = Screens()) {
+    if (UiManager* ui = GameManager::Screens()) {
         ui->UpdateTournamentButton(isActive);
         return;
     }
@@ -120,7 +116,7 @@ void TournamentScreens::OnGetTournamentLimits(const TournamentLimitsData& limits
     } else {
         tournamentInfoUI.playTournamentMatchButton.SetInteractable(true);
     }
-    if (UiManager* ui = Screens())
+    if (UiManager* ui = GameManager::Screens())
         ui->ToggleLoading(false);
 }
 
@@ -143,7 +139,7 @@ void TournamentScreens::ShowLeaderboard() {
 Routine TournamentScreens::LeaderboardAgain(Weak<TournamentScreens> self) {
     constexpr double HOLD = 4, STEP = 0.1;
     for (double held = 0; held < HOLD; held += STEP) {
-        if (UiManager* ui = Screens())
+        if (UiManager* ui = GameManager::Screens())
             ui->ToggleLoading(true);
         co_await Wait(STEP);
     }
@@ -168,7 +164,7 @@ void TournamentScreens::ShowTournamentEndReawrdScreenInQueue(const LeaderBoardUs
         return;
     }
     // Without an end-reward screen, the shared popup tells the player and clears the entry.
-    UiManager* ui = Screens();
+    UiManager* ui = GameManager::Screens();
     if (!ui)
         return;
     std::string body = data.rank > 0

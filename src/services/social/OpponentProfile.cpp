@@ -13,14 +13,6 @@ namespace Vantoro {
 using Carrom::GameManager;
 using Carrom::UiManager;
 
-namespace {
-
-UiManager* Screens() {
-    return GameManager::Instance ? GameManager::Instance->uiManager : nullptr;
-}
-
-} // namespace
-
 void OpponentProfile::Start() {
     if (FriendSystem* client = FriendSystem::Instance) {
         forLife += client->onAddFriend.Add([this](bool ok) { OnFriendAdded(ok); });
@@ -35,14 +27,14 @@ std::string OpponentProfile::WinRate(int gamesWon, int gamesPlayed) {
 }
 
 void OpponentProfile::Loading(bool show) {
-    if (UiManager* screens = Screens())
+    if (UiManager* screens = GameManager::Screens())
         screens->ToggleLoading(show);
 }
 
 void OpponentProfile::AddOpponentsDetails(const Carrom::GetPlayerInfo& OpponentInfo) {
     OpponentViewInfoUI& card = opponentViewInfoUI;
     playerInfo = OpponentInfo;
-    UiManager* screens = Screens();
+    UiManager* screens = GameManager::Screens();
 
     if (OpponentInfo.imageUrl.empty()) {
         if (screens && screens->defaultProfilePic)
@@ -139,7 +131,7 @@ void OpponentProfile::OnPictureArrived(const std::string& picture, const std::st
     photo = std::move(cropped);
     opponentViewInfoUI.playerPhoto.SetTexture(*photo);
     opponentViewInfoUI.photoLoading.SetActive(false);
-    if (UiManager* screens = Screens())
+    if (UiManager* screens = GameManager::Screens())
         screens->SetOppenentImage(true, picture);
 }
 
@@ -152,7 +144,7 @@ void OpponentProfile::ResetOpponentProfile() {
         label->SetText("--");
     card.playerPuck.SetActive(false);
     card.playerStriker.SetActive(false);
-    if (UiManager* screens = Screens()) {
+    if (UiManager* screens = GameManager::Screens()) {
         card.countryFlagImage.SetText(screens->unknownFlagSprite);
         card.countryFlagMaskImage.SetText(screens->unknownFlagSprite);
     }
