@@ -6,7 +6,7 @@ screen) and a vignette, so the board stays the brightest thing in view.
 
 import math
 
-from svg import Svg, mix, num, rng, shade, smooth_path
+from svg import Svg, mix, num, rng, shade, smooth_path, wedge_path
 
 W, H = 540, 960
 
@@ -16,6 +16,20 @@ def lamp_and_vignette(s, warm="#ffd9a0", strength=0.22, cy=470):
                                       W / 2, cy, 430))
     s.rect(0, 0, W, H, fill=s.radial([(0, "#000", 0), (0.6, "#000", 0.12), (1, "#000", 0.7)], W / 2, H / 2, 620,
                                       transform=None))
+
+
+def staggered(s, href, dx, dy):
+    """Repeats a defined shape over the whole picture, dx apart in a row and rows dy / 2 apart, every other row
+    shifted by half a step, so that the copies lie in diamonds."""
+    row = 0
+    y = 0
+    while y <= H + dy:
+        x = dx / 2 if row % 2 else 0
+        while x <= W + dx:
+            s.use(href, x=num(x), y=num(y))
+            x += dx
+        y += dy / 2
+        row += 1
 
 
 def planks(t):
@@ -114,16 +128,7 @@ def damask(t):
         m.append(f'<path transform="rotate({a + 45})" d="M0,-6 C5,-10 5,-16 0,-19 C-5,-16 -5,-10 0,-6 Z"/>')
     m.append('<circle cx="0" cy="0" r="3.5"/></g>')
     s.define("".join(m))
-    step = 90
-    row = 0
-    y = 0
-    while y <= H + step:
-        x = step / 2 if row % 2 else 0
-        while x <= W + step:
-            s.use("#medal", x=num(x), y=num(y))
-            x += step
-        y += step / 2
-        row += 1
+    staggered(s, "#medal", 90, 90)
     lamp_and_vignette(s, warm="#ffb080", strength=0.2)
     return s
 
@@ -139,15 +144,7 @@ def quilted(t):
              f'<path d="M0,{-ch / 2} L{-cw / 2},0" stroke="#7ad0d0" stroke-opacity="0.12" stroke-width="1"/>'
              f'<circle cx="0" cy="{-ch / 2}" r="2.6" fill="#d8e4e4" fill-opacity="0.5"/>'
              f'<circle cx="-0.6" cy="{-ch / 2 - 0.6}" r="1" fill="#ffffff" fill-opacity="0.6"/></g>')
-    row = 0
-    y = 0
-    while y <= H + ch:
-        x = cw / 2 if row % 2 else 0
-        while x <= W + cw:
-            s.use("#puff", x=num(x), y=num(y))
-            x += cw
-        y += ch / 2
-        row += 1
+    staggered(s, "#puff", cw, ch)
     lamp_and_vignette(s, warm="#ffe0b0", strength=0.12)
     return s
 
@@ -160,10 +157,7 @@ def rays(t):
     cx, cy = W / 2, 470
     for i in range(24):
         a0 = i * 2 * math.pi / 24
-        a1 = a0 + math.pi / 24
-        L = 1200
-        s.path(f"M{cx},{cy} L{num(cx + L * math.cos(a0))},{num(cy + L * math.sin(a0))} "
-               f"L{num(cx + L * math.cos(a1))},{num(cy + L * math.sin(a1))} Z",
+        s.path(wedge_path(cx, cy, 1200, a0, a0 + math.pi / 24),
                fill=s.radial([(0, "#ffd070", 0.2), (1, "#ffd070", 0)], cx, cy, 700))
     for _ in range(60):
         x, y = r.uniform(0, W), r.uniform(0, H)

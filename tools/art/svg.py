@@ -172,6 +172,12 @@ def arc_path(cx, cy, r, a0, a1):
     return f"M{num(x0)},{num(y0)} A{num(r)},{num(r)} 0 {large} {sweep} {num(x1)},{num(y1)}"
 
 
+def wedge_path(cx, cy, length, a0, a1):
+    """A thin wedge from (cx, cy) out to length, between the angles a0 and a1 (radians, y down)."""
+    return (f"M{cx},{cy} L{num(cx + length * math.cos(a0))},{num(cy + length * math.sin(a0))} "
+            f"L{num(cx + length * math.cos(a1))},{num(cy + length * math.sin(a1))} Z")
+
+
 def ring_path(cx, cy, r0, r1):
     """An annulus, filled with fill-rule evenodd."""
     def circ(r):

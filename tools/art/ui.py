@@ -8,7 +8,7 @@ the geometry, since Qt ignores clip paths.
 import math
 
 import icons
-from svg import Svg, num, polar, rng, shade, star_points
+from svg import Svg, num, polar, rng, shade, star_points, wedge_path
 
 GOLD = [(0, "#fff6c8"), (0.35, "#ffd65a"), (0.6, "#e89a1c"), (1, "#b0600a")]
 
@@ -323,10 +323,7 @@ def splash():
     cx, cy = W / 2, 380
     for i in range(32):
         a0 = i * 2 * math.pi / 32
-        a1 = a0 + math.pi / 40
-        L = 1100
-        s.path(f"M{cx},{cy} L{num(cx + L * math.cos(a0))},{num(cy + L * math.sin(a0))} "
-               f"L{num(cx + L * math.cos(a1))},{num(cy + L * math.sin(a1))} Z",
+        s.path(wedge_path(cx, cy, 1100, a0, a0 + math.pi / 40),
                fill=s.radial([(0, "#ffc860", 0.18), (1, "#ffc860", 0)], cx, cy, 620))
     s.rect(0, 0, W, H, fill=s.radial([(0, "#ffb040", 0.4), (0.4, "#ff8a20", 0.12), (1, "#ff8a20", 0)], cx, cy, 380))
     # Soft coins drifting out of focus.
