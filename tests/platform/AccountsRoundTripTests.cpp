@@ -17,20 +17,18 @@
 #include "scenes/AccountsScene.h"
 #include "scenes/Scenes.h"
 #include "screens/UiManager.h"
-#include "server/Operator.h"
-#include "server/Services.h"
 #include "services/accounts/SignInManager.h"
 #include "services/messaging/FirebaseHandler.h"
 #include "services/messaging/RemoteValuesManager.h"
 #include "services/social/MessageHandler.h"
 #include "support/FakeVendors.h"
+#include "support/LocalServices.h"
 #include "support/TestDevice.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <sstream>
 #include <thread>
 
 namespace Vantoro {
@@ -45,31 +43,7 @@ QCoreApplication& App() {
     return *app;
 }
 
-// The local services on a free loopback port, for the length of one test.
-class LocalServices {
-public:
-    explicit LocalServices(const std::string& folder)
-        : folder(folder), services(Services::Options{.address = "127.0.0.1", .port = 0, .dataDir = folder}) {
-        port = services.Listen();
-        thread = std::thread([this] { services.Run(); });
-    }
-    ~LocalServices() {
-        services.Stop();
-        thread.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
-    // An operator's command; true when it was done.
-    bool Command(const std::vector<std::string>& words) const {
-        std::ostringstream out, err;
-        return Services::RunCommand(folder, words, out, err) == 0;
-    }
-
-private:
-    std::string folder;
-    Services::Services services;
-    std::uint16_t port = 0;
-    std::thread thread;
-};
+using Testing::LocalServices;
 
 class RoundTripTest : public ::testing::Test {
 protected:
