@@ -11,6 +11,17 @@ namespace {
 
 using Testing::PlayTest;
 
+// Each of the stand-in dialog's buttons, and the outcome it gives.
+struct DialogAnswer {
+    const char* button;
+    VendorOutcome outcome;
+};
+const DialogAnswer ANSWERS[] = {
+    {"standInSucceed", VendorOutcome::Success},
+    {"standInCancel", VendorOutcome::Cancelled},
+    {"standInFail", VendorOutcome::Failed},
+};
+
 class StandInTest : public PlayTest {
 protected:
     StandInTest() : PlayTest("Game") { PlayOffline(); }
@@ -28,16 +39,8 @@ protected:
 };
 
 TEST_F(StandInTest, ASocialSignInGivesTheIdentityTypedOrTheCancelOrTheFailure) {
-    struct Case {
-        const char* button;
-        VendorOutcome outcome;
-    } cases[] = {
-        {"standInSucceed", VendorOutcome::Success},
-        {"standInCancel", VendorOutcome::Cancelled},
-        {"standInFail", VendorOutcome::Failed},
-    };
     std::string firstId;
-    for (auto& c : cases) {
+    for (auto& c : ANSWERS) {
         std::vector<SocialResult> results;
         Kits().google->SignIn([&](SocialResult result) { results.push_back(result); });
         Choose(c.button, "Google sign-in");
@@ -123,15 +126,7 @@ TEST_F(StandInTest, AdvertisementsLoadOnlyOnlineAndARewardedVideoPaysOnlyWhenWat
 }
 
 TEST_F(StandInTest, TheStoreTheGalleryAndTheShareSheetEachAnswerOnce) {
-    struct Case {
-        const char* button;
-        VendorOutcome outcome;
-    } cases[] = {
-        {"standInSucceed", VendorOutcome::Success},
-        {"standInCancel", VendorOutcome::Cancelled},
-        {"standInFail", VendorOutcome::Failed},
-    };
-    for (auto& c : cases) {
+    for (auto& c : ANSWERS) {
         std::vector<PurchaseResult> purchases;
         Kits().billing->Purchase("coins_1000", [&](PurchaseResult result) { purchases.push_back(result); });
         Choose(c.button, "Store purchase");
