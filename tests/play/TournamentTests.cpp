@@ -69,6 +69,15 @@ protected:
         Do("tap tournamentButton");
         Do("wait 0.5");
     }
+    // Home and back to the leaderboard, which then shows what the services hold now.
+    void LookAgain() {
+        Do("tap leaderboardBack");
+        Await("homeView");
+        Do("wait 0.5");
+        OpenTournament();
+        Await("leaderboardUIView");
+        Do("wait 1");
+    }
 };
 
 // A device whose clock is five hours ahead from the start.
@@ -132,12 +141,7 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
     }
     Play(me, myToken, true);
     Play(me, myToken, true);
-    Do("tap leaderboardBack");
-    Await("homeView");
-    Do("wait 0.5");
-    OpenTournament();
-    Await("leaderboardUIView");
-    Do("wait 1");
+    LookAgain();
     EXPECT_EQ(LabelText("dailyLimitTMP"), "2/50");
     EXPECT_EQ(LabelText("perDayLimitTMP"), "8");
     EXPECT_TRUE(Widget::Require<Widget>(Root(), "playTournamentMatchButton").Interactable());
@@ -178,12 +182,7 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
         Services::Database database(folder / "services" / "services.sqlite");
         database.Run("UPDATE tournaments SET games_in_24_hours = 2 WHERE id = ?", tournament);
     }
-    Do("tap leaderboardBack");
-    Await("homeView");
-    Do("wait 0.5");
-    OpenTournament();
-    Await("leaderboardUIView");
-    Do("wait 1");
+    LookAgain();
     EXPECT_EQ(LabelText("perDayLimitTMP"), "0");
     EXPECT_FALSE(Widget::Require<Widget>(Root(), "playTournamentMatchButton").Interactable());
 
