@@ -81,7 +81,6 @@ protected:
     GameManager& Hub() { return *GameManager::Instance; }
     FriendUiManager& Friends() { return *FriendSystem::Instance->friendUiManager; }
 
-    // The game signs in as this device's guest, as the sign-in screens would, and goes online.
     // The game signs in by itself at start, as this device's guest; the test waits for it to come back.
     void SignIn() {
         for (int tries = 0; tries < 200 && !WebService::usetoken; ++tries)
@@ -106,7 +105,6 @@ protected:
         return phone;
     }
 
-    // Waits until a control of that name shows and the friends screen's loader has gone, then lets the views settle.
     // Lets time pass until the condition holds; false when it still doesn't after the given seconds, of game time
     // and of real time both: what the services send over a socket takes real time, however fast the frames run.
     bool Until(double seconds, const std::function<bool()>& condition) {
@@ -123,6 +121,7 @@ protected:
         bool seen = Until(seconds, [&] { return Run("until 0.02 " + what)["ok"].GetBool().value_or(false); });
         ASSERT_TRUE(seen) << "gave up waiting for " << what;
     }
+    // Waits until a control of that name shows and the friends screen's loader has gone, then lets the views settle.
     void Ready(const std::string& name, double seconds = 4) {
         for (double waited = 0; waited < seconds; waited += 0.1) {
             Json state = Run("state");
