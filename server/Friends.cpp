@@ -303,30 +303,38 @@ Response Friends::Challenge(const Request& request) {
     return Accepted("friend challenged", ChallengeAnswer(false, table, me));
 }
 
-Response Friends::Accept(const Request& request) {
+std::variant<Friends::Answer, Response> Friends::ReadAnswer(const Request& request) const {
     Json body = ParseObject(request.body);
     std::string challenger = Id(body, "challengerId");
     CheckVersion(body);
     auto caller = sessions.Authenticate(request);
     if (auto* refusal = std::get_if<Response>(&caller))
         return std::move(*refusal);
-    const std::string& me = std::get<Caller>(caller).userId;
-
+    std::string me = std::get<Caller>(caller).userId;
     auto open = LatestOpen(challenger, me);
     if (!open)
         return Refused(404, "no open challenge from that player");
+    return Answer{std::move(challenger), std::move(me), std::move(*open)};
+}
+
+Response Friends::Accept(const Request& request) {
+    auto answer = ReadAnswer(request);
+    if (auto* refusal = std::get_if<Response>(&answer))
+        return std::move(*refusal);
+    const auto& [challenger, me, open] = std::get<Answer>(answer);
+
     std::string roomId = Crypto::NewId();
     database.Run("UPDATE challenges SET answered_at = ?, accepted = 1, room_id = ? WHERE id = ?", Now(), roomId,
-                 open->id);
+                 open.id);
 
     Json room;
     room["roomId"] = roomId;
     room["mode"] = MODE_WITH_FRIENDS;
-    room["themeIndex"] = open->table;
+    room["themeIndex"] = open.table;
     room["cloudRegion"] = CLOUD_REGION;
     room["users"] = Json::array({challenger, me});
 
-    PushData message = ChallengeMessage(request, me, "1", open->table);
+    PushData message = ChallengeMessage(request, me, "1", open.table);
     message["roomId"] = roomId;
     message["region"] = std::to_string(CLOUD_REGION);
     push.SendToUser(challenger, message);
@@ -334,20 +342,14 @@ Response Friends::Accept(const Request& request) {
 }
 
 Response Friends::Decline(const Request& request) {
-    Json body = ParseObject(request.body);
-    std::string challenger = Id(body, "challengerId");
-    CheckVersion(body);
-    auto caller = sessions.Authenticate(request);
-    if (auto* refusal = std::get_if<Response>(&caller))
+    auto answer = ReadAnswer(request);
+    if (auto* refusal = std::get_if<Response>(&answer))
         return std::move(*refusal);
-    const std::string& me = std::get<Caller>(caller).userId;
-    auto open = LatestOpen(challenger, me);
-    if (!open)
-        return Refused(404, "no open challenge from that player");
+    const auto& [challenger, me, open] = std::get<Answer>(answer);
     database.Run("UPDATE challenges SET answered_at = ?, accepted = 0 WHERE challenger = ? AND challenged = ? AND "
                  "answered_at IS NULL",
                  Now(), challenger, me);
-    return Accepted("challenge declined", ChallengeAnswer(false, open->table, challenger));
+    return Accepted("challenge declined", ChallengeAnswer(false, open.table, challenger));
 }
 
 } // namespace Vantoro::Services

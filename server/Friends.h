@@ -38,6 +38,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace Vantoro::Services {
 
@@ -77,6 +78,15 @@ private:
         std::int64_t table;
     };
 
+    // An answer to a challenge: the challenger, the player who answers, and the challenge answered.
+    struct Answer {
+        std::string challenger;
+        std::string me;
+        OpenChallenge challenge;
+    };
+
+    // The answer that an accept or a decline makes, or the refusal to send back instead.
+    std::variant<Answer, Response> ReadAnswer(const Request& request) const;
     Json Record(Database::Query& row, const Request& request) const;
     // The friend records of every row, for a query that begins with the friend record's columns.
     Json Records(Database::Query rows, const Request& request) const;
