@@ -18,6 +18,7 @@
 #include "platform/physics/Box2DPhysics.h"
 #include "scenes/BoardScene.h"
 #include "scenes/Match.h"
+#include "support/BoardSurface.h"
 
 #include <memory>
 #include <string>
@@ -26,23 +27,12 @@
 namespace Vantoro::Testing {
 
 struct CarromMatch {
-    // The match screen's board surface, which the board's camera draws into; nothing is drawn.
-    struct Surface : RenderPort {
-        bool SurfaceRect(const std::string& surface, float& x, float& y, float& width, float& height) override {
-            if (surface != "boardSurface")
-                return false;
-            x = 0, y = 210, width = 540, height = 540;
-            return true;
-        }
-        void Submit(const std::string&, const std::vector<DrawItem>&) override {}
-    };
-
     static constexpr Seconds FRAME = 1.0 / 60;
     // Every piece of the board: the queen and nine coins of each colour.
     static constexpr int PIECES = 19;
 
     std::unique_ptr<Physics2DPort> port = Platform::CreateBox2DPhysics();
-    Surface surface;
+    BoardSurface surface;
     std::unique_ptr<Engine> owner = std::make_unique<Engine>(Ports{.render = &surface, .physics2d = port.get()});
     Engine& engine = *owner;
     Carrom::GameManager* hub = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/Physics2D.h"
 #include "platform/physics/Box2DPhysics.h"
 #include "scenes/BoardScene.h"
+#include "support/BoardSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,6 @@ struct TestMatch : Carrom::BoardLink {
     bool HasGameStarted() const override { return true; }
     bool IsAI(int seat) const override { return computerInSeat1 && seat == 1; }
     void OnStrikerShooted() override { ++shots; }
-};
-
-// The match screen's board surface: 540 pixels square, its top 210 pixels down a 540 × 960 window.
-struct TestSurface : RenderPort {
-    bool SurfaceRect(const std::string& surface, float& x, float& y, float& width, float& height) override {
-        if (surface != "boardSurface")
-            return false;
-        x = 0, y = 210, width = 540, height = 540;
-        return true;
-    }
-    void Submit(const std::string&, const std::vector<DrawItem>&) override {}
 };
 
 struct BoardRig {
@@ -125,7 +115,7 @@ struct BoardRig {
     }
 
     std::unique_ptr<Physics2DPort> port = Platform::CreateBox2DPhysics();
-    TestSurface surface;
+    BoardSurface surface;
     Engine engine{Ports{.render = &surface, .physics2d = port.get()}};
     TestMatch match;
     Scenes::BoardParts parts;

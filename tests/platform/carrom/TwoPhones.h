@@ -148,7 +148,7 @@ struct Phone {
     std::string id;
     FakeUi ui;
     ScriptedHttp http;
-    TestSurface surface;
+    BoardSurface surface;
     std::unique_ptr<Physics2DPort> port = Platform::CreateBox2DPhysics();
     Engine engine{Ports{.ui = &ui, .render = &surface, .http = &http, .physics2d = port.get()}};
     LinkedRoom room;
