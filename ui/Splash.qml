@@ -21,7 +21,10 @@ Item {
 
     Image {
         id: background
-        anchors.fill: parent
+        // Sized by bindings, not anchors: anchors size it only as it completes, and the art would be asked for at
+        // no size and then again for each side. Bound, it is drawn once, at the size it is shown at.
+        width: splash.width
+        height: splash.height
         source: "../assets/ui/splash_background.svg"
         sourceSize.width: width * Theme.pixelScale
         sourceSize.height: height * Theme.pixelScale

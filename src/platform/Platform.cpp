@@ -176,8 +176,10 @@ Desktop::Desktop(Options options) : state((ChooseRenderer(options), std::make_un
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(QColor(0x16, 0x0c, 0x10));
     view.setTitle(QStringLiteral("Carrom"));
-    view.setSource(QUrl::fromLocalFile(QDir(ui).filePath(QStringLiteral("Window.qml"))));
+    // Sized before the root is made, so that the first scene is laid out, and its art drawn, at the window's size
+    // once, and not again when the window system reports the size.
     view.resize(options.windowWidth, options.windowHeight);
+    view.setSource(QUrl::fromLocalFile(QDir(ui).filePath(QStringLiteral("Window.qml"))));
     if (options.windowX >= 0 && options.windowY >= 0)
         view.setPosition(options.windowX, options.windowY);
     QQuickItem* host =
