@@ -22,10 +22,11 @@ Item {
     Image {
         id: background
         // Sized by bindings, not anchors: anchors size it only as it completes, and the art would be asked for at
-        // no size and then again for each side. Bound, it is drawn once, at the size it is shown at.
+        // no size and then again for each side. Bound, it is drawn once, at the size it is shown at, and read back
+        // from the drawn pictures at the next start.
         width: splash.width
         height: splash.height
-        source: "../assets/ui/splash_background.svg"
+        source: "image://drawn/ui/splash_background.svg"
         sourceSize.width: width * Theme.pixelScale
         sourceSize.height: height * Theme.pixelScale
         fillMode: Image.PreserveAspectCrop
@@ -41,7 +42,7 @@ Item {
         height: width * 440 / 600
         x: (splash.width - width) / 2
         y: splash.burstY - height * 0.52
-        source: "../assets/ui/logo.svg"
+        source: "image://drawn/ui/logo.svg"
         sourceSize.width: width * Theme.pixelScale
         sourceSize.height: height * Theme.pixelScale
         fillMode: Image.PreserveAspectFit

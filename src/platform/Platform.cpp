@@ -158,6 +158,7 @@ Desktop::Desktop(Options options) : state((ChooseRenderer(options), std::make_un
     QString root = QString::fromStdString(options.dataRoot);
     QString ui = QDir(root).filePath(QStringLiteral("ui"));
     QString assets = QDir(root).filePath(QStringLiteral("assets"));
+    std::string cacheFolder = XdgFolder("XDG_CACHE_HOME", ".cache");
 
     Files::SetAssetsFolder(assets.toStdString());
     qmlRegisterType<SpriteSurface>("Vantoro", 1, 0, "SpriteSurface");
@@ -173,6 +174,9 @@ Desktop::Desktop(Options options) : state((ChooseRenderer(options), std::make_un
 
     QQuickView& view = state->view;
     view.engine()->addImageProvider(QStringLiteral("texture"), new TextureProvider);
+    view.engine()->addImageProvider(
+        QStringLiteral("drawn"),
+        new DrawnArtProvider(assets, QDir(QString::fromStdString(cacheFolder)).filePath(QStringLiteral("drawn"))));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(QColor(0x16, 0x0c, 0x10));
     view.setTitle(QStringLiteral("Carrom"));
@@ -192,7 +196,7 @@ Desktop::Desktop(Options options) : state((ChooseRenderer(options), std::make_un
     if (options.sound)
         state->audio = CreateOpenAlAudio(assets.toStdString());
     state->http = CreateCurlHttp();
-    state->device = std::make_unique<DesktopDevice>(options.dataFolder, XdgFolder("XDG_CACHE_HOME", ".cache"));
+    state->device = std::make_unique<DesktopDevice>(options.dataFolder, cacheFolder);
     state->physics2d = CreateBox2DPhysics();
     state->sockets = CreateQtSockets();
     DesktopDevice* device = state->device.get();

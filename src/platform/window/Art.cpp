@@ -2,9 +2,17 @@
 
 #include "engine/Texture.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
+
+#include <cmath>
+#include <cstring>
 
 namespace Vantoro::Platform {
 
@@ -72,6 +80,104 @@ QImage ArtCache::Picture(const QString& source, int width, int height, QColor ti
         pictures.erase(order.front());
         order.pop_front();
     }
+    return image;
+}
+
+namespace {
+
+// A drawn picture's file: this header, then the rows as QImage holds them. The source's size and time say whether
+// the picture is still the file's.
+struct DrawnHeader {
+    char magic[8] = {'V', 'D', 'R', 'A', 'W', 'N', '1', 0};
+    qint64 sourceBytes = 0;
+    qint64 sourceTime = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+    qint32 format = 0;
+    qint32 bytesPerLine = 0;
+};
+
+DrawnHeader HeaderFor(const QFileInfo& source) {
+    DrawnHeader header;
+    header.sourceBytes = source.size();
+    header.sourceTime = source.lastModified().toMSecsSinceEpoch();
+    return header;
+}
+
+QImage ReadDrawn(const QString& path, const DrawnHeader& expected) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    DrawnHeader header;
+    if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
+        std::memcmp(header.magic, expected.magic, sizeof header.magic) != 0 ||
+        header.sourceBytes != expected.sourceBytes || header.sourceTime != expected.sourceTime || header.width <= 0 ||
+        header.height <= 0 || header.width > 8192 || header.height > 8192 || header.format <= QImage::Format_Invalid ||
+        header.format >= QImage::NImageFormats)
+        return {};
+    QImage image(header.width, header.height, static_cast<QImage::Format>(header.format));
+    if (image.isNull() || image.bytesPerLine() != header.bytesPerLine ||
+        file.size() != static_cast<qint64>(sizeof header) + image.sizeInBytes())
+        return {};
+    if (file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+        return {};
+    return image;
+}
+
+void WriteDrawn(const QString& path, DrawnHeader header, const QImage& image) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    header.width = image.width();
+    header.height = image.height();
+    header.format = image.format();
+    header.bytesPerLine = static_cast<qint32>(image.bytesPerLine());
+    // Written aside and moved into place, so that two copies of the game starting at once never read half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    file.commit();
+}
+
+} // namespace
+
+QSize DrawnSize(QSize natural, QSize requested) {
+    if (natural.isEmpty() || (requested.width() <= 0 && requested.height() <= 0))
+        return natural;
+    double scale = 0;
+    if (requested.width() > 0)
+        scale = static_cast<double>(requested.width()) / natural.width();
+    if (requested.height() > 0)
+        scale = std::max(scale, static_cast<double>(requested.height()) / natural.height());
+    return {static_cast<int>(std::lround(natural.width() * scale)),
+            static_cast<int>(std::lround(natural.height() * scale))};
+}
+
+DrawnArtProvider::DrawnArtProvider(QString assetsFolder, QString drawnFolder)
+    : QQuickImageProvider(QQuickImageProvider::Image), assetsFolder(std::move(assetsFolder)),
+      drawnFolder(std::move(drawnFolder)) {}
+
+QImage DrawnArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    QImage image;
+    QFileInfo source(QDir(assetsFolder).filePath(id));
+    // Only the game's own art, by a path below its folder.
+    if (!id.isEmpty() && !QDir::isAbsolutePath(id) && !id.split('/').contains(QStringLiteral("..")) &&
+        source.isFile()) {
+        QString drawn =
+            QDir(drawnFolder)
+                .filePath(QStringLiteral("%1@%2x%3").arg(id).arg(requestedSize.width()).arg(requestedSize.height()));
+        DrawnHeader header = HeaderFor(source);
+        image = ReadDrawn(drawn, header);
+        if (image.isNull()) {
+            QImageReader reader(source.filePath());
+            reader.setScaledSize(DrawnSize(reader.size(), requestedSize));
+            image = reader.read();
+            if (!image.isNull())
+                WriteDrawn(drawn, header, image);
+        }
+    }
+    if (size)
+        *size = image.size();
     return image;
 }
 

@@ -35,4 +35,23 @@ public:
 
 QImage TextureImage(const QString& id);
 
+// Serves "image://drawn/<path below assets/>": art drawn at the size it is shown at, the pixels Image itself would
+// draw, and kept in a folder of drawn pictures so that the next start reads them instead of drawing them again. It
+// is for the first screen, whose art would otherwise hold back the first frame (the splash's backdrop costs some
+// 40 ms to draw and about one to read). A picture is drawn afresh once its file changes.
+class DrawnArtProvider : public QQuickImageProvider {
+public:
+    DrawnArtProvider(QString assetsFolder, QString drawnFolder);
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    QString assetsFolder;
+    QString drawnFolder;
+};
+
+// The pixel size Image draws art of its natural size at when asked for `requested`, keeping its shape: the larger
+// of the two scales, so that a cropped picture covers its box and a fitted one is not drawn smaller than shown. A
+// side of zero or less follows the other; with neither, the natural size.
+QSize DrawnSize(QSize natural, QSize requested);
+
 } // namespace Vantoro::Platform
