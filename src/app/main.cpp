@@ -108,11 +108,8 @@ int main(int argc, char** argv) {
     // The game's clock follows the wall clock; the timer only asks for frames at about the display's rate.
     QElapsedTimer clock;
     clock.start();
-    QTimer frames;
-    frames.setTimerType(Qt::PreciseTimer);
-    frames.setInterval(16);
     int status = 0;
-    QObject::connect(&frames, &QTimer::timeout, [&] {
+    auto frame = [&] {
         double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         clock.restart();
         try {
@@ -122,9 +119,16 @@ int main(int argc, char** argv) {
             status = 3;
             app.quit();
         }
-    });
+    };
+    // The first scene is built before the window draws at all: the first picture is the scene's, not the bare
+    // ground a timer's period before it.
+    frame();
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.setInterval(16);
+    QObject::connect(&frames, &QTimer::timeout, frame);
     frames.start();
-    int result = app.exec();
+    int result = status ? 0 : app.exec();
     engine.Shutdown();
     return status ? status : result;
 }

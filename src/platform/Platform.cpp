@@ -16,6 +16,7 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -23,6 +24,7 @@
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +108,12 @@ const Options& ChooseRenderer(const Options& options) {
     return options;
 }
 
+// The system's list of fonts is read on another thread while the window and its widget tree are made. Any text
+// waits for it, the Theme's choice of family first, and it costs about as much as the rest of the window's start.
+void ReadFontsAside() {
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+}
+
 } // namespace
 
 std::string FindDataRoot() {
@@ -149,7 +157,7 @@ struct Desktop::State {
     std::unique_ptr<GameClockAnimations> animations;
 };
 
-Desktop::Desktop(Options options) : state((ChooseRenderer(options), std::make_unique<State>())) {
+Desktop::Desktop(Options options) : state((ChooseRenderer(options), ReadFontsAside(), std::make_unique<State>())) {
     if (options.dataRoot.empty())
         options.dataRoot = FindDataRoot();
     if (options.dataFolder.empty())

@@ -44,17 +44,18 @@ void DeliverToGame(std::function<void()> action) {
         Engine::Get().Post(std::move(action));
 }
 
-StandInDialogs::StandInDialogs(QQmlEngine& qml, QQuickItem& host, QString uiFolder) : qml(qml), host(&host) {
-    QDir folder(QDir(uiFolder).filePath(QStringLiteral("vendors")));
-    dialog = std::make_unique<QQmlComponent>(&qml, QUrl::fromLocalFile(folder.filePath("StandInDialog.qml")));
-    bannerComponent = std::make_unique<QQmlComponent>(&qml, QUrl::fromLocalFile(folder.filePath("StandInBanner.qml")));
-}
+StandInDialogs::StandInDialogs(QQmlEngine& qml, QQuickItem& host, QString uiFolder)
+    : qml(qml), host(&host), folder(QDir(uiFolder).filePath(QStringLiteral("vendors"))) {}
 
 StandInDialogs::~StandInDialogs() = default;
 
-QQuickItem* StandInDialogs::Create(QQmlComponent& component) {
+QQuickItem* StandInDialogs::Create(std::unique_ptr<QQmlComponent>& made, const char* file) {
     if (!host)
         return nullptr;
+    // Compiled when first asked for: most starts show no dialog, and the first picture need not wait for one.
+    if (!made)
+        made = std::make_unique<QQmlComponent>(&qml, QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(file))));
+    QQmlComponent& component = *made;
     auto* item = qobject_cast<QQuickItem*>(component.beginCreate(qml.rootContext()));
     if (!item) {
         Log::Error("A stand-in dialog could not be made: {0}", component.errorString().toStdString());
@@ -66,7 +67,7 @@ QQuickItem* StandInDialogs::Create(QQmlComponent& component) {
 }
 
 void StandInDialogs::Ask(const StandInQuestion& question, std::function<void(VendorOutcome, QStringList)> answer) {
-    QQuickItem* item = Create(*dialog);
+    QQuickItem* item = Create(dialog, "StandInDialog.qml");
     if (!item) {
         DeliverToGame([answer] { answer(VendorOutcome::Failed, {}); });
         return;
@@ -89,7 +90,7 @@ void StandInDialogs::Ask(const StandInQuestion& question, std::function<void(Ven
 
 void StandInDialogs::ShowBanner(bool shown) {
     if (!banner && shown) {
-        banner = Create(*bannerComponent);
+        banner = Create(bannerComponent, "StandInBanner.qml");
         if (banner)
             bannerComponent->completeCreate();
     }

@@ -3,6 +3,7 @@
 
 #include "engine/Vendors.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -40,10 +41,11 @@ public:
     void ShowBanner(bool shown);
 
 private:
-    QQuickItem* Create(QQmlComponent& component);
+    QQuickItem* Create(std::unique_ptr<QQmlComponent>& component, const char* file);
 
     QQmlEngine& qml;
     QPointer<QQuickItem> host;
+    QDir folder;
     std::unique_ptr<QQmlComponent> dialog;
     std::unique_ptr<QQmlComponent> bannerComponent;
     QPointer<QQuickItem> banner;
