@@ -1,6 +1,8 @@
 // The window's start and its idle cost, measured in the same run:
-//  - the first frame of the game (the splash) against the first frame of a bare Qt Quick window, each in a fresh
-//    process, three times, medians compared. Target: within 1.5 times the bare window.
+//  - the game's first picture (the first frame that shows the splash, not the window's ground before it) against
+//    the first frame of a bare Qt Quick window, each in a fresh process, started by turns nine times, medians
+//    compared. Target: within 1.5 times the bare window. Then, for reading only, three first starts of each with
+//    empty caches (no compiled QML, no drawn art).
 //  - a still screen (the game scene's home view) is not redrawn: frames drawn over two idle seconds. Target: 0.
 //  - the whole frame of a carrom match, drawing included, at 540 x 960: practice started from the home screen with
 //    the computer in both seats, a minute of play from the break on, each frame the engine's frame and then the
@@ -69,6 +71,8 @@ int Game(QElapsedTimer& clock, bool idle) {
     Platform::Desktop desktop(options);
     Scenes::Register(desktop.GetEngine());
     desktop.GetEngine().Scenes().Load(idle ? Scenes::GAME : Scenes::SPLASH);
+    // As the game starts: the first scene is built before the window first draws.
+    desktop.Frame(0);
     QElapsedTimer frameClock;
     frameClock.start();
     QTimer frames;
@@ -81,7 +85,8 @@ int Game(QElapsedTimer& clock, bool idle) {
     bool reported = false;
     QObject::connect(&desktop.Window(), &QQuickWindow::frameSwapped, [&] {
         ++drawn;
-        if (!idle && !reported) {
+        // A frame before the scene's view is in the window would show the window's ground alone.
+        if (!idle && !reported && desktop.GetEngine().Scenes().Active()) {
             reported = true;
             std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed() / 1000));
             std::fflush(stdout);
@@ -246,15 +251,20 @@ private:
     QProcess process;
 };
 
-double Run(const QString& program, const QStringList& arguments) {
+double Run(const QString& program, const QStringList& arguments, const QString& cacheFolder = {}) {
     QProcess child;
+    if (!cacheFolder.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder);
+        child.setProcessEnvironment(environment);
+    }
     child.start(program, arguments);
     child.waitForFinished(60000);
     return QString::fromUtf8(child.readAllStandardOutput()).trimmed().toDouble();
 }
 
-double Run(const QString& program, const QString& mode) {
-    return Run(program, QStringList{mode});
+double Run(const QString& program, const QString& mode, const QString& cacheFolder = {}) {
+    return Run(program, QStringList{mode}, cacheFolder);
 }
 
 double Median(std::vector<double> values) {
@@ -282,14 +292,26 @@ int main(int argc, char** argv) {
         return Match();
 
     QString self = QCoreApplication::applicationFilePath();
+    // By turns, so that a busy moment of the machine falls on both.
     std::vector<double> bare, game;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 9; ++i) {
         bare.push_back(Run(self, "--bare") / 1000);
         game.push_back(Run(self, "--game") / 1000);
     }
     double bareMs = Median(bare), gameMs = Median(game);
-    std::printf("first frame: game %.0f ms, bare window %.0f ms, ratio %.2f (target: at most 1.5)\n", gameMs, bareMs,
-                bareMs > 0 ? gameMs / bareMs : 0);
+    double ratio = bareMs > 0 && gameMs > 0 ? gameMs / bareMs : -1;
+    std::printf("first frame: game %.0f ms (the splash drawn), bare window %.0f ms, ratio %.2f (target: at most "
+                "1.5)%s\n",
+                gameMs, bareMs, ratio, ratio >= 0 && ratio <= 1.5 ? "" : "   MISSED");
+    // A first start: no compiled QML and no drawn art, for either.
+    std::vector<double> coldBare, coldGame;
+    for (int i = 0; i < 3; ++i) {
+        QTemporaryDir bareCache, gameCache;
+        coldBare.push_back(Run(self, "--bare", bareCache.path()) / 1000);
+        coldGame.push_back(Run(self, "--game", gameCache.path()) / 1000);
+    }
+    std::printf("  a first start, with empty caches: game %.0f ms, bare window %.0f ms\n", Median(coldGame),
+                Median(coldBare));
     std::printf("still screen: %.0f frames drawn in 2 idle seconds (target: 0)\n", Run(self, "--idle"));
     QStringList match = RunText(self, "--match").split(' ');
     bool measured = match.size() == 5;
