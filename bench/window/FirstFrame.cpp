@@ -278,8 +278,11 @@ int main(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     QElapsedTimer clock;
     clock.start();
-    QGuiApplication app(argc, argv);
     QString mode = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    // As the game starts.
+    if (mode == "--game")
+        Platform::StartReadingFonts();
+    QGuiApplication app(argc, argv);
     if (mode == "--bare")
         return Bare(clock);
     if (mode == "--game")

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "carrom needs a display: set DISPLAY (or run it under xvfb-run)\n");
         return 1;
     }
+    Platform::StartReadingFonts();
     // One render thread less: the engine, the widget tree and the drawing share the main thread, as on a phone.
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);

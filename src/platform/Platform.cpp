@@ -25,9 +25,11 @@
 #include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 namespace Vantoro::Platform {
 
@@ -108,10 +110,21 @@ const Options& ChooseRenderer(const Options& options) {
     return options;
 }
 
+// The font configuration's reading, when StartReadingFonts began it.
+std::shared_future<void>& FontConfiguration() {
+    static std::shared_future<void> reading;
+    return reading;
+}
+
 // The system's list of fonts is read on another thread while the window and its widget tree are made. Any text
 // waits for it, the Theme's choice of family first, and it costs about as much as the rest of the window's start.
 void ReadFontsAside() {
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    QThreadPool::globalInstance()->start([configuration = FontConfiguration()] {
+        // After the configuration, which the list would otherwise read a second time alongside.
+        if (configuration.valid())
+            configuration.wait();
+        QFontDatabase::families();
+    });
 }
 
 } // namespace
@@ -128,6 +141,11 @@ std::string FindDataRoot() {
 
 std::string DefaultDataFolder() {
     return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+void StartReadingFonts() {
+    if (!FontConfiguration().valid())
+        FontConfiguration() = std::async(std::launch::async, [] { FcInit(); }).share();
 }
 
 bool DisplayAvailable() {

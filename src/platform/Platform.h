@@ -62,5 +62,9 @@ std::string FindDataRoot();
 std::string DefaultDataFolder();
 // Whether a display can be had: a window system is named, or the offscreen platform was asked for.
 bool DisplayAvailable();
+// Starts reading the system's font configuration on another thread. Call it first, before the application object is
+// made: the first text waits for the fonts, and reading them costs about as much as the window's own start, so the
+// sooner it starts the less the first frame waits. A Desktop finishes the reading, which needs the application.
+void StartReadingFonts();
 
 } // namespace Vantoro::Platform
