@@ -7,7 +7,10 @@ import "controls"
 Item {
     id: splash
 
-    anchors.fill: parent
+    // Bound rather than anchored, so that the splash has its size before its pictures ask for theirs: anchors
+    // would size it only as it completes, after its pictures.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
 
     // The ground under the art, should it be slow to draw.
     Rectangle {

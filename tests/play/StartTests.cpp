@@ -4,6 +4,9 @@
 #include "engine/Settings.h"
 #include "localization/LocalizationManager.h"
 
+#include <cstdlib>
+#include <set>
+
 namespace Vantoro {
 namespace {
 
@@ -17,6 +20,31 @@ TEST_F(PlayTest, TheSplashFillsItsBarAndGivesWayToTheGameScene) {
     Do("until 3 homeView");
     EXPECT_EQ(Engine::Get().Scenes().Active()->Name(), "Game");
     EXPECT_GE(Run("state")["time"].GetNumber().value_or(0), 2.0);
+}
+
+// A cache folder of the test's own, set before the game starts.
+class OwnCacheFolder {
+protected:
+    OwnCacheFolder() {
+        folder =
+            std::filesystem::temp_directory_path() / ("cache-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        ::setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+    }
+    ~OwnCacheFolder() { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+};
+
+class SplashArtTest : protected OwnCacheFolder, public PlayTest {};
+
+TEST_F(SplashArtTest, EachPictureIsDrawnOnceAtTheSizeItIsShownAt) {
+    Do("wait 0.5");
+    // A picture asked for at its own size first, or again as each side arrives, would leave a drawing of each size.
+    std::set<std::string> drawn;
+    for (auto& file : std::filesystem::directory_iterator(OwnCacheFolder::folder / "vantoro-carrom/drawn/ui"))
+        drawn.insert(file.path().filename().string());
+    EXPECT_EQ(drawn, (std::set<std::string>{"logo.svg@500x367", "splash_background.svg@540x960"}));
 }
 
 class PopupTest : public PlayTest {

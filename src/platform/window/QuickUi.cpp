@@ -179,12 +179,8 @@ UiNode QuickUi::Activate(UiPreparation& preparation) {
     }
     item->setParent(&host);
     item->setParentItem(&host);
-    if (!incubated) {
-        // At the size it is shown at before its bindings run, as an incubated view is, so that its pictures are
-        // drawn once, at their final size, and not first at their own.
-        component.setInitialProperties(item, {{"width", host.width()}, {"height", host.height()}});
+    if (!incubated)
         component.completeCreate();
-    }
     root = item;
     // The window takes the design size that the scene's view declares (portrait carrom, landscape pool).
     QVariant design = item->property("designSize");
