@@ -400,8 +400,8 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
     // The 20 newest from the first page, and the five older answers that waited, which the socket brought at sign-in.
     EXPECT_EQ(inbox.allMessages.size(), 25u);
     Do("tap seeMoreButton");
-    Do("wait 1");
-    EXPECT_EQ(inbox.allMessages.size(), 26u) << "the welcome and the five oldest answers";
+    EXPECT_TRUE(Until(5, [&] { return inbox.allMessages.size() == 26u; }))
+        << inbox.allMessages.size() << ": the welcome and the five oldest answers";
     EXPECT_EQ(inbox.allMessages.back().value, std::string(Services::Support::WELCOME));
     ASSERT_NO_FATAL_FAILURE(Await("Welcome to Carrom", 2));
     Picture("inbox-oldest");
