@@ -84,6 +84,22 @@ def choose_first_table(drive):
     tap(drive, "playButton")
 
 
+def challenge_at(drive, table):
+    """Plays the challenge at that table: the table screen opens at the one shown last, so it goes back to the first
+    and on from there."""
+    drive.do("until 10 themeSelectionView")
+    drive.do("wait 0.3")
+    # Back to the first table: its own arrow back is hidden.
+    for _ in range(4):
+        if not drive.run("tap previousTable").get("ok"):
+            break
+        drive.do("wait 0.2")
+    for _ in range(table):
+        tap(drive, "nextTable")
+        drive.do("wait 0.2")
+    tap(drive, "playButton")
+
+
 def start_pair(context):
     first, second = player(context, "first", 1), player(context, "second", 2)
     for drive in (first, second):
@@ -341,6 +357,7 @@ def befriend(drive, other_name):
     user_name = rows[0][len("add_"):]
     tap(drive, rows[0])
     tap(drive, "addFriendBackButton")
+    drive.do("until 10 friendsView")
     return user_name
 
 
@@ -350,8 +367,7 @@ def challenged(context):
     first, second = player(context, "first", 1), player(context, "second", 2)
     second_name = befriend(first, second.do("state")["profile"]["name"])
     tap(first, "challenge_" + second_name)
-    first.do("until 10 challengeTableView")
-    tap(first, "challengeTable1")
+    challenge_at(first, 1)
     first.do("until 10 Challenged")
     second.do("until 20 has challenged You!")
     return first, second, second_name
@@ -407,8 +423,7 @@ def challenge_crossed(context):
     first, second, _ = challenged(context)
     tap(second, "playWithFriendsButton")
     tap(second, controls(second, "challenge_")[0])
-    second.do("until 10 challengeTableView")
-    tap(second, "challengeTable0")
+    challenge_at(second, 0)
     second.do("until 10 This user has already challenged you")
     tap(second, "okButton")
     first.do("until 20 has accepted your challenge")

@@ -504,6 +504,9 @@ void FriendUiManager::OnChallengeFriend(bool ok, const ChallengeFriendData* chal
             row->isChallenged = true;
             RefreshRow(*row);
         }
+    // The way back from the table screen asks for the list as the challenge goes out, and the services may answer
+    // that from before it: the list is asked for again now that they know of the challenge.
+    ShowFriendList();
 }
 
 } // namespace Vantoro
