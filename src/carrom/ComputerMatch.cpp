@@ -76,6 +76,13 @@ void GamePlayHandler::StartBotGame() {
     if (gameManager)
         gameManager->AddGoldToPlayer(-Player::PlayerData().currentBet);
     LaunchBotGame();
+    // The match searched for is played here, so it is dressed for the table it was sought at, prize and all, as the
+    // board start would dress a match against a human; the seating has made the match offline by now, so the
+    // opponent's box opens no card.
+    if (UiManager* screens = gameManager ? gameManager->uiManager : nullptr)
+        screens->LoadGamePlayTheme(gameManager->isTournamentGame ? screens->currentTournamentTheme
+                                                                 : screens->currentSelectedTheme,
+                                   UserType::PLAYER);
 }
 
 void GamePlayHandler::LaunchBotGame() {

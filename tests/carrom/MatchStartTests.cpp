@@ -36,6 +36,14 @@ protected:
 };
 
 TEST_F(SearchTest, TheComputerTakesTheSeatOfAnOpponentWhoNeverCame) {
+    // Sought at the second table: the match is dressed for it, with its prize, though no human sat down.
+    screens->themeData = {{.themeName = "Club", .themeEntryFee = 500, .themePrize = 900},
+                          {.themeName = "City", .themeEntryFee = 1000, .themePrize = 1800}};
+    screens->currentSelectedTheme = 1;
+    HUDScreenUI& hud = screens->hUDScreenUI;
+    hud.prizeMoney = Node<Label>("prizeMoney");
+    hud.prizeImage = Node<Widget>("prizeImage");
+    hud.player2ProfileButton = Node<Button>("player2ProfileButton");
     room.inRoom = true;
     Search();
     StepFor(GamePlayHandler::minmumWaitForOtherPlayers - 0.1);
@@ -47,6 +55,9 @@ TEST_F(SearchTest, TheComputerTakesTheSeatOfAnOpponentWhoNeverCame) {
     EXPECT_TRUE(hub->OpponentFound);
     EXPECT_EQ(room.leaves, 1);
     EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), 4000) << "the stake goes as for a human opponent";
+    EXPECT_EQ(Text("prizeMoney"), "1800");
+    EXPECT_TRUE(hud.prizeImage.IsActive());
+    EXPECT_FALSE(hud.player2ProfileButton.Interactable()) << "the computer has no card to open";
     ASSERT_EQ(controller->playerInfo.size(), 2u);
     const PlayerNetworkInfo& bot = controller->playerInfo[1].playerData;
     EXPECT_TRUE(bot.isAI);
@@ -68,15 +79,15 @@ TEST_F(SearchTest, TheComputerTakesTheSeatOfAnOpponentWhoNeverCame) {
     EXPECT_TRUE(room.rpcs.empty()) << "no ready call leaves the phone";
     EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), 4000) << "the board start takes nothing more";
 
-    // Won against the computer: a second later the result shows, the prize of two stakes comes to this phone and the
-    // match is reset; from the result the player goes home, online again.
+    // Won against the computer: a second later the result shows, the prize of two of the second table's stakes
+    // (2000 each) comes to this phone and the match is reset; from the result the player goes home, online again.
     GiveCoins(0, 9);
     controller->OnTurnEnd(false);
     EXPECT_FALSE(log.Has("view ShowWinningScreen"));
     StepFor(1.1);
     EXPECT_TRUE(log.Has("view ShowWinningScreen"));
     EXPECT_FALSE(controller->hasGameStarted);
-    EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), 6000);
+    EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), 8000);
     EXPECT_FALSE(log.Has("view ShowHomeScreen"));
     hub->ExitGame();
     EXPECT_TRUE(log.Has("view ShowHomeScreen"));
