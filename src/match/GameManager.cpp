@@ -15,6 +15,7 @@
 #include "match/rooms/NetworkManager.h"
 #include "match/rooms/PunCallbacks.h"
 #include "match/rooms/RoomClient.h"
+#include "meta/tournaments/TournamentManager.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 #include "services/ads/AdsManager.h"
@@ -240,9 +241,11 @@ void GameManager::LoginSocket(const std::string& userId, const std::string& acce
         firebaseHandler->GetSubscriptionTopics();
 }
 
-// The remote values now and then periodically, and the home screen's billboard; the tournaments, the friends and
-// the support chat follow here as their services come.
+// Every way in ends here, a sign-in and a session resumed at start alike: the tournaments, the remote values now
+// and then periodically, the home screen's billboard, the friends and the support chat.
 void GameManager::OnSignInUser() {
+    if (tournamentManager)
+        tournamentManager->GetAvailableTournaments(TournamentMode::TOURNAMENT_PRO);
     if (firebaseHandler)
         firebaseHandler->FetchRemoteValuesPeriodically(static_cast<Seconds>(fetchRemoteValuesTime) * 60);
     if (messageHandler) {

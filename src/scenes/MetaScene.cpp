@@ -240,28 +240,28 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
         prefs.Save();
     };
 
-    // At every sign-in: the profile of the account, the coin packs still owed and the tournaments.
-    Weak<TournamentManager> weakManager(manager);
+    // At every way in, a sign-in or a session resumed at start: the profile of the account and the coin packs still
+    // owed.
     Weak<InGameStoreHandler> weakStore(storeHandler);
     GameManager* hubPointer = &hub;
     UiManager* uiPointer = &ui;
     SignInManager* accounts = &signIn;
-    ui.enabledSubscriptions.push_back([=](UiManager&) {
-        return accounts->onSignInComplete.Add([=](bool ok, std::string) {
-            if (!ok)
-                return;
-            const PlayerProfileData& account = SignInManager::TempPlayer();
-            if (!Player::HasPlayerData() || Player::PlayerData().playerServerId != account.playerServerId) {
-                Player::FetchUser(account);
-                hubPointer->UpdateUserStrikersAndPucks(hubPointer->TempUser);
-                uiPointer->UpdateUserDetails();
-            }
-            if (weakStore)
-                weakStore->CreditPendingCoinPacks();
-            if (weakManager)
-                weakManager->GetAvailableTournaments(TournamentMode::TOURNAMENT_PRO);
-        });
-    });
+    auto signedIn = [=](bool ok) {
+        if (!ok)
+            return;
+        const PlayerProfileData& account = SignInManager::TempPlayer();
+        if (!Player::HasPlayerData() || Player::PlayerData().playerServerId != account.playerServerId) {
+            Player::FetchUser(account);
+            hubPointer->UpdateUserStrikersAndPucks(hubPointer->TempUser);
+            uiPointer->UpdateUserDetails();
+        }
+        if (weakStore)
+            weakStore->CreditPendingCoinPacks();
+    };
+    ui.enabledSubscriptions.push_back(
+        [=](UiManager&) { return accounts->onSignInComplete.Add([=](bool ok, std::string) { signedIn(ok); }); });
+    ui.enabledSubscriptions.push_back(
+        [=](UiManager&) { return accounts->onVerifySession.Add([=](bool ok) { signedIn(ok); }); });
 
     return {manager, handler, screens, leaderboard, storeHandler, store, reward};
 }

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 
 namespace Vantoro {
@@ -83,6 +84,18 @@ protected:
         Widget::Require<InputField>(Engine::Get().Scenes().Active()->ViewRoot(), field).SetText("");
     }
 
+    // The home's tournament countdown, once the running tournament is known: "01d 02h 03m 04s".
+    bool CountdownShown() {
+        for (int tries = 0; tries < 50; ++tries) {
+            std::string text =
+                Widget::Require<Label>(Engine::Get().Scenes().Active()->ViewRoot(), "tournamentTimer").Text();
+            if (std::regex_match(text, std::regex(R"(\d\dd \d\dh \d\dm \d\ds)")))
+                return true;
+            Do("wait 0.1");
+        }
+        return false;
+    }
+
     // The sign-in form is where a logout leads.
     void LogOut() {
         Tap("settingsButton");
@@ -103,12 +116,17 @@ TEST_F(SignInPlay, AFreshStartIsAGuestWithCoinsAtHomeWithNoTypingAndTheNextStart
     std::string guest = Name();
     EXPECT_EQ(guest.rfind("guest", 0), 0u) << guest;
     EXPECT_EQ(Coins(), 5000);
+    EXPECT_TRUE(CountdownShown());
+    Until("2", "dailyRewardView");
 
+    // The resumed session is a way in like a sign-in: the tournaments are asked for and the unclaimed reward greets
+    // the player again.
     Open(services.Url());
     Until(START, "homeView");
     EXPECT_EQ(Name(), guest);
+    EXPECT_TRUE(CountdownShown()) << "the tournaments were asked for";
     // The stored session is taken up again, and the reward left unclaimed greets it as it greets any sign-in.
-    EXPECT_TRUE(Engine::Get().Views().IsActiveView("dailyRewardView"));
+    Until("2", "dailyRewardView");
     ASSERT_TRUE(services.Command({"users"}));
     std::istringstream accounts(services.output);
     int guests = 0;
