@@ -19,6 +19,7 @@
 #include "screens/UiManager.h"
 #include "services/social/FriendSystem.h"
 #include "services/social/FriendUiManager.h"
+#include "services/social/OpponentProfile.h"
 
 namespace Vantoro::Carrom {
 
@@ -93,8 +94,11 @@ void GameManager::OnOppoenetInfoRecieved(bool Successfull, const GetPlayerInfo& 
         Log::Info("The opponent's record came after the room was left");
         return;
     }
-    if (Successfull && uiManager)
+    if (Successfull && uiManager) {
         uiManager->UpdateOpponentUIDetails(OpponentInfo.name, nullptr);
+        if (uiManager->opponentProfile)
+            uiManager->opponentProfile->AddOpponentsDetails(OpponentInfo);
+    }
     const auto& profile = Player::PlayerData();
     int localDesign = profile.currentCarromMen;
     int opponentDesign = OpponentInfo.currentPuck;

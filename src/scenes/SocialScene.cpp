@@ -190,8 +190,9 @@ void WireCard(Engine& engine, UiNode root, SocialLinks& links, OpponentProfile& 
     auto remove = Widget::Require<Button>(node, "opponentRemoveFriendButton");
     remove.AddSceneAction([&card] { card.RemoveFriend(); });
     links.buttons.push_back(remove);
-    // The opponent's box on the match screen opens his card.
-    ui.hUDScreenUI.player2ProfileButton.AddSceneAction([view] { view.Show(); });
+    // The opponent's box on the match screen opens his card, unless the computer plays him.
+    ui.opponentProfile = &card;
+    ui.hUDScreenUI.player2ProfileButton.AddSceneAction([&ui] { ui.ShowOpponentPlayerProfile(); });
 }
 
 } // namespace

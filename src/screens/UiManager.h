@@ -37,6 +37,7 @@
 
 namespace Vantoro {
 class AdsManager;
+class OpponentProfile;
 class Texture;
 struct SignInCallBackData;
 } // namespace Vantoro
@@ -305,6 +306,8 @@ public:
     Label port_IPText;
     // The advertisements, when the scene has them.
     AdsManager* adManager = nullptr;
+    // The opponent's card, which the match fills when the opponent's record arrives, when the scene has it.
+    OpponentProfile* opponentProfile = nullptr;
     // Web pages the settings screen opens: the prize terms (behind both the privacy and the terms button) and the
     // store's list of the publisher's apps. Only http and https addresses are opened.
     std::string prizeTermsUrl;

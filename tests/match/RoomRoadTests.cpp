@@ -8,6 +8,7 @@
 #include "match/MatchRecords.h"
 #include "match/rooms/NetworkManager.h"
 #include "match/rooms/PunNetwork.h"
+#include "services/social/OpponentProfile.h"
 
 namespace Vantoro::Testing {
 namespace {
@@ -137,6 +138,14 @@ TEST_F(RoomRoadTest, LeavingTheSearchLeavesTheRoomAndStopsTheWaitForTheOtherRead
 }
 
 TEST_F(RoomRoadTest, TheMasterIsSeatZeroOnBothPhonesAndEqualDesignsDiffer) {
+    // The opponent's card, which his box on the match screen opens, is filled from the same record.
+    auto& card = scene().CreateObject("OpponentCard").AddComponent<OpponentProfile>();
+    OpponentViewInfoUI& fields = card.opponentViewInfoUI;
+    fields.playerName = Node<Label>("cardName");
+    fields.userLevel = Node<Label>("cardLevel");
+    fields.playerTotalGold = Node<Label>("cardCoins");
+    card.ResetOpponentProfile();
+    screens->opponentProfile = &card;
     auto& profile = Carrom::Player::PlayerData();
     profile.playerServerId = "asha-id";
     profile.uniqueID = "asha";
@@ -146,6 +155,8 @@ TEST_F(RoomRoadTest, TheMasterIsSeatZeroOnBothPhonesAndEqualDesignsDiffer) {
     record.userName = "ravi";
     record.name = "Ravi";
     record.currentPuck = 0;
+    record.experience = 50000;
+    record.totalGold = 12000;
     for (bool master : {true, false}) {
         twoPlayers.me = master ? 1 : 2;
         twoPlayers.master = 1;
@@ -156,6 +167,9 @@ TEST_F(RoomRoadTest, TheMasterIsSeatZeroOnBothPhonesAndEqualDesignsDiffer) {
         EXPECT_EQ(controller->playerInfo[static_cast<std::size_t>(mine)].playerData.playerID, "asha-id");
         EXPECT_EQ(controller->playerInfo[static_cast<std::size_t>(1 - mine)].playerData.playerID, "ravi-id");
         EXPECT_EQ(controller->playerInfo[static_cast<std::size_t>(1 - mine)].playerData.currentSelectedPuck, 1);
+        EXPECT_EQ(Text("cardName"), "Ravi");
+        EXPECT_EQ(Text("cardLevel"), std::to_string(UiManager::GetPlayerLevelFromExp(50000)));
+        EXPECT_EQ(Text("cardCoins"), "12K");
     }
 }
 
