@@ -17,6 +17,9 @@ TEST_F(PoolPlay, AGuestReachesHomeAndEachModePlaysARackThenAgainOrHome) {
     Do("tap Play Offline");
     Do("until 2 homeView");
     Do("wait 0.5");
+    // The home greets the guest by the guest's own name.
+    Do("until 1 Guest_");
+    EXPECT_EQ(Run("state").Dump().find("Player Name"), std::string::npos);
     Do("autoplay on");
 
     Do("tap playWithAIButton");

@@ -35,7 +35,7 @@ void CopyProfile(const PlayerProfileData& from, PlayerData& to) {
 PlayerData PlayerData::Guest() {
     PlayerData guest;
     guest.uniqueID = Extensions::GetUniqueID("");
-    guest.playerName = "Guest_" + guest.uniqueID;
+    guest.playerName = std::string(GUEST_PREFIX) + guest.uniqueID;
     guest.language = "English";
     guest.signInType = SignIn::GUEST;
     guest.isLoggedIn = false;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vantoro {
@@ -23,7 +24,9 @@ public:
     std::shared_ptr<Texture> playerTexture;
     std::string oldImageString;
 
-    // A guest of this device: a fresh id, "Guest_" and that id for a name, nothing earned yet.
+    static constexpr std::string_view GUEST_PREFIX = "Guest_";
+
+    // A guest of this device: a fresh id, the guest prefix and that id for a name, nothing earned yet.
     static PlayerData Guest();
     // A signed-in player from the account profile; the cues start at the first one.
     static PlayerData FromProfile(const PlayerProfileData& profile);

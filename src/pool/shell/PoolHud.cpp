@@ -37,7 +37,7 @@ void PoolHud::Wire() {
     signUpButton.AddSceneAction([this] { ui->SignUpWithEmail(); });
     signUpBackButton.AddSceneAction([&views] { views.Send("ShowLoginScreen"); });
     logoutButton.AddSceneAction([this] { ui->LogoutGame(); });
-    playOfflineButton.AddSceneAction([this] { ui->ShowHomeScreen(); });
+    playOfflineButton.AddSceneAction([this] { ui->PlayAsGuest(); });
     playAgainButton.AddSceneAction([this] {
         if (referee)
             referee->PlayAgain();

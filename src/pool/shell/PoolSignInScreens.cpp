@@ -59,6 +59,16 @@ void UIManager::ShowHomeScreen() {
     GetEngine().Views().Send("ShowHomeScreen");
 }
 
+// The device keeps the first guest's name, and with it the balance stored for it, from one start to the next; a
+// name an account left behind is not taken for a guest's.
+void UIManager::PlayAsGuest() {
+    Settings& prefs = GetEngine().Prefs();
+    const std::string key = "PoolLobbyPlayerName";
+    if (!prefs.GetString(key).starts_with(PlayerData::GUEST_PREFIX))
+        prefs.SetString(key, Player::GetPlayerData().playerName);
+    ShowHomeScreen();
+}
+
 void UIManager::RestartGame() {
     GetEngine().Scenes().Load("Pool");
 }
@@ -77,7 +87,7 @@ void UIManager::OnTryVerify(bool isVerifying) {
             if (signInManager)
                 signInManager->CheckInternetConnection([this](bool online) { signInManager->TryVerify(online); });
         },
-        [this] { ShowHomeScreen(); }, "Retry", "Play Offline");
+        [this] { PlayAsGuest(); }, "Retry", "Play Offline");
 }
 
 void UIManager::OnVerifySession(bool ok) {

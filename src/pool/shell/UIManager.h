@@ -71,6 +71,8 @@ public:
     void CheckLinkwithSocial(int sign);
     void LogoutGame();
     void ShowHomeScreen();
+    // Home without an account: the lobby goes by the guest's name.
+    void PlayAsGuest();
     void RestartGame();
     void OnShoot();
     void ToggleLoading(bool show, bool isTransparent = false);
