@@ -60,6 +60,7 @@ Item {
 
     FriendsView {
         objectName: "friendsView"
+        topInset: notice.visible ? notice.progress * notice.height : 0
     }
 
     InboxView {
@@ -95,6 +96,7 @@ Item {
     }
 
     NotificationView {
+        id: notice
         objectName: "notificationView"
     }
 

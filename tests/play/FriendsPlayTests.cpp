@@ -291,12 +291,19 @@ TEST_F(FriendsPlay, TheTabsSwitchBetweenTheListsByTapping) {
 TEST_F(FriendsPlay, AReceivedChallengeIsAcceptedFromItsNotice) {
     Phone bilal = Other("device-bilal", "Bilal");
     ASSERT_NO_FATAL_FAILURE(SignIn());
+    Do("tap playWithFriendsButton");
+    Do("until 3 friendsView");
+    Do("wait 0.5");
     ASSERT_TRUE(services.Post("/v1/friend/addFriend", {{"friendId", me}}, bilal.token).json["status"]);
     ASSERT_TRUE(
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
             .json["status"]);
     ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
     Do("wait 0.3");
+    // The notice drops in above the friends screen, whose header and tabs move down out from under it.
+    Do("tap challengeToggle");
+    Do("wait 0.5");
+    EXPECT_TRUE(Friends().challengeTab.IsActive());
     Picture("notice-challenge");
     Do("tap notificationOkButton");
     ASSERT_NO_FATAL_FAILURE(Await("searchingOpponentView", 5));

@@ -11,11 +11,13 @@ ViewBase {
 
     readonly property real side: Theme.spacing * 2
     readonly property real columnWidth: Math.min(width - 2 * side, 520)
+    // Room kept free at the top for a notice over the screen, so the header and the tabs stay readable below it.
+    property real topInset: 0
 
     IconButton {
         objectName: "friendsBackButton"
         x: friends.side
-        y: Theme.spacing * 2
+        y: friends.topInset + Theme.spacing * 2
         width: 52
         height: 52
         icon: "../../assets/ui/back.svg"
@@ -24,7 +26,7 @@ ViewBase {
 
     GameLabel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.spacing * 2
+        y: friends.topInset + Theme.spacing * 2
         height: 52
         text: "Friends"
         textKey: "FRIENDS"
@@ -38,7 +40,7 @@ ViewBase {
     Column {
         id: top
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 88
+        y: friends.topInset + 88
         width: friends.columnWidth
         spacing: Theme.spacing * 1.5
 
@@ -141,7 +143,7 @@ ViewBase {
         IconButton {
             objectName: "addFriendBackButton"
             x: friends.side
-            y: Theme.spacing * 2
+            y: friends.topInset + Theme.spacing * 2
             width: 52
             height: 52
             icon: "../../assets/ui/back.svg"
@@ -149,7 +151,7 @@ ViewBase {
         }
         GameLabel {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.spacing * 2
+            y: friends.topInset + Theme.spacing * 2
             height: 52
             text: "Add Friends"
             font.pixelSize: Theme.title
@@ -159,7 +161,7 @@ ViewBase {
         Row {
             id: searchRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 88
+            y: friends.topInset + 88
             width: friends.columnWidth
             height: Theme.controlHeight
             spacing: Theme.spacing
