@@ -7,6 +7,7 @@
 #include "engine/Views.h"
 #include "platform/Platform.h"
 #include "platform/pool/TableRig.h"
+#include "pool/shell/UIManager.h"
 #include "pool/table/BallController.h"
 #include "scenes/Scenes.h"
 
@@ -122,9 +123,21 @@ void Frames(int argc, char** argv) {
         desktop.RenderNow();
     }
     auto* shell = Pool::GameManager::Instance;
-    if (!shell || !shell->cueController) {
+    if (!shell || !shell->cueController || !shell->GetUIManager()) {
         std::printf("the whole frame: the pool scene did not build\n");
         return;
+    }
+    // The start-up road first, to the sign-in or the offline prompt, and on as a guest, as a player does: the
+    // table is timed under the match's own screen, not under a form that comes up while it is played.
+    auto& views = engine.Views();
+    for (int i = 0; i < 60 * 10 && !views.IsActiveView("loginView") && !views.IsActiveView("popup"); ++i) {
+        desktop.Frame(1.0 / 60);
+        QCoreApplication::processEvents();
+    }
+    shell->GetUIManager()->ShowHomeScreen();
+    for (int i = 0; i < 60; ++i) {
+        desktop.Frame(1.0 / 60);
+        QCoreApplication::processEvents();
     }
     shell->PlayTrainingMode();
     int swaps = 0;
