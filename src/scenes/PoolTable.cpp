@@ -30,6 +30,8 @@ using namespace PoolValues;
 namespace {
 
 constexpr float R = BALL_RADIUS;
+// The layer of the balls' reflections in the cloth, which only a camera looking across the table sees.
+constexpr const char* REFLECTIONS_LAYER = "Reflections";
 
 // The rack by ball number: rows from the apex along +x, and places across in ball widths. The black sits in
 // the middle of the third row, a solid and a stripe in the back corners.
@@ -239,6 +241,7 @@ BallController& BuildBall(Builder& b, Object& parent, Object& reflections, int i
     image.material = Look("reflection", 0xFFFFFF, "ball:" + std::to_string(id));
     image.material.color.a = 0.32f;
     image.material.gloss = 2 * R;
+    mirrored.SetLayer(b.world.Layer(REFLECTIONS_LAYER));
     ball.ballReflaction = &mirrored;
     return ball;
 }
@@ -402,6 +405,8 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     auto& topCamera = top.AddComponent<Camera3D>();
     topCamera.orthographic = true;
     topCamera.orthographicSize = 14.3f;
+    // Straight down, each ball covers its own reflection whole: the top view does not draw them.
+    topCamera.cullingMask = ~(1u << world.Layer(REFLECTIONS_LAYER));
     cue.camera2D = &topCamera;
     Object& orbit = pivot.AddChild("CameraOrbit");
     auto& orbitControl = orbit.AddComponent<Camera3DController>();

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOpenGLBuffer>
+#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
@@ -45,23 +46,36 @@ struct Vertex {
     float x, y, z, nx, ny, nz, u, v;
 };
 
+// A mesh drawn by index shares each corner between its triangles, so the rasteriser shades it once. A closed
+// mesh shows only the faces turned towards the camera.
 struct Mesh {
     QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
     int count = 0;
+    bool indexed = false, closed = false;
 };
 
-std::vector<Vertex> Sphere(int slices, int stacks) {
-    std::vector<Vertex> out;
-    auto at = [&](int i, int j) {
-        float u = static_cast<float>(i) / slices, v = static_cast<float>(j) / stacks;
-        float theta = u * 6.2831853f, phi = v * 3.1415927f;
-        float x = std::sin(phi) * std::cos(theta), y = std::cos(phi), z = std::sin(phi) * std::sin(theta);
-        return Vertex{0.5f * x, 0.5f * y, 0.5f * z, x, y, z, u, v};
-    };
+struct IndexedMesh {
+    std::vector<Vertex> vertices;
+    std::vector<GLushort> indices;
+};
+
+// A ball is at most a few dozen pixels across, where 20 by 14 faces draw an outline as round as more. The software
+// rasteriser shades vertices on one thread, for each of the 33 spheres on the table: balls, reflections, ghost.
+IndexedMesh Sphere(int slices, int stacks) {
+    IndexedMesh out;
+    for (int j = 0; j <= stacks; ++j)
+        for (int i = 0; i <= slices; ++i) {
+            float u = static_cast<float>(i) / slices, v = static_cast<float>(j) / stacks;
+            float theta = u * 6.2831853f, phi = v * 3.1415927f;
+            float x = std::sin(phi) * std::cos(theta), y = std::cos(phi), z = std::sin(phi) * std::sin(theta);
+            out.vertices.push_back({0.5f * x, 0.5f * y, 0.5f * z, x, y, z, u, v});
+        }
+    auto at = [&](int i, int j) { return static_cast<GLushort>(j * (slices + 1) + i); };
     for (int j = 0; j < stacks; ++j)
         for (int i = 0; i < slices; ++i) {
-            Vertex a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
-            out.insert(out.end(), {a, b, c, a, c, d});
+            GLushort a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
+            out.indices.insert(out.indices.end(), {a, b, c, a, c, d});
         }
     return out;
 }
@@ -291,7 +305,7 @@ public:
             program.bindAttributeLocation("uv", 2);
             program.link();
         }
-        Upload(meshes["sphere"], Sphere(28, 18));
+        Upload(meshes["sphere"], Sphere(20, 14));
         Upload(meshes["box"], Box());
         meshes["cushion"];
         Upload(meshes["cushion"], Box());
@@ -306,6 +320,8 @@ public:
         Upload(meshes["rail"], Box());
         for (int id = 0; id < 16; ++id)
             balls[id] = std::make_unique<QOpenGLTexture>(BallPicture(id).mirrored(true, false));
+        // The window asks for one, but without it the reflections would be drawn over what stands on the cloth.
+        stencilled = QOpenGLContext::currentContext()->format().stencilBufferSize() > 0;
         lineBuffer.create();
     }
 
@@ -317,34 +333,40 @@ public:
         glEnable(GL_SCISSOR_TEST);
         glScissor(area.x(), area.y(), area.width(), area.height());
         glClearDepthf(1);
+        glClearStencil(0);
+        glStencilMask(0xff);
         for (const DrawCamera& camera : frame.cameras) {
             if (camera.surface != surface)
                 continue;
             glDepthMask(GL_TRUE);
+            // A camera that draws over another and keeps no depth of its own (the interface's, all see-through)
+            // needs no cleared depth: it draws over everything, as it would over a cleared buffer.
+            bool keepsDepth = camera.clearColor || KeepsDepth(camera);
             if (camera.clearColor) {
                 glClearColor(camera.clear.r, camera.clear.g, camera.clear.b, 1);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            } else {
-                glClear(GL_DEPTH_BUFFER_BIT);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            } else if (keepsDepth) {
+                glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             }
-            DrawCameraView(camera);
+            DrawCameraView(camera, keepsDepth);
         }
         if (current)
             current->release();
         current = nullptr;
         this->frame = nullptr;
         ++framesDrawn;
-        // The scene graph draws on after us, testing depth in its own way: hand it a cleared depth buffer and
-        // nothing bound.
+        // The scene graph draws on after us, testing depth and clipping by stencil in its own way: hand it cleared
+        // depth and stencil buffers and nothing bound.
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindTexture(GL_TEXTURE_2D, 0);
         for (GLuint attribute : {0u, 1u, 2u})
             glDisableVertexAttribArray(attribute);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
+        glFrontFace(GL_CCW);
     }
 
 private:
@@ -354,6 +376,16 @@ private:
         mesh.vertices.allocate(vertices.data(), static_cast<int>(vertices.size() * sizeof(Vertex)));
         mesh.vertices.release();
         mesh.count = static_cast<int>(vertices.size());
+    }
+
+    void Upload(Mesh& mesh, const IndexedMesh& shape) {
+        Upload(mesh, shape.vertices);
+        mesh.indices.create();
+        mesh.indices.bind();
+        mesh.indices.allocate(shape.indices.data(), static_cast<int>(shape.indices.size() * sizeof(GLushort)));
+        mesh.indices.release();
+        mesh.count = static_cast<int>(shape.indices.size());
+        mesh.indexed = mesh.closed = true;
     }
 
     void Bind(QOpenGLBuffer& buffer) {
@@ -374,7 +406,23 @@ private:
         program.setUniformValue("model", QMatrix4x4(glm::value_ptr(glm::transpose(model))));
         program.setUniformValue("colour", QVector4D(colour.r, colour.g, colour.b, colour.a));
         program.setUniformValue("gloss", gloss);
-        glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+        // The ghost ball is seen through, its far side too.
+        bool cull = mesh.closed && mode != 7;
+        if (cull) {
+            glEnable(GL_CULL_FACE);
+            // A mirrored mesh (a reflection) winds its faces the other way round.
+            bool mirrored = (glm::determinant(glm::mat3(model)) < 0) != viewMirrored;
+            glFrontFace(mirrored ? GL_CCW : GL_CW);
+        }
+        if (mesh.indexed) {
+            mesh.indices.bind();
+            glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr);
+            mesh.indices.release();
+        } else {
+            glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+        }
+        if (cull)
+            glDisable(GL_CULL_FACE);
         mesh.vertices.release();
     }
 
@@ -449,12 +497,19 @@ private:
         return program;
     }
 
-    void DrawCameraView(const DrawCamera& camera) {
+    bool KeepsDepth(const DrawCamera& camera) const {
+        return std::any_of(frame->meshes.begin(), frame->meshes.end(), [&](const DrawMesh& mesh) {
+            return ((camera.cullingMask >> mesh.layer) & 1u) && !Blended(mesh.material);
+        });
+    }
+
+    void DrawCameraView(const DrawCamera& camera, bool depthTested) {
         ++cameraNumber;
         viewProjection = QMatrix4x4(glm::value_ptr(glm::transpose(camera.projection * camera.view)));
         eye = QVector3D(camera.position.x, camera.position.y, camera.position.z);
+        viewMirrored = glm::determinant(glm::mat3(camera.view)) < 0;
         glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
+        glDepthFunc(depthTested ? GL_LEQUAL : GL_ALWAYS);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
@@ -471,17 +526,17 @@ private:
         };
         std::stable_sort(opaque.begin(), opaque.end(),
                          [&](const DrawMesh* a, const DrawMesh* b) { return extent(a) < extent(b); });
-        // The cloth last of all, since it keeps no depth to turn away what would be drawn over it.
-        std::stable_partition(opaque.begin(), opaque.end(),
-                              [](const DrawMesh* mesh) { return ModeOf(mesh->material) != 2; });
-        // The cloth keeps no depth: what lies under it is covered all the same, and the balls' reflections can
-        // then be laid over it wherever nothing stands in front of them.
+        // Each opaque thing marks where it is seen, the cloth with a 1 and anything else with a 0: the balls'
+        // reflections lie under the cloth, where its depth would turn them away, and are drawn where the mark
+        // says the cloth is what shows.
+        glEnable(GL_STENCIL_TEST);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         for (const DrawMesh* drawn : opaque) {
             const DrawMesh& mesh = *drawn;
             int mode = ModeOf(mesh.material);
             if (mode == 1)
                 BindBall(mesh.material);
-            glDepthMask(mode == 2 ? GL_FALSE : GL_TRUE);
+            glStencilFunc(GL_ALWAYS, mode == 2 ? 1 : 0, 0xff);
             Draw(mesh.mesh, mesh.model, mode, mesh.material.color, mesh.material.gloss);
         }
         // Then what blends over them: the reflections, the balls' contact shadows, the ghost ball, the lines, the
@@ -489,12 +544,17 @@ private:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glStencilFunc(GL_EQUAL, 1, 0xff);
+        glDisable(GL_DEPTH_TEST);
         for (const DrawMesh& mesh : frame->meshes) {
-            if (!visible(mesh.layer) || ModeOf(mesh.material) != 12)
+            if (!visible(mesh.layer) || ModeOf(mesh.material) != 12 || !stencilled)
                 continue;
             BindBall(mesh.material);
             Draw(mesh.mesh, mesh.model, 12, mesh.material.color, mesh.material.gloss);
         }
+        glDisable(GL_STENCIL_TEST);
+        glEnable(GL_DEPTH_TEST);
         for (const DrawMesh& mesh : frame->meshes) {
             if (!visible(mesh.layer) || ModeOf(mesh.material) != 1)
                 continue;
@@ -570,6 +630,8 @@ private:
     int cameraNumber = 0;
     QMatrix4x4 viewProjection;
     QVector3D eye;
+    bool viewMirrored = false;
+    bool stencilled = false;
     std::map<std::string, Mesh> meshes;
     std::unique_ptr<QOpenGLTexture> balls[16];
     std::map<std::string, std::unique_ptr<QOpenGLTexture>> texts;

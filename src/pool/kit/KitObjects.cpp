@@ -40,8 +40,9 @@ void LayerManager::Wake() {
         return;
     int layer = world->Layer(layerName);
     if (auto* camera = GetObject().GetComponent<Camera3D>()) {
+        // The interface camera shows its layer alone; any other leaves it out of what it already shows.
         cullingMask = 1u << layer;
-        camera->cullingMask = isGUICamera ? cullingMask : ~cullingMask;
+        camera->cullingMask = isGUICamera ? cullingMask : camera->cullingMask & ~cullingMask;
         return;
     }
     GetObject().SetLayer(layer);

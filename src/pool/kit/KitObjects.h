@@ -33,8 +33,8 @@ public:
     void Wake() override;
 };
 
-// On an object with a camera: the camera sees that layer alone (a GUI camera) or everything else. On any other
-// object: the object goes on that layer.
+// On an object with a camera: the camera sees that layer alone (a GUI camera), or no longer sees it among what it
+// already saw. On any other object: the object goes on that layer.
 class LayerManager : public Vantoro::Component {
 public:
     std::string layerName;
