@@ -716,9 +716,11 @@ void TableView3D::SetFrame(std::shared_ptr<const Frame3D> value) {
         window->update();
 }
 
+// A scene that is gone leaves its view out of the window until it is deleted: the view of that name is the one
+// still in a window.
 TableView3D* TableView3D::Named(const QString& name) {
     for (auto* view : views)
-        if (view->objectName() == name && qobject_cast<TableView3D*>(view))
+        if (view->objectName() == name && view->window())
             return view;
     return nullptr;
 }
@@ -767,6 +769,15 @@ void GlRender3D::Submit(const Frame3D& frame) {
 
 namespace {
 
+// The item of that name in the window. A scene that is gone keeps its items until they are deleted, out of the
+// window, and they are found first.
+QQuickItem* InWindow(QQuickWindow& window, const QString& name) {
+    for (auto* item : window.contentItem()->findChildren<QQuickItem*>(name))
+        if (item->window() && !qobject_cast<TableView3D*>(item))
+            return item;
+    return nullptr;
+}
+
 // The view of a surface: the one already made, or a new one filling the item of that name, when the window draws
 // with OpenGL (the software renderer has nothing to draw it with).
 TableView3D* ViewFor(const QString& name) {
@@ -777,16 +788,16 @@ TableView3D* ViewFor(const QString& name) {
         if (!quick || !quick->rendererInterface() ||
             quick->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
             continue;
-        auto* host = quick->contentItem()->findChild<QQuickItem*>(name);
-        if (!host || qobject_cast<TableView3D*>(host))
+        auto* host = InWindow(*quick, name);
+        if (!host)
             continue;
         auto* view = new TableView3D(host);
         view->setObjectName(name);
         // What stood in for the table is covered now: not drawing it saves a whole screen of blending.
         // The view draws before the scene graph, so what lies under it in the window would be laid over it: the
         // stand-in and the window's own ground stay hidden while a camera draws here.
-        view->Cover(quick->contentItem()->findChild<QQuickItem*>(name + QStringLiteral("StandIn")));
-        view->Cover(quick->contentItem()->findChild<QQuickItem*>(QStringLiteral("windowGround")));
+        view->Cover(InWindow(*quick, name + QStringLiteral("StandIn")));
+        view->Cover(InWindow(*quick, QStringLiteral("windowGround")));
         view->setSize(host->size());
         QObject::connect(host, &QQuickItem::widthChanged, view, [view, host] { view->setWidth(host->width()); });
         QObject::connect(host, &QQuickItem::heightChanged, view, [view, host] { view->setHeight(host->height()); });
