@@ -8,6 +8,16 @@ protected:
     PoolPlay() : PlayTest("Pool") {}
 
     Json Match() { return Run("state")["match"]; }
+
+    // Where the window draws with OpenGL, the table's own view takes the finger and is listed with the controls.
+    bool TableDrawn() {
+        Json state = Run("state");
+        bool drawn = false;
+        if (const Json::Array* controls = state["controls"].GetArray())
+            for (const Json& control : *controls)
+                drawn = drawn || (control.GetString() && *control.GetString() == "table");
+        return drawn;
+    }
 };
 
 TEST_F(PoolPlay, AGuestReachesHomeAndEachModePlaysARackThenAgainOrHome) {
@@ -25,11 +35,14 @@ TEST_F(PoolPlay, AGuestReachesHomeAndEachModePlaysARackThenAgainOrHome) {
     Do("tap playWithAIButton");
     Do("until 900 match-over");
     EXPECT_FALSE(Match()["winner"].IsNull());
+    bool drawn = TableDrawn();
     Do("until 2 winningView");
     Do("wait 0.5");
     Do("tap playAgainButton");
     Do("wait 3");
     EXPECT_FALSE(Match()["over"].GetBool().value_or(true)) << "a new rack";
+    // The new rack's table is drawn as the last one was, not left to the view of the scene before it.
+    EXPECT_EQ(TableDrawn(), drawn);
     Do("until 900 match-over");
     Do("until 2 winningView");
     Do("wait 0.5");
