@@ -1,6 +1,7 @@
 """Two real game processes play online matches against each other through the real local services.
 
-    python3 online_match.py SERVICES DRIVE [--matches N] [--delayed N] [--turns N] [--speed S] [--folder DIR]
+    python3 online_match.py SERVICES DRIVE [--matches N] [--delayed N] [--pairs N] [--turns N] [--speed S]
+                            [--folder DIR]
 
 Each match: both players start signed out on fresh folders, are signed in as guests, open the table choice, pick the
 first table and are paired; each lets the driver's scripted player take its turns. After every turn both phones must
@@ -9,16 +10,20 @@ name the same winner, both go home from the result with no loader up, and the tw
 --turns ends each match sooner: after that many turns alike the first player leaves it, and the second wins. Each
 player reaches the services through a loopback proxy of its own, which counts its traffic: a match may cost a player
 at most 5 kB a second of game time. --delayed plays that many of the matches with proxies that hold every piece of
-traffic 50 to 400 ms. It prints one line a match, with the largest distance seen between a piece on the two phones,
-and ends with "N passed, N failed".
+traffic 50 to 400 ms. --pairs plays that many matches at once on the one set of services, each pair of players on
+folders of their own, as many players would. It prints one line a match as each ends, with the largest distance seen
+between a piece on the two phones, then a summary of the whole run: the matches, the turns compared, the largest
+distance, and each failure with its cause; and ends with "N passed, N failed".
 """
 
 import argparse
+import concurrent.futures
 import os
 import random
 import shutil
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,8 +39,15 @@ STEP = 0.1
 # (a piece put back on the board) comes to rest. The scripted player may shoot a little more than a second after its
 # turn begins, so the look must come well before that.
 SETTLE = 0.5
-# Real seconds a match may last before it counts as hung.
-MATCH_LIMIT = 900
+# Real seconds a match may go without a turn alike on both phones before it counts as hung: a turn lasts its timer,
+# 20 s of game time, and a shot's rest. A match through the slow proxy lasts some minutes, longer when many play at
+# once on a busy machine, but none that goes on lasts more than the whole limit.
+STALL_LIMIT = 180
+MATCH_LIMIT = 1800
+# Cores a match keeps busy (two game processes paced to real time, their proxies and their share of the services),
+# with room to spare: about half a core was measured. --pairs plays no more at once than two thirds of the machine's
+# cores can carry, so that a slow frame is never mistaken for a fault.
+PAIR_CORES = 1
 VERBOSE = bool(os.environ.get("ONLINE_VERBOSE"))
 
 
@@ -127,9 +139,12 @@ def play_along(players, turns=None, report=None):
     leaver = None
     next_report = 0
     deadline = time.monotonic() + MATCH_LIMIT
+    stalled_at = time.monotonic() + STALL_LIMIT
     while True:
         if time.monotonic() > deadline:
-            raise RuntimeError("the match did not end in time")
+            raise RuntimeError(f"the match did not end in {MATCH_LIMIT} s")
+        if time.monotonic() > stalled_at:
+            raise RuntimeError(f"no turn alike on both phones in {STALL_LIMIT} s, after {compared} turns")
         both(players, f"wait {STEP}")
         answers = both(players, "state")
         states = [answer["match"] for answer in answers]
@@ -150,6 +165,7 @@ def play_along(players, turns=None, report=None):
                 raise RuntimeError(f"after turn {compared} the phones differ: {difference}")
             drift = max(drift, largest_difference(seen[0][compared], seen[1][compared]))
             compared += 1
+            stalled_at = time.monotonic() + STALL_LIMIT
         if turns is not None and compared >= turns and leaver is None and all(s["running"] for s in states):
             leaver = states[0]["mySeat"]
             leave_match(players[0])
@@ -214,12 +230,44 @@ def play_match(drive_program, proxies, folder, speed, seed, turns=None):
             player.stop()
 
 
+class Run:
+    """The figures of a whole run, gathered from matches that end in any order."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.passed = 0
+        self.turns = 0
+        self.drift = 0
+        self.failures = []
+
+    def passed_one(self, label, turns, drift, winner, coins, rates, seconds):
+        with self.lock:
+            self.passed += 1
+            self.turns += turns
+            self.drift = max(self.drift, drift)
+            print(f"{label}: {turns} turns alike (pieces at most {drift:.5f} apart), seat {winner} won, "
+                  f"coins {coins}, {max(rates) / 1000:.2f} kB/s for the busier player, {seconds:.0f} s", flush=True)
+
+    def failed_one(self, label, error, folder):
+        with self.lock:
+            self.failures.append(f"{label}: {error}")
+            print(f"{label}: FAILED: {error} (logs in {folder})", flush=True)
+
+    def summary(self, matches, delayed, seconds):
+        print(f"{matches} matches ({delayed} delayed) in {seconds / 60:.1f} min: {self.turns} turns compared, "
+              f"pieces at most {self.drift:.5f} apart on the two phones", flush=True)
+        for failure in self.failures:
+            print(f"  {failure}", flush=True)
+        print(f"{self.passed} passed, {len(self.failures)} failed", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("services")
     parser.add_argument("drive")
     parser.add_argument("--matches", type=int, default=1)
     parser.add_argument("--delayed", type=int, default=0)
+    parser.add_argument("--pairs", type=int, default=1)
     parser.add_argument("--turns", type=int)
     parser.add_argument("--speed", type=float, default=4)
     parser.add_argument("--seed", type=int, default=1)
@@ -232,38 +280,44 @@ def main():
     services = Services(options.services, os.path.join(root, "services"))
     chance = random.Random(options.seed)
     delayed = set(chance.sample(range(options.matches), min(options.delayed, options.matches)))
-    passed = failed = 0
+    run = Run()
+
+    def one(match):
+        folder = os.path.join(root, f"match{match}")
+        slow = match in delayed
+        low, high = (0.05, 0.4) if slow else (0, 0)
+        proxies = [DelayProxy("127.0.0.1", services.port, low, high, options.seed * 10 + match * 2 + k)
+                   for k in range(2)]
+        label = f"match {match}{' (delayed)' if slow else ''}"
+        start = time.monotonic()
+        try:
+            # Through the slow network the game's clock runs slower, so a delay is not many frames long.
+            speed = min(options.speed, 2) if slow else options.speed
+            result = play_match(options.drive, proxies, folder, speed, options.seed * 100 + match * 2, options.turns)
+            run.passed_one(label, *result, time.monotonic() - start)
+            shutil.rmtree(folder, ignore_errors=True)
+        except Exception as error:  # noqa: BLE001 - one match's fault is reported, and the others play on
+            run.failed_one(label, error if isinstance(error, RuntimeError) else repr(error), folder)
+        finally:
+            for proxy in proxies:
+                proxy.stop()
+
+    # The delayed matches take longest, so they start first and the last ones to end are short.
+    order = sorted(range(options.matches), key=lambda match: match not in delayed)
+    pairs = min(options.pairs, max(1, (os.cpu_count() or 1) * 2 // 3 // PAIR_CORES))
+    if options.pairs > 1:
+        print(f"{pairs} matches at once", flush=True)
+    began = time.monotonic()
     try:
-        for match in range(options.matches):
-            folder = os.path.join(root, f"match{match}")
-            slow = match in delayed
-            low, high = (0.05, 0.4) if slow else (0, 0)
-            proxies = [DelayProxy("127.0.0.1", services.port, low, high, options.seed * 10 + match * 2 + k)
-                       for k in range(2)]
-            label = f"match {match}{' (delayed)' if slow else ''}"
-            start = time.monotonic()
-            try:
-                # Through the slow network the game's clock runs slower, so a delay is not many frames long.
-                speed = min(options.speed, 2) if slow else options.speed
-                turns, drift, winner, coins, rates = play_match(options.drive, proxies, folder, speed,
-                                                         options.seed * 100 + match * 2, options.turns)
-                passed += 1
-                print(f"{label}: {turns} turns alike (pieces at most {drift:.5f} apart), seat {winner} won, "
-                      f"coins {coins}, {max(rates) / 1000:.2f} kB/s for the busier player, "
-                      f"{time.monotonic() - start:.0f} s", flush=True)
-                shutil.rmtree(folder, ignore_errors=True)
-            except RuntimeError as error:
-                failed += 1
-                print(f"{label}: FAILED: {error} (logs in {folder})", flush=True)
-            finally:
-                for proxy in proxies:
-                    proxy.stop()
+        with concurrent.futures.ThreadPoolExecutor(max_workers=pairs) as pool:
+            for future in [pool.submit(one, match) for match in order]:
+                future.result()
     finally:
         services.stop()
-    print(f"{passed} passed, {failed} failed")
-    if failed == 0 and not options.folder:
+    run.summary(options.matches, len(delayed), time.monotonic() - began)
+    if not run.failures and not options.folder:
         shutil.rmtree(root, ignore_errors=True)
-    return 0 if failed == 0 else 1
+    return 0 if not run.failures else 1
 
 
 if __name__ == "__main__":
