@@ -152,7 +152,7 @@ public:
     bool changeTurnOnTimerEnd = true;
     OpponentState opponentState = OpponentState::TurnHandling;
     Seconds opponentTimeEventReceivedAt = 0;
-    // The "Waiting for Opponent..." overlay is up.
+    // The other player's app is away: "Waiting for Opponent..." is up once the match runs.
     bool oppoWaitScreenActive = false;
     // Seconds since the board was set.
     int gameplayTime = 0;
@@ -299,6 +299,8 @@ public:
     void OnEvent(const NetworkManagement::RoomEvent& event);
     // The other player paused the app (true) or came back (false): "Waiting for Opponent..." while the match runs.
     void PauseGamePlay(bool pause);
+    // The other player is away from this running match, its result still to come.
+    bool OpponentAway() const { return oppoWaitScreenActive && hasGameStarted && !resultDisplayed; }
     // How long the watching phone may take to play one turn's samples out.
     Seconds ReplaySpan() const { return playerTimer + REPLAY_SPAN_BEYOND_TURN; }
 
@@ -349,6 +351,8 @@ private:
     void HoldPieces();
     void SetPieceBodies(BodyType2D type);
     void TellOpponentPaused(bool paused);
+    // A match that starts while either player is away starts with that absence told and shown.
+    void KeepAbsencesAtStart();
     void LiftAimLock();
     bool IsOnlinePlayer() const;
     int SeatOf(const std::string& userID, bool equal) const;
@@ -357,6 +361,8 @@ private:
 
     int myIndex = 0;
     bool practiceWithAI = false;
+    // The app is paused or out of focus, and has not had the focus back since.
+    bool appAway = false;
     std::optional<std::vector<Weak<CarromMenHandler>>> coinList;
 
     RoutineHandle playerTimerRoutine;

@@ -114,9 +114,10 @@ bool GamePlayHandler::CheckWinningCondition() {
 void GamePlayHandler::OnGamewin(int index, int winPucksCount, bool isPlayerLeft) {
     int secondsPlayed = gameplayTime;
     gameWonIndex = index;
+    // The result ends any wait for the other player.
+    oppoWaitScreenActive = false;
     if (gameManager && gameManager->uiManager)
         gameManager->uiManager->ToggleLoading(false, false, "");
-    oppoWaitScreenActive = false;
     // A match has one result and one report: a leave or a lost room after the end changes nothing.
     PocketRules::WinHandling handling = PocketRules::HandleWin(
         resultDisplayed, gameManager && gameManager->IsLocalGame(), gameManager && gameManager->isTournamentGame);

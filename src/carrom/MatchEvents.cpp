@@ -237,11 +237,14 @@ void GamePlayHandler::OnEvent(const RoomEvent& event) {
 
 void GamePlayHandler::OnPause(bool paused) {
     // Coming back is told by the focus alone.
-    if (paused)
-        TellOpponentPaused(true);
+    if (!paused)
+        return;
+    appAway = true;
+    TellOpponentPaused(true);
 }
 
 void GamePlayHandler::OnFocus(bool focused) {
+    appAway = !focused;
     if (!focused) {
         TellOpponentPaused(true);
         return;
@@ -272,10 +275,22 @@ void GamePlayHandler::PauseGamePlay(bool pause) {
     UiManager* screens = gameManager ? gameManager->uiManager : nullptr;
     if (!screens)
         return;
-    if (pause && hasGameStarted && !resultDisplayed)
+    if (OpponentAway())
         screens->ToggleLoading(true, false, std::string(Constants::LOADING_STRING_WAITING_FOR_OPPONENT));
     else
         screens->ToggleLoading(false, false, "");
+}
+
+// The two phones start a second or so apart, so either player may go away in between. The phone that went away
+// before its own start tells of it once it starts, and comes back as from any pause; the other player's pause heard
+// before this phone started puts the wait up now.
+void GamePlayHandler::KeepAbsencesAtStart() {
+    if (!gameManager || gameManager->IsLocalGame())
+        return;
+    if (appAway)
+        TellOpponentPaused(true);
+    if (OpponentAway() && gameManager->uiManager)
+        gameManager->uiManager->ToggleLoading(true, false, std::string(Constants::LOADING_STRING_WAITING_FOR_OPPONENT));
 }
 
 } // namespace Vantoro::Carrom

@@ -29,6 +29,8 @@ void GamePlayHandler::SetPlayerIndex(int myIndex, PlayerNetworkInfo firstPlayer,
     connectedPlayers.clear();
     playerInfo.clear();
     this->myIndex = myIndex;
+    // A new opponent has not been away yet, whatever the last one did.
+    oppoWaitScreenActive = false;
     Log::Info("Set MyIndex to : {0} {1} ", myIndex, Player::PlayerData().currentBet);
     connectedPlayers = {{0, firstPlayer.userID, firstPlayer}, {0, secondPlayer.userID, secondPlayer}};
     playerInfo = {PlayerInfo(firstPlayer, 0, color1, firstPlayer.playerID, {}, false),

@@ -90,6 +90,7 @@ void GamePlayHandler::StartGame(int turnIndex) {
         gameManager->audioManager->StopSfx();
     if (strikerControls)
         strikerControls->OnStrikerReset(true, hasGameStarted);
+    KeepAbsencesAtStart();
 }
 
 Routine GamePlayHandler::PlayerTimer() {

@@ -31,6 +31,10 @@ bool ScreensMatchLink::HasGameStarted() const {
     return hub && hub->HasGameStarted();
 }
 
+bool ScreensMatchLink::OpponentAway() const {
+    return hub && hub->gamePlayHandler && hub->gamePlayHandler->OpponentAway();
+}
+
 std::vector<SeatInfo> ScreensMatchLink::Seats() const {
     return hub && hub->gamePlayHandler ? hub->gamePlayHandler->SeatInfos() : std::vector<SeatInfo>{};
 }

@@ -16,6 +16,7 @@ public:
     int MyIndex() const override;
     int CurrentTurnIndex() const override;
     bool HasGameStarted() const override;
+    bool OpponentAway() const override;
     std::vector<SeatInfo> Seats() const override;
     Routine FindOpponentTimerCoroutine() override;
     void StartCarromGame() override;

@@ -44,6 +44,8 @@ public:
     virtual int MyIndex() const { return 0; }
     virtual int CurrentTurnIndex() const { return -1; }
     virtual bool HasGameStarted() const { return false; }
+    // The other player's app is away from the running match: "Waiting for Opponent..." holds the loader.
+    virtual bool OpponentAway() const { return false; }
     virtual std::vector<SeatInfo> Seats() const { return {}; }
     // Waits for an opponent, then plays the computer unless one was found; the search screen runs it.
     virtual Routine FindOpponentTimerCoroutine() { co_return; }

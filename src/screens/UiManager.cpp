@@ -61,6 +61,13 @@ void UiManager::Update() {
 
 // The loader keeps no count of who raised it: the first answer that lowers it lowers it for every waiting caller.
 void UiManager::ToggleLoading(bool show, bool isTransparent, std::string loadingText) {
+    // While the other player is away from the running match, what lowers the loader on the way (the stakes' flight
+    // into the prize after the start, say) leaves the wait up; the other player's return or the result lowers it.
+    if (!show && Match().OpponentAway()) {
+        show = true;
+        isTransparent = false;
+        loadingText = Constants::LOADING_STRING_WAITING_FOR_OPPONENT;
+    }
     loadingScreenText.SetText(loadingText);
     loadingScreenTextTransparent.SetText(loadingText);
     if (show) {

@@ -404,6 +404,60 @@ TEST_F(MatchTest, TheOtherPlayersPauseHoldsTheWaitingScreenUntilTheyComeBack) {
     EXPECT_FALSE(room.Sent(Constants::PLAYER_TIMER_EVENT_CODE).empty());
 }
 
+// The phones start a second or so apart, and either player may go away in between.
+TEST_F(MatchTest, AnAbsenceAroundTheStartIsToldAndShownOnceTheMatchRuns) {
+    NetworkManagement::NetworkView view;
+    hub->photonView = &view;
+    ui.Add("loaderScreen");
+    screens->loaderScreen = engine.Views().Require(0, "loaderScreen", true);
+    screens->loadingScreenText = Node<Label>("loadingScreenText");
+    auto waiting = [this] {
+        return screens->loaderScreen.IsActiveView() && screens->loaderScreen.State() != ViewState::Hiding &&
+               Text("loadingScreenText") == "Waiting for Opponent...";
+    };
+
+    // This app went away before its start: the other phone hears of it at the start, and of the return.
+    room.inRoom = true;
+    engine.SetFocus(false);
+    EXPECT_TRUE(room.rpcs.empty());
+    StartMatch(false);
+    ASSERT_EQ(room.rpcs.size(), 1u);
+    EXPECT_EQ(room.rpcs[0].method, "OnOpponentPausedGame");
+    engine.SetFocus(true);
+    ASSERT_EQ(room.rpcs.size(), 2u);
+    EXPECT_EQ(room.rpcs[1].method, "OnOpponentUnPausedGame");
+    controller->ResetGame();
+    room.rpcs.clear();
+
+    // The other player's pause came before this phone started: the start puts the wait up, and what lowers the
+    // loader on the way in leaves it there until the other player is back.
+    controller->PauseGamePlay(true);
+    StartMatch(false);
+    Step();
+    EXPECT_TRUE(waiting());
+    screens->ToggleLoading(false);
+    StepFor(0.5);
+    EXPECT_TRUE(waiting()) << "the stakes' flight lowered the wait";
+    EXPECT_TRUE(room.rpcs.empty()) << "this phone was not away";
+    controller->PauseGamePlay(false);
+    StepFor(0.5);
+    EXPECT_FALSE(screens->loaderScreen.IsActiveView());
+
+    // A result ends the wait, and the next opponent starts as not away.
+    controller->PauseGamePlay(true);
+    controller->DisplayGameOverScreen(controller->MyIndex(), true);
+    StepFor(0.5);
+    EXPECT_FALSE(screens->loaderScreen.IsActiveView());
+    controller->ResetGame();
+    controller->PauseGamePlay(true);
+    controller->SetPlayerIndex(0, Person("Asha", "asha"), Person("Ravi", "ravi"), PlayerInfo::ColorType::BLACK,
+                               PlayerInfo::ColorType::WHITE);
+    StartMatch(false);
+    StepFor(0.5);
+    EXPECT_FALSE(waiting()) << "the last opponent's pause held over";
+    hub->photonView = nullptr;
+}
+
 } // namespace
 } // namespace Vantoro::Testing
 

@@ -12,6 +12,9 @@ Without a scenario named, all but the long ones run:
   leaves   a player who leaves the match loses it; the other phone wins it at once, and both go home with the
            prize on the winner's side
   paused   a player whose app loses focus for a moment puts "waiting" over the other phone, which goes when it is back
+  paused_at_start
+           the same when the focus goes as the match starts, from either seat, a moment before its own phone starts
+           the match or in the frame it does: the start lowers no "waiting", and the match goes on once it is back
   away     a player whose app stays away longer than the room allows loses the match on both phones
   idle     a player who lets four turns time out loses the match to the one who plays
   rematch_declined
@@ -208,6 +211,60 @@ def paused(context):
     check(not loader_up(second), "the other phone still waits after this one came back")
     matches = [state["match"] for state in both([first, second], "state")]
     check(all(match["running"] for match in matches), f"the match did not go on: {matches}")
+
+
+WAITING = "Waiting for Opponent"
+
+
+def waiting(drive):
+    """The other player's absence is shown: the loader is up with its text."""
+    state = drive.do("state")
+    return bool(LOADERS & set(state["views"])) and any(WAITING in text for text in state["texts"])
+
+
+# Which seat's phone loses focus, and what it waits for first: the "vs" of the opponent found comes a moment before
+# the match starts, the match's own screen in the frame it starts.
+AT_START_CASES = [(0, "until 60 VS"), (1, "until 60 VS"), (0, "until 60 hudScreenView"), (1, "until 60 hudScreenView")]
+
+
+def paused_at_start(context):
+    for case, (seat, cue) in enumerate(AT_START_CASES):
+        what = f"seat {seat} away from {cue.split()[-1]}"
+        pair = [player(context, f"start{case}a", 10 + 2 * case), player(context, f"start{case}b", 11 + 2 * case)]
+        for drive in pair:
+            choose_first_table(drive)
+        both(pair, "until 60 VS")
+        away = next(drive for drive in pair if seat_of(drive) == seat)
+        other = next(drive for drive in pair if drive is not away)
+
+        def lose_focus_on_cue(drive):
+            if drive is away:
+                drive.do(cue)
+                started = drive.do("state")["match"]["running"]
+                if started != (cue == "until 60 hudScreenView"):
+                    raise RuntimeError(f"{what}: the match had {'' if started else 'not '}started at the focus loss")
+                drive.do("focus off")
+            # The other phone's match may start under the wait, where `until` sees nothing.
+            deadline = time.monotonic() + 60
+            while not drive.do("state")["match"]["running"]:
+                if time.monotonic() > deadline:
+                    raise RuntimeError(f"{what}: {drive.name}'s match did not start")
+                drive.do("wait 0.1")
+
+        each(pair, lose_focus_on_cue)
+        # Past the stakes' flight and the search's own loader on both phones.
+        for _ in range(4):
+            both(pair, "wait 1.5")
+            check(waiting(other), f"{what}: the other phone does not wait for it: {other.do('state')['views']}")
+        away.do("focus on")
+        both(pair, "wait 2")
+        states = both(pair, "state")
+        check(not any(LOADERS & set(state["views"]) for state in states),
+              f"{what}: a loader is up after it came back: {[state['views'] for state in states]}")
+        check(all(state["match"]["running"] and state["match"]["winner"] is None for state in states),
+              f"{what}: the match did not go on: {[state['match'] for state in states]}")
+        for drive in pair:
+            drive.stop()
 
 
 def away(context):
@@ -467,7 +524,7 @@ def down(context):
         check(not {"loaderScreen", "loaderScreenTransparent"} & set(state["views"]), f"a loader is up: {state['views']}")
 
 
-SCENARIOS = [paired, alone, poor, left, leaves, paused, away, idle, rematch_declined, rematch_accepted, rematch_poor,
+SCENARIOS = [paired, alone, poor, left, leaves, paused, paused_at_start, away, idle, rematch_declined, rematch_accepted, rematch_poor,
              challenge_declined, challenge_unanswered, challenge_crossed, killed, down]
 # A whole match takes minutes: these run only when named.
 LONG_SCENARIOS = [challenge_accepted]
