@@ -11,9 +11,10 @@ name the same winner, both go home from the result with no loader up, and the tw
 player reaches the services through a loopback proxy of its own, which counts its traffic: a match may cost a player
 at most 5 kB a second of game time. --delayed plays that many of the matches with proxies that hold every piece of
 traffic 50 to 400 ms. --pairs plays that many matches at once on the one set of services, each pair of players on
-folders of their own, as many players would. It prints one line a match as each ends, with the largest distance seen
-between a piece on the two phones, then a summary of the whole run: the matches, the turns compared, the largest
-distance, and each failure with its cause; and ends with "N passed, N failed".
+folders of their own, as many players would, though the pairs search one at a time. It prints one line a match as
+each ends, with the largest distance seen between a piece on the two phones, then a summary of the whole run: the
+matches, the turns compared, the largest distance, and each failure with its cause; and ends with "N passed, N
+failed".
 """
 
 import argparse
@@ -178,6 +179,11 @@ def play_along(players, turns=None, report=None):
             report(answers, compared, states)
 
 
+# The services pair any two players who search at one table, so matches played at once search one after another:
+# each pair is then paired with itself.
+SEARCH = threading.Lock()
+
+
 def play_match(drive_program, proxies, folder, speed, seed, turns=None):
     players = [Drive(drive_program, proxy.url, os.path.join(folder, name), speed, seed + k, name)
                for k, (name, proxy) in enumerate(zip(("first", "second"), proxies))]
@@ -192,9 +198,10 @@ def play_match(drive_program, proxies, folder, speed, seed, turns=None):
         for player in players:
             tap(player, "oneVoneButton")
         both(players, "until 20 themeSelectionView")
-        for player in players:
-            tap(player, "playButton")
-        both(players, "until 60 hudScreenView")
+        with SEARCH:
+            for player in players:
+                tap(player, "playButton")
+            both(players, "until 60 hudScreenView")
         states = [player.do("state")["match"] for player in players]
         if not all(state["online"] for state in states):
             raise RuntimeError("a phone plays the computer instead of the other phone")
