@@ -19,6 +19,7 @@ failed".
 
 import argparse
 import concurrent.futures
+import contextlib
 import os
 import random
 import shutil
@@ -184,6 +185,18 @@ def play_along(players, turns=None, report=None):
 SEARCH = threading.Lock()
 
 
+@contextlib.contextmanager
+def searching_alone(players):
+    """Holds the search for these players. Meanwhile their clocks go on with real time, as a driver left idle would
+    later run its game time fast to catch up, and the computer would take the seat before the other phone came."""
+    while not SEARCH.acquire(timeout=0.1):
+        both(players, "wait 0.5")
+    try:
+        yield
+    finally:
+        SEARCH.release()
+
+
 def play_match(drive_program, proxies, folder, speed, seed, turns=None):
     players = [Drive(drive_program, proxy.url, os.path.join(folder, name), speed, seed + k, name)
                for k, (name, proxy) in enumerate(zip(("first", "second"), proxies))]
@@ -198,7 +211,7 @@ def play_match(drive_program, proxies, folder, speed, seed, turns=None):
         for player in players:
             tap(player, "oneVoneButton")
         both(players, "until 20 themeSelectionView")
-        with SEARCH:
+        with searching_alone(players):
             for player in players:
                 tap(player, "playButton")
             both(players, "until 60 hudScreenView")
