@@ -42,10 +42,10 @@ STEP = 0.1
 # turn begins, so the look must come well before that.
 SETTLE = 0.5
 # Real seconds a match may go without a turn alike on both phones before it counts as hung: a turn lasts its timer,
-# 20 s of game time, and a shot's rest. A match through the slow proxy lasts some minutes, longer when many play at
-# once on a busy machine, but none that goes on lasts more than the whole limit.
+# 20 s of game time, and a shot's rest. A long match through the slow proxy, with ten played at once on a busy
+# machine, was seen to last 20 minutes; none that goes on lasts the whole limit.
 STALL_LIMIT = 180
-MATCH_LIMIT = 1800
+MATCH_LIMIT = 2400
 # Cores a match keeps busy (two game processes paced to real time, their proxies and their share of the services),
 # with room to spare: about half a core was measured. --pairs plays no more at once than two thirds of the machine's
 # cores can carry, so that a slow frame is never mistaken for a fault.
