@@ -524,8 +524,8 @@ def down(context):
         check(not {"loaderScreen", "loaderScreenTransparent"} & set(state["views"]), f"a loader is up: {state['views']}")
 
 
-SCENARIOS = [paired, alone, poor, left, leaves, paused, paused_at_start, away, idle, rematch_declined, rematch_accepted, rematch_poor,
-             challenge_declined, challenge_unanswered, challenge_crossed, killed, down]
+SCENARIOS = [paired, alone, poor, left, leaves, paused, paused_at_start, away, idle, rematch_declined, rematch_accepted,
+             rematch_poor, challenge_declined, challenge_unanswered, challenge_crossed, killed, down]
 # A whole match takes minutes: these run only when named.
 LONG_SCENARIOS = [challenge_accepted]
 
