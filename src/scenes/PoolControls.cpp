@@ -29,6 +29,9 @@ Vec3 At(float x, float y) {
     return {x - DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2 - y, 0};
 }
 
+// Pixels. The corners of every plate, a button's or the chat list's backdrop, as round as the screens' buttons.
+constexpr float PLATE_CORNER = 11;
+
 // The theme's colours, as the screens use them.
 constexpr std::uint32_t PLUM = 0x7a2c55, PLUM_DARK = 0x3a1428, GOLD = 0xf9c23c, CREAM = 0xfff4e4, MUTED = 0xd8b6a4;
 
@@ -41,8 +44,8 @@ MeshRenderer3D& Plate(Object& parent, const std::string& name, Vec3 at, glm::vec
     look.meshScale = {size.x, size.y, 1};
     look.material.shader = shader;
     look.material.color = Color::Rgb(colour, alpha);
-    // The plate's shape needs its width over its height; the knob takes it as the strength of its highlight.
-    look.material.gloss = std::string(shader) == "panel" ? size.x / size.y : 1;
+    // The plate takes it as its corners' radius; the knob as the strength of its highlight.
+    look.material.gloss = std::string(shader) == "panel" ? PLATE_CORNER : 1;
     look.order = order;
     return look;
 }
@@ -193,7 +196,7 @@ PoolControls BuildPoolControls(Scene&, PoolTable& table, GameMenu& gameMenu) {
     float middle = LIST_BOTTOM - PHRASE_STEP * 2.5f;
     backdrop.SetPosition(root.TransformPoint(At(620, middle)));
     backdrop.AddComponent<KitCollider>().halfExtents = {100, PHRASE_STEP * 3 + 6, 2};
-    Plate(backdrop, "Plate", Vec3(0), {200, PHRASE_STEP * 6 + 12}, "unlit", PLUM_DARK, 0.6f, 0);
+    Plate(backdrop, "Plate", Vec3(0), {200, PHRASE_STEP * 6 + 12}, "panel", PLUM_DARK, 0.6f, 0);
     auto& chat = controls.AddComponent<EnumMessenger>();
     chat.menu = &menu;
     chat.enumButton = &chatButton;

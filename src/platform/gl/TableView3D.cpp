@@ -160,6 +160,7 @@ void main() {
 // One program per material, chosen by MODE: the software rasteriser runs every branch of a shader for every
 // pixel, so a single shader with a branch per material cost several times the cloth alone.
 const char* FRAGMENT = R"(
+uniform mat4 model;
 uniform vec4 colour;
 uniform sampler2D picture;
 uniform vec3 eye;
@@ -220,16 +221,19 @@ void main() {
                     : (along < 0.62 ? mix(vec3(0.93, 0.8, 0.6), vec3(0.82, 0.62, 0.38), along)
                     : mix(vec3(0.22, 0.08, 0.05), vec3(0.08, 0.03, 0.02), grain(vec2(floor(along * 60.0), 1.0)) * 0.3 + along * 0.5)));
         gl_FragColor = vec4(shade(base, 0.5, 50.0), 1.0);
-#elif MODE == 10                // a control's face: a rounded, lit plate with a rim; gloss is its width over height
-        vec2 extent = vec2(gloss * 0.5, 0.5);
-        vec2 p = (surfaceUv - vec2(0.5)) * vec2(gloss, 1.0);
-        float r = min(0.24, min(extent.x, extent.y));
+#elif MODE == 10                // a control's face: a rounded, lit plate with a rim; gloss is its corner radius
+        // Measured in the plate's own units (the interface's pixels), so a tall backdrop has the same corners, rim
+        // and soft edge as a button rather than ones grown with its height.
+        vec2 size = vec2(length(model[0].xyz), length(model[1].xyz));
+        vec2 extent = size * 0.5;
+        vec2 p = (surfaceUv - vec2(0.5)) * size;
+        float r = min(gloss, min(extent.x, extent.y));
         float d = length(max(abs(p) - (extent - vec2(r)), 0.0)) - r;
         if (d > 0.0) discard;
-        float edge = 1.0 - smoothstep(-0.025, 0.0, d);
+        float edge = 1.0 - smoothstep(-1.1, 0.0, d);
         vec3 c = colour.rgb * (1.18 - 0.45 * surfaceUv.y);
         c += vec3(0.08) * (1.0 - smoothstep(0.0, 0.35, surfaceUv.y));
-        c = mix(c, vec3(0.93, 0.74, 0.38), smoothstep(-0.07, -0.04, d) * 0.85);
+        c = mix(c, vec3(0.93, 0.74, 0.38), smoothstep(-3.1, -1.8, d) * 0.85);
         gl_FragColor = vec4(c, colour.a * edge);
 #elif MODE == 11                // a round knob or pad: shaded like a dome, with a rim
         float d = length(surfaceUv - vec2(0.5)) * 2.0;
