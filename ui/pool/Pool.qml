@@ -29,6 +29,8 @@ Item {
     }
     Item {
         objectName: "table"
+        // The cue slides under the power bar and ends there rather than reaching out past it to the window's edge.
+        property Item cueGoesUnder: powerBar
         x: -pool.sideRoom
         width: parent.width + 2 * pool.sideRoom
         height: parent.height
@@ -299,6 +301,7 @@ Item {
 
         // The power bar: pull the cue down, let go to shoot.
         PowerBar {
+            id: powerBar
             objectName: "powerBar"
             x: 16
             y: 130

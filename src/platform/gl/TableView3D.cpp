@@ -331,8 +331,12 @@ public:
 
     // The view's rectangle in the framebuffer's pixels, counted from its bottom left as OpenGL counts. Where no
     // camera draws, what the window cleared to shows through.
-    void Render(const Frame3D& frame, const std::string& surface, const QRect& area) {
+    // The cue goes under the control that stands at the view's left and ends there: nothing of it is drawn left of
+    // cueCut, in the framebuffer's pixels.
+    void Render(const Frame3D& frame, const std::string& surface, const QRect& area, float cueCut) {
         this->frame = &frame;
+        this->area = area;
+        this->cueCut = cueCut;
         glViewport(area.x(), area.y(), area.width(), area.height());
         glEnable(GL_SCISSOR_TEST);
         glScissor(area.x(), area.y(), area.width(), area.height());
@@ -418,6 +422,11 @@ private:
             bool mirrored = (glm::determinant(glm::mat3(model)) < 0) != viewMirrored;
             glFrontFace(mirrored ? GL_CCW : GL_CW);
         }
+        // The scissor stands at the view's own rectangle; for the cue it starts at the cut instead.
+        bool cut = name == "cue" && cueCut > area.x();
+        if (cut)
+            glScissor(static_cast<GLint>(cueCut), area.y(), std::max(0, area.right() + 1 - static_cast<int>(cueCut)),
+                      area.height());
         if (mesh.indexed) {
             mesh.indices.bind();
             glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr);
@@ -425,6 +434,8 @@ private:
         } else {
             glDrawArrays(GL_TRIANGLES, 0, mesh.count);
         }
+        if (cut)
+            glScissor(area.x(), area.y(), area.width(), area.height());
         if (cull)
             glDisable(GL_CULL_FACE);
         mesh.vertices.release();
@@ -636,6 +647,8 @@ private:
     QVector3D eye;
     bool viewMirrored = false;
     bool stencilled = false;
+    QRect area;
+    float cueCut = 0;
     std::map<std::string, Mesh> meshes;
     std::unique_ptr<QOpenGLTexture> balls[16];
     std::map<std::string, std::unique_ptr<QOpenGLTexture>> texts;
@@ -676,6 +689,11 @@ void TableView3D::Synchronize() {
     area = QRect(static_cast<int>(std::lround(rect.x() * ratio)), bottom,
                  static_cast<int>(std::lround(rect.width() * ratio)),
                  static_cast<int>(std::lround(rect.height() * ratio)));
+    // The item the cue passes under, named by the surface's item, while it is shown.
+    cueCut = 0;
+    auto* under = parentItem() ? parentItem()->property("cueGoesUnder").value<QQuickItem*>() : nullptr;
+    if (under && under->isVisible())
+        cueCut = static_cast<float>(under->mapToScene(QPointF(under->width(), 0)).x() * ratio);
 }
 
 void TableView3D::Paint() {
@@ -688,7 +706,7 @@ void TableView3D::Paint() {
     auto& renderer = Renderers()[window];
     if (!renderer)
         renderer = std::make_unique<GlRenderer>();
-    renderer->Render(*drawn, objectName().toStdString(), area);
+    renderer->Render(*drawn, objectName().toStdString(), area, cueCut);
     window->endExternalCommands();
 }
 

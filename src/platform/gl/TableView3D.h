@@ -48,6 +48,9 @@ private:
 
     std::shared_ptr<const Frame3D> frame, drawn;
     QRect area;
+    // The surface's item may name a control, cueGoesUnder, that the cue passes under: the cue is drawn only to the
+    // right of that control's right edge while the control shows. In framebuffer pixels, 0 for no cut.
+    float cueCut = 0;
     std::vector<QPointer<QQuickItem>> covered;
     bool held = false;
     QPointF last;
