@@ -319,17 +319,22 @@ def rematch_declined(context):
     check(coins == [START_COINS - STAKE, START_COINS + STAKE], f"coins {coins}: a declined rematch costs nothing")
 
 
+def in_match_together(players, coins, what):
+    """Both phones are in one running online match, in its two seats, with the balances given."""
+    both(players, "until 60 hudScreenView")
+    states = both(players, "state")
+    matches = [state["match"] for state in states]
+    check(all(match["online"] and match["running"] for match in matches), f"not both in the match: {matches}")
+    check(sorted(match["mySeat"] for match in matches) == [0, 1], f"seats {[m['mySeat'] for m in matches]}")
+    balances = [state["profile"]["coins"] for state in states]
+    check(balances == coins, f"coins {balances}: {what}")
+
+
 def rematch_accepted(context):
     first, second = rematch_asked(context)
     tap(second, "Play")
     first.do("until 20 has accepted your rematch request")
-    both([first, second], "until 60 hudScreenView")
-    states = both([first, second], "state")
-    matches = [state["match"] for state in states]
-    check(all(match["online"] and match["running"] for match in matches), f"not both in the rematch: {matches}")
-    check(sorted(match["mySeat"] for match in matches) == [0, 1], f"seats {[m['mySeat'] for m in matches]}")
-    coins = [state["profile"]["coins"] for state in states]
-    check(coins == [START_COINS - 2 * STAKE, START_COINS], f"coins {coins}: each pays the stake again")
+    in_match_together([first, second], [START_COINS - 2 * STAKE, START_COINS], "each pays the stake again")
     # A few turns alike on both phones, then the first leaves the rematch to the second.
     compared, _, ends, leaver = play_along([first, second], REMATCH_TURNS)
     check(compared >= REMATCH_TURNS, f"{compared} turns alike")
@@ -432,13 +437,7 @@ def challenged(context):
 
 def in_friend_match(first, second):
     """Both phones play the match of the challenge, each having paid the second table's stake."""
-    both([first, second], "until 60 hudScreenView")
-    states = both([first, second], "state")
-    matches = [state["match"] for state in states]
-    check(all(match["online"] and match["running"] for match in matches), f"not both in the match: {matches}")
-    check(sorted(match["mySeat"] for match in matches) == [0, 1], f"seats {[m['mySeat'] for m in matches]}")
-    coins = [state["profile"]["coins"] for state in states]
-    check(coins == [START_COINS - SECOND_STAKE] * 2, f"coins {coins}: each pays the challenged table's stake")
+    in_match_together([first, second], [START_COINS - SECOND_STAKE] * 2, "each pays the challenged table's stake")
 
 
 def challenge_declined(context):

@@ -141,6 +141,18 @@ protected:
         FAIL() << name << " did not show";
     }
 
+    // Challenges the friend from his row: the table screen opens, the arrow is tapped so many times, and Play.
+    void ChallengeAtTable(const std::string& userName, const std::string& arrow, int taps) {
+        Do("tap challenge_" + userName);
+        ASSERT_NO_FATAL_FAILURE(Await("themeSelectionView", 2));
+        Do("wait 0.3");
+        for (int tap = 0; tap < taps; ++tap) {
+            Do("tap " + arrow);
+            Do("wait 0.2");
+        }
+        Do("tap playButton");
+    }
+
     bool Shows(const std::string& text) {
         Json state = Run("state");
         if (const Json::Array* texts = state["texts"].GetArray())
@@ -335,14 +347,7 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     // with no challenge sent.
     Do("tap playWithFriendsButton");
     ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
-    Do("tap challenge_" + bilal.userName);
-    ASSERT_NO_FATAL_FAILURE(Await("themeSelectionView", 2));
-    Do("wait 0.3");
-    for (int table = 0; table < 4; ++table) {
-        Do("tap nextTable");
-        Do("wait 0.2");
-    }
-    Do("tap playButton");
+    ASSERT_NO_FATAL_FAILURE(ChallengeAtTable(bilal.userName, "nextTable", 4));
     ASSERT_NO_FATAL_FAILURE(Await("Watch ads to get extra coins.", 3));
     Do("wait 0.5");
     Do("tap Cancel");
@@ -368,15 +373,8 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     Do("wait 0.3");
     Do("tap playWithFriendsButton");
     ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
-    Do("tap challenge_" + bilal.userName);
-    ASSERT_NO_FATAL_FAILURE(Await("themeSelectionView", 2));
-    Do("wait 0.3");
     // The table screen opens at the table shown last.
-    for (int table = 0; table < 4; ++table) {
-        Do("tap previousTable");
-        Do("wait 0.2");
-    }
-    Do("tap playButton");
+    ASSERT_NO_FATAL_FAILURE(ChallengeAtTable(bilal.userName, "previousTable", 4));
     ASSERT_NO_FATAL_FAILURE(Await("This user has already challenged you", 3));
     Do("wait 0.5");
     Picture("friends-crossed");
