@@ -1,8 +1,9 @@
 """The road into an online match, played by real game processes on the real local services.
 
-    python3 online_road.py SERVICES DRIVE [SCENARIO...]
+    python3 online_road.py SERVICES DRIVE [--part K/N] [SCENARIO...]
 
-Without a scenario named, all but the long ones run:
+Without a scenario named, all but the long ones run; with a part, only every Nth of them from the Kth on, so that
+N runs share them:
 
   paired   two players pick the first table, are paired in one room, both pay the stake, and the match starts on
            both phones with seat 0 to shoot and each phone in its own seat
@@ -532,6 +533,10 @@ LONG_SCENARIOS = [challenge_accepted]
 def main():
     services_program, drive_program = sys.argv[1:3]
     chosen = sys.argv[3:]
+    part, parts = 1, 1
+    if chosen and chosen[0] == "--part":
+        part, parts = (int(number) for number in chosen[1].split("/"))
+        chosen = chosen[2:]
 
     def start(folder, services):
         return {"drive": drive_program, "url": services.url, "folder": folder, "players": [], "services": services}
@@ -541,7 +546,7 @@ def main():
             drive.stop()
 
     wanted = [scenario for scenario in SCENARIOS + LONG_SCENARIOS if scenario.__name__ in chosen]
-    scenarios = wanted if chosen else SCENARIOS
+    scenarios = (wanted if chosen else SCENARIOS)[part - 1::parts]
     return run_scenarios("online-road-", scenarios, services_program, start, stop)
 
 
