@@ -49,10 +49,11 @@ protected:
         return provider.requestImage(id, size, requested);
     }
 
-    QImage ReadDirectly(QSize at) {
+    // What Image itself would draw, in the format of the picture it is compared with.
+    QImage ReadDirectly(QSize at, const QImage& like) {
         QImageReader reader(Art());
         reader.setScaledSize(at);
-        return reader.read();
+        return reader.read().convertToFormat(like.format());
     }
 
     QTemporaryDir folder;
@@ -63,7 +64,7 @@ TEST_F(DrawnArtTest, ArtIsDrawnAsImageDrawsItAndReadBackUntilItsFileChanges) {
     QImage first = Request("ui/art.svg", {100, 100}, &size);
     // Covering a square keeps the art's shape: twice as wide as high.
     ASSERT_EQ(QSize(200, 100), size);
-    EXPECT_EQ(ReadDirectly({200, 100}), first);
+    EXPECT_EQ(ReadDirectly({200, 100}, first), first);
 
     // The same length and time, other pixels: what comes back is the drawn picture, read, not drawn again.
     Write(Halves("tan", "lime"), QDateTime::fromSecsSinceEpoch(1700000000));
@@ -72,7 +73,7 @@ TEST_F(DrawnArtTest, ArtIsDrawnAsImageDrawsItAndReadBackUntilItsFileChanges) {
     // A file saved since is drawn afresh.
     Write(Halves("tan", "lime"), QDateTime::fromSecsSinceEpoch(1700000600));
     QImage changed = Request("ui/art.svg", {100, 100});
-    EXPECT_EQ(ReadDirectly({200, 100}), changed);
+    EXPECT_EQ(ReadDirectly({200, 100}, changed), changed);
     EXPECT_NE(first, changed);
 
     // Another size is a picture of its own.
@@ -95,6 +96,21 @@ TEST_F(DrawnArtTest, ADamagedDrawnPictureIsDrawnAgainAndNothingOutsideTheArtIsSe
     for (const char* id : {"../outside.svg", "ui/../../outside.svg", "", "ui/missing.svg"})
         EXPECT_TRUE(Request(id, {100, 100}).isNull()) << id;
     EXPECT_TRUE(Request(folder.filePath("outside.svg"), {100, 100}).isNull());
+}
+
+TEST_F(DrawnArtTest, AnOpaquePictureComesWithoutItsAlphaAndOneThatLetsThroughKeepsIt) {
+    QImage opaque = Request("ui/art.svg", {40, 20});
+    EXPECT_FALSE(opaque.hasAlphaChannel());
+    EXPECT_EQ(QColor(Qt::red).rgb(), opaque.pixel(5, 10));
+
+    // Read back from the drawn picture, it is still opaque.
+    EXPECT_FALSE(Request("ui/art.svg", {40, 20}).hasAlphaChannel());
+
+    Write(Halves("red", "none"), QDateTime::fromSecsSinceEpoch(1700000900));
+    QImage halfClear = Request("ui/art.svg", {40, 20});
+    ASSERT_TRUE(halfClear.hasAlphaChannel());
+    EXPECT_EQ(0, qAlpha(halfClear.pixel(30, 10)));
+    EXPECT_EQ(255, qAlpha(halfClear.pixel(5, 10)));
 }
 
 TEST(DrawnSize, KeepsTheArtsShapeAtTheLargerScale) {

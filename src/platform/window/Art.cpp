@@ -16,6 +16,19 @@
 
 namespace Vantoro::Platform {
 
+QImage WithoutUnusedAlpha(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return image;
+    }
+    // Every pixel is opaque, so the pixels are the same without the alpha.
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 QImage TextureImage(const QString& id) {
     // "<id>/<revision>": the revision only makes the address new when the pixels change.
     bool ok = false;
@@ -52,7 +65,8 @@ QImage ArtCache::Load(const QString& source, int width, int height) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
-        return image;
+        painter.end();
+        return WithoutUnusedAlpha(std::move(image));
     }
     QImage image(path);
     return image.isNull() ? image : image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -171,7 +185,7 @@ QImage DrawnArtProvider::requestImage(const QString& id, QSize* size, const QSiz
         if (image.isNull()) {
             QImageReader reader(source.filePath());
             reader.setScaledSize(DrawnSize(reader.size(), requestedSize));
-            image = reader.read();
+            image = WithoutUnusedAlpha(reader.read());
             if (!image.isNull())
                 WriteDrawn(drawn, header, image);
         }

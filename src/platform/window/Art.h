@@ -49,6 +49,10 @@ private:
     QString drawnFolder;
 };
 
+// The picture as it is when some pixel lets what is under it show; otherwise without its alpha channel, so that the
+// renderer takes it for opaque and leaves undrawn whatever it covers.
+QImage WithoutUnusedAlpha(QImage image);
+
 // The pixel size Image draws art of its natural size at when asked for `requested`, keeping its shape: the larger
 // of the two scales, so that a cropped picture covers its box and a fitted one is not drawn smaller than shown. A
 // side of zero or less follows the other; with neither, the natural size.
