@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -657,8 +656,7 @@ private:
     const Frame3D* frame = nullptr;
 };
 
-TableView3D::TableView3D(QQuickItem* parent) : QQuickItem(parent) {
-    setAcceptedMouseButtons(Qt::LeftButton);
+TableView3D::TableView3D(QQuickItem* parent) : PointerItem(parent) {
     views.push_back(this);
     connect(this, &QQuickItem::windowChanged, this, &TableView3D::Attach);
     Attach(window());
@@ -749,38 +747,6 @@ TableView3D* TableView3D::Named(const QString& name) {
 
 std::uint64_t TableView3D::FramesDrawn() {
     return framesDrawn.load();
-}
-
-void TableView3D::mousePressEvent(QMouseEvent* event) {
-    held = true;
-    last = event->scenePosition();
-    if (Engine::Exists())
-        Engine::Get().GetInput().PushPointer(true, {last.x(), last.y()});
-    event->accept();
-}
-
-void TableView3D::mouseMoveEvent(QMouseEvent* event) {
-    last = event->scenePosition();
-    if (Engine::Exists())
-        Engine::Get().GetInput().PushPointerMove({last.x(), last.y()});
-}
-
-void TableView3D::mouseReleaseEvent(QMouseEvent* event) {
-    held = false;
-    last = event->scenePosition();
-    if (Engine::Exists())
-        Engine::Get().GetInput().PushPointer(false, {last.x(), last.y()});
-}
-
-// A press taken away by another item still ends, where the finger was last seen: otherwise the table would think
-// it held for ever.
-void TableView3D::mouseUngrabEvent() {
-    if (!held)
-        return;
-    held = false;
-    setKeepMouseGrab(false);
-    if (Engine::Exists())
-        Engine::Get().GetInput().PushPointer(false, {last.x(), last.y()});
 }
 
 void GlRender3D::Submit(const Frame3D& frame) {

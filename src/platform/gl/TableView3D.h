@@ -6,8 +6,8 @@
 // no GL to offer. Presses on it are the player's finger on the table.
 
 #include "engine/Render3D.h"
+#include "platform/window/PointerItem.h"
 
-#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRect>
@@ -19,7 +19,7 @@ namespace Vantoro::Platform {
 
 class GlRenderer;
 
-class TableView3D : public QQuickItem {
+class TableView3D : public PointerItem {
     Q_OBJECT
 public:
     explicit TableView3D(QQuickItem* parent = nullptr);
@@ -32,12 +32,6 @@ public:
     static TableView3D* Named(const QString& name);
     // Frames drawn so far, for the benchmark.
     static std::uint64_t FramesDrawn();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseUngrabEvent() override;
 
 private:
     void Attach(QQuickWindow* window);
@@ -52,8 +46,6 @@ private:
     // right of that control's right edge while the control shows. In framebuffer pixels, 0 for no cut.
     float cueCut = 0;
     std::vector<QPointer<QQuickItem>> covered;
-    bool held = false;
-    QPointF last;
 };
 
 class GlRender3D : public Render3DPort {

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "platform/window/Art.h"
 
-#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
@@ -34,9 +33,8 @@ public:
 };
 } // namespace
 
-SpriteSurface::SpriteSurface(QQuickItem* parent) : QQuickItem(parent) {
+SpriteSurface::SpriteSurface(QQuickItem* parent) : PointerItem(parent) {
     setFlag(ItemHasContents, true);
-    setAcceptedMouseButtons(Qt::LeftButton);
     surfaces.push_back(this);
 }
 
@@ -113,38 +111,6 @@ QSGNode* SpriteSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (root->textures.size() > 200)
         root->textures.clear();
     return root;
-}
-
-void SpriteSurface::mousePressEvent(QMouseEvent* event) {
-    held = true;
-    last = event->scenePosition();
-    if (Engine::Exists())
-        Engine::Get().GetInput().PushPointer(true, {last.x(), last.y()});
-    setKeepMouseGrab(true);
-    event->accept();
-}
-
-void SpriteSurface::mouseMoveEvent(QMouseEvent* event) {
-    last = event->scenePosition();
-    if (Engine::Exists())
-        Engine::Get().GetInput().PushPointerMove({last.x(), last.y()});
-}
-
-void SpriteSurface::mouseReleaseEvent(QMouseEvent* event) {
-    held = false;
-    setKeepMouseGrab(false);
-    last = event->scenePosition();
-    if (Engine::Exists())
-        Engine::Get().GetInput().PushPointer(false, {last.x(), last.y()});
-}
-
-void SpriteSurface::mouseUngrabEvent() {
-    if (!held)
-        return;
-    held = false;
-    setKeepMouseGrab(false);
-    if (Engine::Exists())
-        Engine::Get().GetInput().PushPointer(false, {last.x(), last.y()});
 }
 
 bool QuickRender::SurfaceRect(const std::string& name, float& x, float& y, float& width, float& height) {

@@ -6,8 +6,7 @@
 // pulling the striker back may run off the board. A press it loses to anything else ends as a release.
 
 #include "engine/Render.h"
-
-#include <QQuickItem>
+#include "platform/window/PointerItem.h"
 
 #include <vector>
 
@@ -15,7 +14,7 @@ namespace Vantoro::Platform {
 
 class ArtCache;
 
-class SpriteSurface : public QQuickItem {
+class SpriteSurface : public PointerItem {
     Q_OBJECT
 public:
     explicit SpriteSurface(QQuickItem* parent = nullptr);
@@ -27,16 +26,10 @@ public:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseUngrabEvent() override;
 
 private:
     std::vector<DrawItem> items;
     bool changed = false;
-    bool held = false;
-    QPointF last;
 };
 
 class QuickRender : public RenderPort {
