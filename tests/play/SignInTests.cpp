@@ -10,6 +10,7 @@
 #include "engine/Views.h"
 #include "engine/Widgets.h"
 #include "services/accounts/SignInManager.h"
+#include "services/messaging/FirebaseHandler.h"
 #include "support/LocalServices.h"
 #include "support/LoopbackServer.h"
 
@@ -317,9 +318,13 @@ TEST_F(SignInPlay, ASessionEndedElsewhereByABanOrByADeletionSaysSo) {
     Until(START, "homeView");
     std::string guest = Name();
 
-    // Signed in on another device: the services push it to this one.
-    ASSERT_TRUE(services.Command(
-        {"push", "user:" + guest, "notificationType=5", "_id=" + SignInManager::TempPlayer().playerServerId}));
+    // Signed in on another device: the services push it to this one. To its push token: a sign-in before the push
+    // channel delivered that token named the placeholder instead, so the user's sessions may not lead to it.
+    for (int tries = 0; tries < 100 && !FirebaseHandler::hasToken; ++tries)
+        Do("wait 0.1");
+    ASSERT_TRUE(FirebaseHandler::hasToken);
+    ASSERT_TRUE(services.Command({"push", "device:" + FirebaseHandler::deviceToken, "notificationType=5",
+                                  "_id=" + SignInManager::TempPlayer().playerServerId}));
     Until("10", "You have been logged-in from another device.");
     Tap("OK");
     Until("5", "loginScreenView");
