@@ -65,8 +65,8 @@ int Bare(QElapsedTimer& clock) {
 
 int Game(QElapsedTimer& clock, bool idle) {
     Scenes::DeclareSettings(Deployment());
+    // With its sound, as the game starts.
     Platform::Options options;
-    options.sound = false;
     options.dataFolder = "/tmp/bench-window-" + std::to_string(QCoreApplication::applicationPid());
     Platform::Desktop desktop(options);
     Scenes::Register(desktop.GetEngine());

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <vector>
 
@@ -27,22 +28,49 @@ std::uint16_t Read16(const std::string& bytes, std::size_t at) {
     return value;
 }
 
+struct Device {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+Device Open() {
+    Device opened;
+    opened.device = alcOpenDevice(nullptr);
+    if (!opened.device)
+        return {};
+    opened.context = alcCreateContext(opened.device, nullptr);
+    if (!opened.context || !alcMakeContextCurrent(opened.context)) {
+        if (opened.context)
+            alcDestroyContext(opened.context);
+        alcCloseDevice(opened.device);
+        return {};
+    }
+    return opened;
+}
+
+// Opening the sound device takes 10-20 ms, more than the rest of what the window waits for before its first frame,
+// so it is opened on another thread as the window starts; the first call waits for it. Without a device every call
+// does nothing, and the game runs silent.
 class OpenAlAudio : public AudioPort {
 public:
-    OpenAlAudio(ALCdevice* device, ALCcontext* context, std::string assets)
-        : device(device), context(context), assets(std::move(assets)) {}
+    explicit OpenAlAudio(std::string assets)
+        : assets(std::move(assets)), opening(std::async(std::launch::async, Open)) {}
 
     ~OpenAlAudio() override {
+        if (!Ready())
+            return;
         for (auto& [id, voice] : voices)
             alDeleteSources(1, &voice);
         for (auto& [id, clip] : clips)
             alDeleteBuffers(1, &clip.buffer);
         alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context);
-        alcCloseDevice(device);
+        alcDestroyContext(opened.context);
+        alcCloseDevice(opened.device);
     }
 
     int LoadClip(const std::string& path) override {
+        if (!Ready())
+            return 0;
         auto bytes = Files::Read((std::filesystem::path(assets) / path).string(), 32u << 20);
         Wave wave;
         if (!bytes || !ReadWave(*bytes, wave)) {
@@ -64,6 +92,8 @@ public:
     }
 
     int Play(int clip, float gain, float pitch, bool loop) override {
+        if (!Ready())
+            return 0;
         auto found = clips.find(clip);
         if (found == clips.end())
             return 0;
@@ -109,6 +139,15 @@ public:
     }
 
 private:
+    bool Ready() {
+        if (opening.valid()) {
+            opened = opening.get();
+            if (!opened.context)
+                Log::Info("No sound device: the game runs silent");
+        }
+        return opened.context != nullptr;
+    }
+
     // One-shots that finished give their sources back.
     void Reap() {
         for (auto it = voices.begin(); it != voices.end();) {
@@ -130,9 +169,9 @@ private:
         double length = 0;
     };
 
-    ALCdevice* device;
-    ALCcontext* context;
     std::string assets;
+    std::future<Device> opening;
+    Device opened;
     std::map<int, Clip> clips;
     std::map<int, ALuint> voices;
     int nextClip = 1;
@@ -168,20 +207,7 @@ bool ReadWave(const std::string& bytes, Wave& wave) {
 }
 
 std::unique_ptr<AudioPort> CreateOpenAlAudio(const std::string& assetsFolder) {
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device) {
-        Log::Info("No sound device: the game runs silent");
-        return nullptr;
-    }
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context)
-            alcDestroyContext(context);
-        alcCloseDevice(device);
-        Log::Info("No sound device: the game runs silent");
-        return nullptr;
-    }
-    return std::make_unique<OpenAlAudio>(device, context, assetsFolder);
+    return std::make_unique<OpenAlAudio>(assetsFolder);
 }
 
 } // namespace Vantoro::Platform

@@ -1,6 +1,6 @@
 #pragma once
-// Sound through OpenAL: WAV clips in buffers, a pool of sources as voices. Create returns nothing when the machine
-// has no sound device, and the game then runs silent.
+// Sound through OpenAL: WAV clips in buffers, a pool of sources as voices. The device opens on another thread; on a
+// machine with none, the port does nothing and the game runs silent.
 
 #include "engine/Audio.h"
 
