@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -48,14 +49,23 @@ std::string HostOf(const std::string& url) {
     return host;
 }
 
+// curl's global start, mostly the TLS library's, takes over a millisecond that the window's first frame need not
+// wait for: it runs on another thread from the port's creation, and the port's first transfer waits for it.
+std::shared_future<void> StartCurl() {
+    static std::shared_future<void> started =
+        std::async(std::launch::async, [] { curl_global_init(CURL_GLOBAL_DEFAULT); }).share();
+    return started;
+}
+
 class CurlHttp : public HttpPort {
 public:
-    CurlHttp() : multi(curl_multi_init()) {}
+    CurlHttp() : started(StartCurl()) {}
 
     ~CurlHttp() override {
         for (auto& [id, transfer] : transfers)
             Release(transfer);
-        curl_multi_cleanup(multi);
+        if (multi)
+            curl_multi_cleanup(multi);
     }
 
     std::uint64_t Send(HttpRequest request, std::function<void(HttpResponse)> done) override {
@@ -76,6 +86,8 @@ public:
     }
 
     void Poll() override {
+        if (!multi)
+            return;
         int running = 0;
         curl_multi_perform(multi, &running);
         std::vector<std::pair<std::uint64_t, HttpResponse>> finished;
@@ -131,6 +143,10 @@ private:
     static std::string SafeAddress(const std::string& url) { return url.substr(0, url.find('?')); }
 
     void Begin(Transfer& transfer) {
+        if (!multi) {
+            started.wait();
+            multi = curl_multi_init();
+        }
         transfer.body.clear();
         transfer.easy = curl_easy_init();
         CURL* easy = transfer.easy;
@@ -210,7 +226,8 @@ private:
         }
     }
 
-    CURLM* multi;
+    std::shared_future<void> started;
+    CURLM* multi = nullptr;
     std::map<std::uint64_t, Transfer> transfers;
     std::uint64_t nextId = 1;
 };
@@ -218,8 +235,6 @@ private:
 } // namespace
 
 std::unique_ptr<HttpPort> CreateCurlHttp() {
-    static bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
     return std::make_unique<CurlHttp>();
 }
 
