@@ -68,7 +68,7 @@ void PoolHud::Wire() {
     wiring += powerBar.Connect("released", [this] {
         if (power)
             power->MoveForceSlider(static_cast<float>(AsNumber(powerBar.Get("value"))));
-        cue->CheckShotCue();
+        cue->ReleasePowerBar();
         powerBar.Set("value", 0.0);
         if (power)
             power->Resset();

@@ -45,6 +45,23 @@ void CueController::SetCanControlCue(bool value) {
         gameRulesHandler->canControlCue = value;
 }
 
+bool CueController::PowerBarMayShoot() const {
+    if (!allIsSleeping || shotingInProgress || (ballController && ballController->ballIsSelected))
+        return false;
+    if (!Relay())
+        return true;
+    if (AI())
+        return MyCue();
+    return (MyCue() || Hotseat()) && networkAllIsSleeping;
+}
+
+void CueController::ReleasePowerBar() {
+    if (cueForceisActive && PowerBarMayShoot())
+        powerBarReleased = true;
+    else
+        inTouchForceSlider = cueForceisActive = false;
+}
+
 void CueController::DrawLinesAndSphere() {
     if (ballController && ballController->ballIsSelected)
         return;
@@ -64,6 +81,15 @@ void CueController::OnDrawLinesAndSphere() {
     }
     if (Relay())
         checkMyBall = false;
+    // While the power bar is held the aim shows the pull's own power, and its release shoots here, before the
+    // shot's vectors and prediction below: what was drawn is what is played.
+    if (cueForceisActive)
+        cueForceValue = std::clamp(cueDisplacement / cueMaxDisplacement, 0.01f, 1.0f);
+    if (powerBarReleased) {
+        powerBarReleased = false;
+        if (PowerBarMayShoot())
+            CheckShotCue();
+    }
     currentHitBallController = nullptr;
     if (allIsSleeping && ballController)
         GetObject().SetPosition(ballController->GetObject().Position());

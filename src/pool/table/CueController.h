@@ -119,6 +119,7 @@ public:
     Vec3 cue2DStartPosition{0};
     float cueForceValue = 1;
     bool inTouchForceSlider = false, cueForceisActive = false;
+    bool powerBarReleased = false;
     bool networkAllIsSleeping = true;
     GameManager* gameManager = nullptr;
     Vec3 cueRotationLocalPosition{0};
@@ -154,6 +155,12 @@ public:
     void SendCueControl();
     // Release and stroke.
     void CheckShotCue();
+    // Whether a press on the power bar is this side's to take: the balls rest, the cue ball is not in the hand,
+    // and the turn is a player's at this device (not the computer's, not an online opponent's).
+    bool PowerBarMayShoot() const;
+    // The power bar let go: the next aiming frame takes the pull as the shot's power before it works out the
+    // shot, so the stroke delivers the speed pulled and follows the lines drawn just before.
+    void ReleasePowerBar();
     void ShotCue();
     void OnShotCue();
     void RessetShotOptions();
