@@ -30,6 +30,8 @@ using namespace PoolValues;
 namespace {
 
 constexpr float R = BALL_RADIUS;
+// How far inside its drawn mouth a pocket's catch begins, units.
+constexpr float POCKET_LIP = 0.15f;
 // The layer of the balls' reflections in the cloth, which only a camera looking across the table sees.
 constexpr const char* REFLECTIONS_LAYER = "Reflections";
 
@@ -199,7 +201,8 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets, TablePh
         pocket.cueController = &cue;
         pocket.physics = &physics;
         object.AddComponent<AudioSource>().clip = AudioClip{"sounds/pocket.wav"};
-        pocket.mouthHalfSize = spot.half;
+        // A ball is taken once it is past the cushion line into the mouth, not as it runs along the cushion by it.
+        pocket.mouthHalfSize = spot.half - Vec3(POCKET_LIP, 0, POCKET_LIP);
         // Down under the mouth, then along under the rail: room for every ball of the rack.
         Vec3 below = Vec3(spot.centre.x, -1.2f, spot.centre.z);
         pocket.nodes = {spot.centre, below, below + spot.run * 11.0f};
@@ -222,6 +225,8 @@ BallController& BuildBall(Builder& b, Object& parent, Object& reflections, int i
     body.description.radius = R;
     body.description.layer = b.world.Layer(id == 0 ? "MainBall" : "Ball");
     body.description.bounce = BALL_BOUNCE;
+    body.description.drag = AIR_DRAG;
+    body.description.angularDrag = AIR_ANGULAR_DRAG;
     body.description.friction = BALL_FRICTION;
     body.description.tag = BALL_TAG + static_cast<std::uint64_t>(id);
     auto& ball = object.AddComponent<BallController>();
@@ -273,6 +278,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     Object& physicsObject = scene.CreateObject("Physics");
     result.physics = &physicsObject.AddComponent<TablePhysics>(std::move(worldOwner));
     result.physics->ballRadius = R;
+    result.physics->cloth = {CLOTH_SLIDING_FRICTION * GRAVITY, ROLLING_RESISTANCE * GRAVITY, SPIN_DECELERATION};
 
     Object& match = scene.CreateObject("Match");
     result.rules = &match.AddComponent<Pool::GameRulesHandler>();

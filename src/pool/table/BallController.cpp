@@ -129,8 +129,6 @@ void BodyInitializer::CreatePending() {
     desc.mass = bodyMass;
     desc.position = position;
     desc.rotation = rotation;
-    desc.drag = 0.5f;
-    desc.angularDrag = 0.7f;
     desc.maxAngularSpeed = 350;
     body = world->Create(desc);
     if (!colliderEnabled)
@@ -297,6 +295,15 @@ void BallController::PhysicsStep(float dt) {
     auto& world = World();
     Vec3 v = world.Velocity(id);
     Vec3 w = world.AngularVelocity(id);
+    TablePhysics* table =
+        bodyInitializer && bodyInitializer->physics ? bodyInitializer->physics : TablePhysics::Instance();
+    float radius = cueController->ballRadius;
+    // On the cloth (not in the air after a jump), the cloth's grip makes the ball roll.
+    if (!ballIsSelected && !world.Kinematic(id) && table && world.Position(id).y < radius * 1.05f) {
+        RollOnCloth(table->cloth, radius, dt, v, w);
+        world.SetVelocity(id, v);
+        world.SetAngularVelocity(id, w);
+    }
     if (!ballIsSelected && inMove && !world.Kinematic(id)) {
         velocityNormalized = glm::length(v) / cueController->ballMaxVelocity;
         // Slow rolls die out quickly instead of creeping over the cloth.
