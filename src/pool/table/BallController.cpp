@@ -40,11 +40,6 @@ bool Online() {
     return RelayPresent() && shell && !shell->PlayWithAI && !shell->PlayHotseat;
 }
 
-Vec3 ClampLength(Vec3 v, float most) {
-    float length = glm::length(v);
-    return length > most && length > 0 ? v * (most / length) : v;
-}
-
 } // namespace
 
 // ---- body manager
@@ -129,7 +124,7 @@ void BodyInitializer::CreatePending() {
     desc.mass = bodyMass;
     desc.position = position;
     desc.rotation = rotation;
-    desc.maxAngularSpeed = 350;
+    desc.maxAngularSpeed = BallController::MAX_SPIN;
     body = world->Create(desc);
     if (!colliderEnabled)
         world->SetColliderEnabled(body, false);
@@ -447,7 +442,7 @@ Routine BallController::SnapToSample() {
 
 void BallController::CheckCurrentHitBall(float velocityMagnitude, float ballShotSpeed) {
     auto& cue = *cueController;
-    if (cue.cueVerticalControll && cue.cueVerticalControll->cueForceValue >= cue.cueVerticalControll->minValue * 1.2f) {
+    if (cue.CueRaised()) {
         Log::Info("return");
         return;
     }
@@ -474,7 +469,20 @@ void BallController::CheckCurrentHitBall(float velocityMagnitude, float ballShot
         Vec3 spin = cue.ballRadius *
                     VectorOperator::getPerpendicularXZ(VectorOperator::getProjectXZ(checkAngularVelocity, false)) *
                     cue.ballVelocityCurve.Evaluate(cue.cueForceValue);
-        world.SetVelocity(self, ClampLength(k * (cue.secondVelocity + spin), arrival));
+        Vec3 after = ClampLength(k * (cue.secondVelocity + spin), arrival);
+        world.SetVelocity(self, after);
+        // So does the cue ball, from the ghost ball's place, rather than from wherever the rest of the substep
+        // took it after the contact.
+        if (cue.collisionSphere) {
+            Vec3 ghost = cue.collisionSphere->Position(), now = world.Position(self);
+            Vec3 flat = VectorOperator::getProjectXZ(now - ghost, true);
+            if (glm::length(flat) < 2 * cue.ballRadius && glm::length(after) > 0) {
+                Vec3 at = ghost + VectorOperator::getProjectXZ(Normalized(after), true) * glm::length(flat);
+                at.y = now.y;
+                world.SetPose(self, at, world.Rotation(self));
+                GetObject().SetPosition(at);
+            }
+        }
     }
     StartRoutine(WaitAndUncheck());
 }

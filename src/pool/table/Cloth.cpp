@@ -45,4 +45,24 @@ void RollOnCloth(const Cloth& cloth, float radius, float dt, glm::vec3& v, glm::
         w.y *= std::max(0.0f, spin - cloth.spinDeceleration * dt) / spin;
 }
 
+std::vector<glm::vec3> ClothPath(const Cloth& cloth, float radius, float dt, glm::vec3 from, glm::vec3& v, glm::vec3& w,
+                                 float length) {
+    std::vector<glm::vec3> points{from};
+    float run = 0;
+    // A ball rolls to rest within a few seconds: the bound only stops a path that never ends.
+    for (int step = 0; step < 2000 && run < length; ++step) {
+        // The physics moves the ball with the velocity it has, and the cloth changes it after.
+        glm::vec3 flat(v.x, 0, v.z);
+        float move = glm::length(flat) * dt;
+        if (!(move > 1e-5f))
+            break;
+        move = std::min(move, length - run);
+        from += flat / glm::length(flat) * move;
+        run += move;
+        points.push_back(from);
+        RollOnCloth(cloth, radius, dt, v, w);
+    }
+    return points;
+}
+
 } // namespace Cuewright

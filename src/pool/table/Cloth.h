@@ -6,6 +6,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 namespace Cuewright {
 
 struct Cloth {
@@ -20,5 +22,10 @@ struct Cloth {
 // One step of dt seconds for a ball of the given radius resting on the cloth (the plane y = 0 below it): its
 // velocity v and angular velocity w are changed in place. The vertical speed is left to the physics.
 void RollOnCloth(const Cloth& cloth, float radius, float dt, glm::vec3& v, glm::vec3& w);
+
+// Where a ball that leaves from on the cloth with v and w goes, stepped as RollOnCloth steps it: the points it
+// passes every step, from its start, until it has run length or stopped. v and w are left as they are at the end.
+std::vector<glm::vec3> ClothPath(const Cloth& cloth, float radius, float dt, glm::vec3 from, glm::vec3& v, glm::vec3& w,
+                                 float length);
 
 } // namespace Cuewright

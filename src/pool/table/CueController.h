@@ -153,6 +153,8 @@ public:
     void SetCueControlFromNetwork(Quat localRotation, Vec3 localPosition, glm::vec2 displacement,
                                   float verticalRotation);
     void SendCueControl();
+    // The cue is raised enough that the first ball contact is left to the physics, not scripted.
+    bool CueRaised() const;
     // Release and stroke.
     void CheckShotCue();
     // Whether a press on the power bar is this side's to take: the balls rest, the cue ball is not in the hand,
@@ -203,6 +205,10 @@ private:
     bool Hotseat() const;
     bool AI() const;
     void StrokeStep(float dt);
+    // The cue ball's path from the first contact at ghost, as the stroke, the cloth and the scripted contact will
+    // make it: bent by the roll it has gathered on the way. Empty when it would stop short of the contact.
+    std::vector<Vec3> CueBallPathAfterContact(Vec3 ghost, bool ballMet, float length) const;
+
     bool ComputeRest(bool& others) const;
     Vantoro::Routine FirstFrame();
     Vantoro::Routine ShowAfterRest(bool firstShow);
