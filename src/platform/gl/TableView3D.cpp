@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace Vantoro::Platform {
@@ -592,9 +593,29 @@ private:
         for (const DrawLine& line : frame->lines) {
             if (!visible(line.layer))
                 continue;
-            std::vector<Vertex> ribbon;
+            // A dashed line is drawn as its pieces: dashes of 0.25 units with gaps of 0.18, along its whole length.
+            std::vector<std::pair<glm::vec3, glm::vec3>> pieces;
+            constexpr float DASH = 0.25f, GAP = 0.18f;
+            float walked = 0;
             for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
                 glm::vec3 a = line.points[i], b = line.points[i + 1];
+                float length = glm::length(b - a);
+                if (!line.dashed || length <= 0) {
+                    pieces.emplace_back(a, b);
+                    continue;
+                }
+                for (float t = 0; t < length;) {
+                    float phase = std::fmod(walked + t, DASH + GAP);
+                    float step =
+                        phase < DASH ? std::min(DASH - phase, length - t) : std::min(DASH + GAP - phase, length - t);
+                    if (phase < DASH)
+                        pieces.emplace_back(a + (b - a) * (t / length), a + (b - a) * ((t + step) / length));
+                    t += std::max(step, 1e-4f);
+                }
+                walked += length;
+            }
+            std::vector<Vertex> ribbon;
+            for (auto [a, b] : pieces) {
                 glm::vec3 along = b - a;
                 along.y = 0;
                 if (glm::length(along) < 1e-5f)
