@@ -251,6 +251,28 @@ BallController& BuildBall(Builder& b, Object& parent, Object& reflections, int i
     return ball;
 }
 
+// A curve through the points, straight between them.
+AnimationCurve Straight(const std::vector<glm::vec2>& points) {
+    std::vector<Keyframe> keys;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        auto slope = [&](std::size_t a, std::size_t b) {
+            return (points[b].y - points[a].y) / (points[b].x - points[a].x);
+        };
+        float in = i > 0 ? slope(i - 1, i) : 0, out = i + 1 < points.size() ? slope(i, i + 1) : 0;
+        keys.push_back({points[i].x, points[i].y, in, out});
+    }
+    return AnimationCurve(keys);
+}
+
+// The high score is a player's best level, 0 to 10, from the best balance the player has reached: a balance of
+// 500 (every new player's) is level 0 and the first win, 520, is level 1; each level after takes more (600, 800,
+// 1200 ...) up to the ten of the largest balance, a million. The curve's time is the balance's share of a million.
+constexpr int HIGH_SCORE_TOP = 10;
+const std::vector<glm::vec2> HIGH_SCORE_STEPS = {
+    {0, 0},         {0.00051f, 0.1f}, {0.0006f, 0.2f}, {0.0008f, 0.3f}, {0.0012f, 0.4f}, {0.002f, 0.5f},
+    {0.005f, 0.6f}, {0.01f, 0.7f},    {0.05f, 0.8f},   {0.2f, 0.9f},    {1, 1},
+};
+
 LineRenderer3D& Line(Object& parent, const std::string& name, std::uint32_t colour, float width) {
     auto& line = parent.AddChild(name).AddComponent<LineRenderer3D>();
     line.color = Color::Rgb(colour, 0.9f);
@@ -431,6 +453,8 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     auto& referee = refereeObject.AddComponent<Cuewright::GameManager>();
     result.referee = &referee;
     referee.cueController = &cue;
+    referee.maxHighScore = HIGH_SCORE_TOP;
+    referee.highScoreCurve = Straight(HIGH_SCORE_STEPS);
     referee.profileLeft = &refereeObject.AddChild("ProfileLeft").AddComponent<Profile>();
     referee.profileRight = &refereeObject.AddChild("ProfileRight").AddComponent<Profile>();
     result.ui->myProfile = &match.AddChild("MyProfileUI").AddComponent<Profile>();

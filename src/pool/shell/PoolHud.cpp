@@ -178,9 +178,13 @@ void PoolHud::Update() {
             source->PlayOneShot(AudioClip{cheer ? "sounds/win.wav" : "sounds/lose.wav"});
         }
         if (relay)
-            winnerCoins.SetText((referee->isWinner || shell->PlayHotseat ? "+" : "-") + std::to_string(relay->prize) +
-                                " coins");
+            winnerCoins.SetText((referee->isWinner || shell->PlayHotseat ? "+" : "-") +
+                                std::to_string(referee->stakeMoved) + " coins");
+        // A side that cannot stake another match is not offered one.
+        playAgainButton.SetActive(referee->playAgainOffered);
     }
+    if (ui && ui->winningShown && !lastWinningShown && !referee)
+        playAgainButton.SetActive(true);
     lastWinningShown = ui && ui->winningShown;
 
     // Training has no rules and no winner: it ends when the last object ball is down.

@@ -21,7 +21,10 @@ TEST(PoolMatch, TwoPlayersOnOneDevicePlayARackThenAgainThenGoHome) {
     EXPECT_EQ(relay->otherCoins, 700);
     ASSERT_TRUE(rig.StepUntil([&] { return rig.table.referee->settled; }, 1800));
     bool oneWon = rig.table.referee->isWinner;
-    EXPECT_EQ(relay->coins + relay->otherCoins, 715 + (oneWon ? 0 : 15)) << "the floor of 10 keeps a loser's balance";
+    // Player one, losing, pays the 5 above the floor of 10 and no more; winning, takes the whole stake.
+    EXPECT_EQ(relay->coins, oneWon ? 35 : 10);
+    EXPECT_EQ(relay->coins + relay->otherCoins, 715) << "no coin is made";
+    EXPECT_EQ(rig.table.referee->playAgainOffered, oneWon) << "10 coins cannot stake another match";
     EXPECT_TRUE(rig.table.ui->winningShown);
 
     rig.table.referee->PlayAgain();
@@ -38,6 +41,27 @@ TEST(PoolMatch, TwoPlayersOnOneDevicePlayARackThenAgainThenGoHome) {
     EXPECT_FALSE(rig.table.shell->PlayHotseat);
     EXPECT_FALSE(rig.table.shell->PlayWithAI);
     EXPECT_EQ(Cuewright::ServerController::serverController, nullptr);
+}
+
+TEST(PoolMatch, TheComputersBalanceIsItsOwnWhateverThePlayerIsCalled) {
+    TableRig rig(11);
+    // A player who calls themself what the computer is called, with too little left to stake twice over.
+    rig.engine.Prefs().SetString("PoolLobbyPlayerName", "Player AI");
+    rig.engine.Prefs().SetInt("Player AI_Coins", 25);
+    rig.table.scripted->SetEnabled(true);
+    rig.table.shell->PlayGameWithAI();
+    rig.Step();
+    auto* relay = rig.table.relay;
+    EXPECT_EQ(relay->coins, 25);
+    EXPECT_EQ(relay->otherCoins, 500) << "the computer's own balance, new";
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.table.referee->settled; }, 1800));
+    bool won = rig.table.referee->isWinner;
+    EXPECT_EQ(rig.engine.Prefs().GetInt("Player AI_Coins", 0), won ? 45 : 10);
+    EXPECT_EQ(rig.engine.Prefs().GetInt("Computer.Coins", 0), won ? 480 : 515);
+    EXPECT_EQ(rig.table.referee->playAgainOffered, won);
+    // A best shows from a first win on an ordinary balance: the computer's, from 500 to 515, is level 1.
+    EXPECT_EQ(relay->otherHighScore, won ? 0 : 1);
+    EXPECT_EQ(relay->highScore, 0);
 }
 
 TEST(PoolMatch, TheShotClockPassesTheTurnOnceAndDoesNotWordTheNextFoul) {
