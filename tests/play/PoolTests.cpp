@@ -162,6 +162,28 @@ TEST_F(PoolPlay, APowerBarPressOnTheComputersTurnDoesNothing) {
     EXPECT_LT(moved, 0.01) << "the press shot for the computer";
 }
 
+TEST_F(PoolPlay, LeavingAMatchAsksFirstAndCostsTheStake) {
+    Do("until 3 Play Offline");
+    Do("wait 0.5");
+    Do("tap Play Offline");
+    Do("until 2 homeView");
+    Do("wait 0.5");
+    Do("tap playWithAIButton");
+    Do("wait 2");
+    Do("tap leaveButton");
+    Do("until 2 Do you want to leave the game?");
+    Do("wait 0.5");
+    Do("tap Cancel");
+    Do("wait 0.5");
+    EXPECT_TRUE(Match()["running"].GetBool().value_or(false)) << "still playing";
+    Do("tap leaveButton");
+    Do("until 2 Do you want to leave the game?");
+    Do("wait 0.5");
+    Do("tap OK");
+    Do("until 5 homeView");
+    Do("until 2 480");
+}
+
 TEST_F(PoolPlay, TheSignInFormsCheckTheirFieldsAndLeadOnHome) {
     // A device on a network with no session stored opens on the sign-in form.
     Do("network on");
