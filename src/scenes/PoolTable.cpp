@@ -22,6 +22,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+#include <string>
+#include <tuple>
+
 namespace Vantoro::Scenes {
 
 using namespace Cuewright;
@@ -89,23 +93,81 @@ void Guard(Object& cushion, CueController& cue, Vec3 centre, Vec3 size, Vec3 for
     guard.box.lossyScale = guard.box.localScale = {across, size.y, depth};
 }
 
+// The pockets' jaws: from the end of a cushion's nose its face runs back into the rail at an angle, leaning
+// towards the pocket, so the mouth narrows to a throat. Corner jaws lean 52 degrees from square (a jaw angle of
+// 142 degrees), middle ones 13.5 (103.5 degrees), as on a real table; over the cushion's depth of one unit that
+// takes the back of the cushion on towards the pocket by these lengths.
+constexpr float CUSHION_DEPTH = 1;
+constexpr float CORNER_JAW = 1.28f, MIDDLE_JAW = 0.24f;
+// How thick a jaw's own body is behind its face.
+constexpr float JAW_THICKNESS = 0.6f;
+
+// One cushion: the ends of its nose on the cushion line, the way to the cloth from it, and whether each end is at
+// a corner pocket.
+struct Cushion {
+    Vec3 from, to;
+    Vec3 cloth;
+    bool cornerFrom, cornerTo;
+};
+
+void BuildCushion(Builder& b, Object& table, CueController& cue, const Cushion& c) {
+    Vec3 along = glm::normalize(c.to - c.from);
+    float nose = glm::distance(c.from, c.to);
+    Vec3 back = -c.cloth * CUSHION_DEPTH;
+    // The body between the two ends of the nose, a box, with its tunnelling guard.
+    Vec3 centre = (c.from + c.to) * 0.5f + back * 0.5f + Vec3(0, 0.5f, 0);
+    Vec3 half = glm::abs(along * (nose / 2) + c.cloth * (CUSHION_DEPTH / 2)) + Vec3(0, 0.5f, 0);
+    Object& object = b.Box(table, "Cushion", centre, half, "Wall", CUSHION_BOUNCE, CUSHION_FRICTION);
+    Guard(object, cue, centre, half * 2.0f, c.cloth);
+    // Each jaw: a thin box whose face runs from the end of the nose back to the end of the cushion's back.
+    float cutFrom = c.cornerFrom ? CORNER_JAW : MIDDLE_JAW, cutTo = c.cornerTo ? CORNER_JAW : MIDDLE_JAW;
+    for (auto [end, outward, cut] : {std::tuple{c.from, -along, cutFrom}, std::tuple{c.to, along, cutTo}}) {
+        Vec3 rear = end + outward * cut + back;
+        Vec3 face = rear - end;
+        float length = glm::length(face);
+        Vec3 inside = glm::normalize(Vec3(-face.z, 0, face.x));
+        if (glm::dot(inside, -outward) < 0)
+            inside = -inside;
+        BodyDesc jaw;
+        jaw.shape = BodyShape::Box;
+        jaw.position = (end + rear) * 0.5f + inside * (JAW_THICKNESS / 2) + Vec3(0, 0.5f, 0);
+        jaw.rotation = glm::angleAxis(std::atan2(-face.z, face.x), Vec3(0, 1, 0));
+        jaw.halfExtents = {length / 2, 0.5f, JAW_THICKNESS / 2};
+        jaw.layer = b.world.Layer("Wall");
+        jaw.bounce = CUSHION_BOUNCE;
+        jaw.friction = CUSHION_FRICTION;
+        b.world.Create(jaw);
+    }
+    // Drawn as one piece, its nose towards the cloth: the mesh's cuts are shares of the back's length.
+    float length = nose + cutFrom + cutTo;
+    Object& look = table.AddChild("CushionLook");
+    look.SetPosition((c.from - along * cutFrom + c.to + along * cutTo) * 0.5f + back * 0.5f + Vec3(0, 0.5f, 0));
+    look.SetRotation(LookRotation(c.cloth));
+    bool fromOnLeft = glm::dot(look.Rotation() * Vec3(1, 0, 0), along) > 0;
+    auto share = [&](float cut) { return std::to_string(static_cast<int>(std::lround(cut / length * 1000))); };
+    auto& renderer = look.AddComponent<MeshRenderer3D>();
+    renderer.mesh = "cushion:" + share(fromOnLeft ? cutFrom : cutTo) + ":" + share(fromOnLeft ? cutTo : cutFrom);
+    renderer.meshScale = {length, 1, CUSHION_DEPTH};
+    renderer.material = Look("cushion", 0x0E6B3A);
+}
+
 void BuildCushions(Builder& b, Object& table, CueController& cue) {
-    float corner = MOUTH / std::sqrt(2.0f) + 0.0f; // cushion ends back from each corner
-    float middle = MOUTH / 2;                      // half the middle mouth
-    float longHalf = (HALF_LENGTH - corner - middle) / 2;
-    float shortHalf = HALF_WIDTH - corner;
-    Material3D cushion = Look("cushion", 0x0E6B3A);
+    float corner = MOUTH / std::sqrt(2.0f); // the nose ends back from each corner
+    float middle = MOUTH / 2;               // half the middle mouth
     for (float side : {-1.0f, 1.0f}) {
-        for (float end : {-1.0f, 1.0f}) {
-            Vec3 centre{end * (middle + longHalf), 0.5f, side * (HALF_WIDTH + 0.5f)};
-            Object& object = b.Box(table, "Cushion", centre, {longHalf, 0.5f, 0.5f}, "Wall", CUSHION_BOUNCE,
-                                   CUSHION_FRICTION, "cushion", cushion);
-            Guard(object, cue, centre, {2 * longHalf, 1, 1}, {0, 0, -side});
-        }
-        Vec3 centre{side * (HALF_LENGTH + 0.5f), 0.5f, 0};
-        Object& object = b.Box(table, "Cushion", centre, {0.5f, 0.5f, shortHalf}, "Wall", CUSHION_BOUNCE,
-                               CUSHION_FRICTION, "cushion", cushion);
-        Guard(object, cue, centre, {1, 1, 2 * shortHalf}, {-side, 0, 0});
+        for (float end : {-1.0f, 1.0f})
+            BuildCushion(b, table, cue,
+                         {{end * middle, 0, side * HALF_WIDTH},
+                          {end * (HALF_LENGTH - corner), 0, side * HALF_WIDTH},
+                          {0, 0, -side},
+                          false,
+                          true});
+        BuildCushion(b, table, cue,
+                     {{side * HALF_LENGTH, 0, -(HALF_WIDTH - corner)},
+                      {side * HALF_LENGTH, 0, HALF_WIDTH - corner},
+                      {-side, 0, 0},
+                      true,
+                      true});
     }
     // What keeps balls in whatever happens: tall walls round the frame and a lid, none of them drawn.
     for (float side : {-1.0f, 1.0f}) {
@@ -212,6 +274,14 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets, TablePh
                                   spot.centre.z - 0.05f * glm::sign(spot.centre.z))
                            : Vec3(0, 0.006f, spot.centre.z + 0.05f * glm::sign(spot.centre.z));
         Visual(table, "PocketHole", hole, Vec3(corner ? 1.55f : 1.4f), "pocket", Look("pocket", 0x050505));
+        // The leather drop round the hole, from the mouth back to the rail, where the cloth would show between
+        // the jaws and the wood.
+        float sx = glm::sign(spot.centre.x), sz = glm::sign(spot.centre.z);
+        Vec3 from = corner ? Vec3(sx * 13.5f, 0, sz * 6.5f) : Vec3(-0.95f, 0, sz * 7.2f);
+        Vec3 to = corner ? Vec3(sx * 15.7f, 0, sz * 8.7f) : Vec3(0.95f, 0, sz * 8.95f);
+        Vec3 size = glm::abs(to - from);
+        Visual(table, "PocketDrop", (from + to) * 0.5f + Vec3(0, 0.004f, 0), {size.x, 1, size.z}, "quad",
+               Look("lit", 0x24160f));
         targets.targets.push_back(spot.aim);
     }
 }

@@ -71,12 +71,13 @@ constexpr float GRAVITY = 9.81f / UNIT_METRES;
 // few seconds for a strong one.
 constexpr float CLOTH_SLIDING_FRICTION = 0.2f, ROLLING_RESISTANCE = 0.015f, SPIN_DECELERATION = 10;
 // Restitution, and friction for the physics world's contacts; a pair's are the product of both. Two balls part
-// with 0.93 of their closing speed (phenolic balls, 0.92 to 0.98) and barely rub: a pair's friction of 0.01 throws
+// with 0.92 of their closing speed (phenolic balls, 0.92 to 0.98) and barely rub: a pair's friction of 0.01 throws
 // a cut ball by well under a degree, where real balls' 0.06 would throw it by two or three, more than the drawn
-// line allows. A cushion gives back 0.71 of a ball's speed (rubber cushions, 0.6 to 0.85) and grips it with a
-// friction of 0.2, which takes the slide out of a ball along it. With these a full break from the head string
-// pots two balls on average (of forty seeded breaks, 0 to 7), a half-power one one, and a soft one rarely. The
-// cloth takes no part in the world's contacts but holding the balls up: its friction is the model above.
+// line allows. A cushion gives back 0.67 of a ball's speed (rubber cushions, 0.6 to 0.85) and does not grip: its
+// face meets a ball at the ball's middle, where the grip of a rolling ball would lift it over the cushion. With
+// these a full break from the head string pots two balls on average (of forty seeded breaks, 0 to 5), a
+// half-power one one, and a soft one rarely. The cloth takes no part in the world's contacts but holding the balls
+// up: its friction is the model above.
 constexpr float BALL_BOUNCE = 0.96f, BALL_FRICTION = 0.1f;
 constexpr float CUSHION_BOUNCE = 0.7f, CUSHION_FRICTION = 0;
 constexpr float CLOTH_BOUNCE = 0, CLOTH_FRICTION = 0;

@@ -166,6 +166,8 @@ public:
     void ShotCue();
     void OnShotCue();
     void RessetShotOptions();
+    // Turns the cue towards the ball nearest the cue ball.
+    void AimAtNearestBall();
     void OnPlayCueSound(float volume);
     std::string GetAllBallsPositions() const;
     // Ball in hand.

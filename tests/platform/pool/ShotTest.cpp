@@ -266,6 +266,21 @@ TEST(PoolPhysicsTable, TheCueBallFollowsItsDrawnPathAfterTheContact) {
     }
 }
 
+TEST(PoolShot, AfterAShotTheCueAndItsViewTurnToTheNearestBall) {
+    ShotRig rig({-6, R, 0}, {-2, R, 3});
+    // Shot away from ball 1, off the foot cushion and back; it comes to rest somewhere else, pointing elsewhere.
+    rig.Shoot({6, R, -1}, 0.5f);
+    ASSERT_TRUE(rig.StepUntil([&] { return !rig.Cue().allIsSleeping; }, 2));
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.Cue().allIsSleeping && rig.Cue().GhostVisible(); }, 30));
+    BallController* nearest = nullptr;
+    for (int id = 1; id < 16; ++id)
+        if (!nearest ||
+            glm::distance(rig.At(id), rig.At(0)) < glm::distance(nearest->GetObject().Position(), rig.At(0)))
+            nearest = &rig.Ball(id);
+    Vec3 aim = rig.Cue().cuePivot->Forward();
+    EXPECT_LT(Off(rig.At(0), rig.At(0) + aim, nearest->GetObject().Position() - rig.At(0)), 0.5f);
+}
+
 // Full power from the head string, aimed at the apex from across it: how many balls go down, seed by seed.
 std::vector<int> Breaks(float power) {
     std::vector<int> potted;
