@@ -179,6 +179,8 @@ TEST(PoolPhysicsTable, EveryBallContactLeavesAlongTheLineOfCentresAtAnyPower) {
             Vec3 ghost = object - Vec3(std::cos(a), 0, -std::sin(a)) * (2 * R);
             ShotRig rig({-5, R, ghost.z}, object);
             rig.Shoot(ghost, power, {0, 0}, 15);
+            // The lines of a contact the script does not take are drawn as the likely way, not an exact one.
+            EXPECT_TRUE(rig.Cue().ballCollisionLine->dashed && rig.Cue().secondCollisionLine->dashed);
             ASSERT_TRUE(rig.StepUntil([&] { return glm::distance(rig.At(1), object) > 0.3f; }, 20)) << cut;
             float off = Off(object, rig.At(1), object - ghost);
             worst = std::max(worst, off);
@@ -235,6 +237,7 @@ TEST(PoolPhysicsTable, TheCueBallFollowsItsDrawnPathAfterTheContact) {
         ShotRig rig({c.from.x, R, ghost.z}, object);
         rig.Shoot(ghost, c.power, c.spin);
         std::vector<Vec3> drawn = rig.Cue().secondCollisionLine->points;
+        EXPECT_FALSE(rig.Cue().secondCollisionLine->dashed) << c.name;
         ASSERT_GE(drawn.size(), 2u) << c.name;
         float length = 0;
         for (std::size_t i = 1; i < drawn.size(); ++i)
