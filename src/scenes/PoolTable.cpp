@@ -34,6 +34,32 @@ using namespace PoolValues;
 namespace {
 
 constexpr float R = BALL_RADIUS;
+
+// The table's measures against a real one: a ball is 57.15 mm across, so one unit is 81.6 mm, and gravity, which
+// the cloth's friction scales, is 9.81 m/s² = 120 units/s² (the physics world keeps its own, lighter gravity for
+// balls in the air and in the pockets; on the cloth only the figures below act).
+constexpr float UNIT_METRES = 0.05715f / (2 * BALL_RADIUS);
+constexpr float GRAVITY = 9.81f / UNIT_METRES;
+// Cloth on ball, from measurements on match cloth: sliding friction 0.2, so a ball struck at its centre slides
+// for 12v²/49μg (a gentle 8.5 units/s shot picks up its roll within 0.7 units, two radii) and then rolls; rolling
+// resistance 0.015, the slow end of cloths (0.005 to 0.015), a steady 1.8 units/s² (a ball rolling at 1 m/s runs
+// on about 3.4 m, a table length and a half); spin about the vertical, side spin, wears off at 10 radians/s², a
+// few seconds for a strong one.
+constexpr float CLOTH_SLIDING_FRICTION = 0.2f, ROLLING_RESISTANCE = 0.015f, SPIN_DECELERATION = 10;
+// Restitution, and friction for the physics world's contacts; a pair's are the product of both. Two balls part
+// with 0.92 of their closing speed (phenolic balls, 0.92 to 0.98) and barely rub: a pair's friction of 0.01 throws
+// a cut ball by well under a degree, where real balls' 0.06 would throw it by two or three, more than the drawn
+// line allows. A cushion gives back 0.67 of a ball's speed (rubber cushions, 0.6 to 0.85) and does not grip: its
+// face meets a ball at the ball's middle, where the grip of a rolling ball would lift it over the cushion. With
+// these a full break from the head string pots two balls on average (of forty seeded breaks, 0 to 5), a
+// half-power one one, and a soft one rarely. The cloth takes no part in the world's contacts but holding the balls
+// up: its friction is the model above.
+constexpr float BALL_BOUNCE = 0.96f, BALL_FRICTION = 0.1f;
+constexpr float CUSHION_BOUNCE = 0.7f, CUSHION_FRICTION = 0;
+constexpr float CLOTH_BOUNCE = 0, CLOTH_FRICTION = 0;
+// Air slows a ball by far less than the cloth: none, so a rolling ball's slowing is steady.
+constexpr float AIR_DRAG = 0, AIR_ANGULAR_DRAG = 0;
+constexpr float BALL_MASS = 1;
 // How far inside its drawn mouth a pocket's catch begins, units.
 constexpr float POCKET_LIP = 0.15f;
 // The layer of the balls' reflections in the cloth, which only a camera looking across the table sees.
