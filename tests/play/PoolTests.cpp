@@ -13,6 +13,14 @@ protected:
 
     Json Match() { return Run("state")["match"]; }
     Json CueBall() { return Match()["pieces"].GetArray()->front(); }
+    // The start without a network, on to the home screen as a guest.
+    void HomeOffline() {
+        Do("until 3 Play Offline");
+        Do("wait 0.5");
+        Do("tap Play Offline");
+        Do("until 2 homeView");
+        Do("wait 0.5");
+    }
     // Until no ball has moved for a second, and the aim is back a second later.
     void WaitForRest() {
         std::string last;
@@ -95,11 +103,7 @@ std::string PowerPull(double share) {
 }
 
 TEST_F(PoolPlay, ThePowerBarsPullIsTheShotsPower) {
-    Do("until 3 Play Offline");
-    Do("wait 0.5");
-    Do("tap Play Offline");
-    Do("until 2 homeView");
-    Do("wait 0.5");
+    HomeOffline();
     // Each from the head spot of a new rack, measured over the first twentieth of a second the cue ball runs,
     // before it reaches the rack.
     struct Pull {
@@ -133,11 +137,7 @@ TEST_F(PoolPlay, ThePowerBarsPullIsTheShotsPower) {
 }
 
 TEST_F(PoolPlay, APowerBarPressOnTheComputersTurnDoesNothing) {
-    Do("until 3 Play Offline");
-    Do("wait 0.5");
-    Do("tap Play Offline");
-    Do("until 2 homeView");
-    Do("wait 0.5");
+    HomeOffline();
     Do("tap playWithAIButton");
     Do("wait 1");
     // The player breaks, and goes on while the break or a shot after it pots; the press comes as soon as the turn
@@ -163,11 +163,7 @@ TEST_F(PoolPlay, APowerBarPressOnTheComputersTurnDoesNothing) {
 }
 
 TEST_F(PoolPlay, LeavingAMatchAsksFirstAndCostsTheStake) {
-    Do("until 3 Play Offline");
-    Do("wait 0.5");
-    Do("tap Play Offline");
-    Do("until 2 homeView");
-    Do("wait 0.5");
+    HomeOffline();
     Do("tap playWithAIButton");
     Do("wait 2");
     Do("tap leaveButton");
