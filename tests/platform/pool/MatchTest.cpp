@@ -77,14 +77,19 @@ TEST(PoolMatch, TheShotClockPassesTheTurnOnceAndDoesNotWordTheNextFoul) {
     EXPECT_TRUE(rig.Cue().cueFSMController->moveInTable) << "the other player has ball in hand";
 }
 
-TEST(PoolMatch, AnOpponentsLeavingPaysOnce) {
-    TableRig rig(6);
-    auto* relay = rig.table.relay;
-    relay->coins = 100;
-    relay->prize = 20;
-    relay->Receive({"OnOtherForceDisconnectedClient", {}});
-    relay->Receive({"OnOtherForceDisconnectedClient", {}});
-    EXPECT_EQ(relay->coins, 120);
+TEST(PoolMatch, AnOpponentsLeavingPaysOnceWhatItCan) {
+    // The leaver's balance as last told: one that covers the stake pays it whole, one of 15, 5 above the floor,
+    // pays those 5.
+    for (auto [theirs, after] : {std::pair{500, 120}, std::pair{15, 105}}) {
+        TableRig rig(6);
+        auto* relay = rig.table.relay;
+        relay->coins = 100;
+        relay->otherCoins = theirs;
+        relay->prize = 20;
+        relay->Receive({"OnOtherForceDisconnectedClient", {}});
+        relay->Receive({"OnOtherForceDisconnectedClient", {}});
+        EXPECT_EQ(relay->coins, after) << theirs;
+    }
 }
 
 TEST(PoolMatch, LeavingALocalMatchForfeitsTheStakeAndLeavingTrainingCostsNothing) {
