@@ -17,6 +17,8 @@ public:
     // Opens an http or https address in the user's browser; other schemes are refused (false).
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual std::string AppVersion() = 0;
+    // The app's own address: its file:// link on a desktop. Empty when the platform gives none.
+    virtual std::string AbsoluteUrl() { return {}; }
     virtual void Quit() = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
     virtual void KeepScreenAwake(bool awake) = 0;

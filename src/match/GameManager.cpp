@@ -100,6 +100,21 @@ void GameManager::OnEnable() {
                 [&hub](bool rewarded, bool noAdAvailable) { hub.RewardAdFinish(rewarded, noAdAvailable); });
         },
         [](GameManager& hub) {
+            return hub.tournamentManager
+                       ? hub.tournamentManager->onStartTournament.Add(
+                             [&hub](const GameStartResponse& reply) { hub.gameHistoryId = reply.historyId; })
+                       : Subscription{};
+        },
+        [](GameManager& hub) {
+            return hub.tournamentManager
+                       ? hub.tournamentManager->onStopServerGame.Add([&hub](bool ok) { hub.OnStopTournamentGame(ok); })
+                       : Subscription{};
+        },
+        [](GameManager& hub) {
+            return hub.tournamentManager ? hub.tournamentManager->onEndGame.Add([&hub] { hub.OnEndTournamentGame(); })
+                                         : Subscription{};
+        },
+        [](GameManager& hub) {
             return PunCallbacks::onConnectedToMaster.Add(
                 [&hub](bool connected) { hub.OnPhotonMasterConnectionStateChanged(connected); });
         },

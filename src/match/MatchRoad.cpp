@@ -15,6 +15,7 @@
 #include "match/rooms/PunCallbacks.h"
 #include "match/rooms/PunNetwork.h"
 #include "match/rooms/RoomClient.h"
+#include "meta/tournaments/TournamentManager.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 #include "services/connectivity/InternetReachability.h"
@@ -61,6 +62,8 @@ void GameManager::JoinGame(int theme, bool IsRematch) {
             uiManager->OnMatchFound(&room);
         }
         return;
+    } else if (isTournamentGame && tournamentManager) {
+        tournamentManager->FindMatch();
     } else {
         Weak<GameManager> self = this;
         FindMatch(
@@ -79,7 +82,11 @@ void GameManager::JoinGame(int theme, bool IsRematch) {
 void GameManager::ExitSearchScreen() {
     if (gamePlayHandler)
         gamePlayHandler->StopFindingBot();
+    // The tournament's own handle is cancelled too, though its search goes through the match service's.
     StopFindMatch();
+    if (isTournamentGame && tournamentManager)
+        tournamentManager->StopFindMatch();
+    connectToServer.Stop();
     if (uiManager) {
         uiManager->StopMatchmakingWaits();
         uiManager->CancelMatchmaking();
@@ -104,6 +111,7 @@ void GameManager::StartGameOnServer() {
     if (IsLocalGame())
         return;
     if (isTournamentGame) {
+        SendStartReport();
         if (uiManager)
             uiManager->LoadGamePlayTheme(uiManager->currentTournamentTheme, userType);
         return;

@@ -100,6 +100,7 @@ void PunNetwork::Wake() {
         RoomClient::Install(ownClient.get());
     }
     sendRate = SEND_RATE;
+    ApplyStoredProtocol();
     Object& network = GetObject();
     network.AddComponent<WebService>();
     if (!network.GetComponent<PunCallbacks>())
@@ -112,6 +113,7 @@ void PunNetwork::Wake() {
 }
 
 void PunNetwork::OnEnable() {
+    NetworkEngine::OnEnable();
     RoomClient& client = RoomClient::Get();
     whileEnabled += client.callReceived.Add([this](const RoomCall& call) { OnRemoteCall(call); });
     whileEnabled += onPlayerJoinOrCreatedRoom.Add([this] { OnPLayerJoinOrCreatedRoom(); });
@@ -130,6 +132,7 @@ void PunNetwork::OnEnable() {
 }
 
 void PunNetwork::OnDisable() {
+    NetworkEngine::OnDisable();
     whileEnabled.Clear();
 }
 

@@ -34,6 +34,10 @@ std::string DesktopDevice::AppVersion() {
     return VANTORO_VERSION;
 }
 
+std::string DesktopDevice::AbsoluteUrl() {
+    return QUrl::fromLocalFile(QCoreApplication::applicationFilePath()).toString(QUrl::FullyEncoded).toStdString();
+}
+
 void DesktopDevice::Quit() {
     QCoreApplication::quit();
 }

@@ -17,6 +17,7 @@ public:
     std::string CacheFolder() override { return cacheFolder; }
     bool OpenUrl(const std::string& url) override;
     std::string AppVersion() override;
+    std::string AbsoluteUrl() override;
     void Quit() override;
     void SetTargetFrameRate(int framesPerSecond) override { frameRate = framesPerSecond; }
     void KeepScreenAwake(bool) override {}
