@@ -40,6 +40,9 @@ public:
     virtual bool RequestPermission(const std::string& permission) = 0;
     // Whether any network is reachable (the machine has a route out, or the services are on this machine).
     virtual bool NetworkReachable() = 0;
+    // The kind of network the device is on, as the device names it: "wifi" for a wireless one, "ethernet" for a
+    // wire; empty when it is on none or can't tell.
+    virtual std::string NetworkType() { return {}; }
 };
 
 } // namespace Vantoro
