@@ -7,6 +7,7 @@
 #include "engine/Texture.h"
 #include "match/rooms/CarromNetworkMessenger.h"
 #include "match/rooms/NetworkManager.h"
+#include "match/rooms/ProductProfile.h"
 #include "match/rooms/PunNetwork.h"
 #include "services/connectivity/InternetReachability.h"
 
@@ -198,6 +199,23 @@ TEST(RoomRecord, TheFirstPlayerIsTheMainOneAndEveryoneKnowsTheRoom) {
     EXPECT_EQ(two.mainPlayer, a);
     EXPECT_EQ(a->roomId, 7);
     EXPECT_EQ(b->roomId, 7);
+}
+
+TEST(ProductRecords, ATypeIsFoundByNameAndAnIconIsReplacedOnlyByAPicture) {
+    using NetworkManagement::ProductType;
+    std::vector<ProductType> types(3);
+    types[1].type = "striker";
+    types[2].type = "striker";
+    types[2].maxCount = 9;
+    EXPECT_EQ(ProductType::GetProductTypeByType("striker", types), &types[1]) << "the first of that type";
+    EXPECT_EQ(ProductType::GetProductTypeByType("Product type", types), &types[0]) << "a new record's type";
+    EXPECT_EQ(ProductType::GetProductTypeByType("puck", types), nullptr);
+
+    NetworkManagement::ProductProfile product;
+    auto icon = std::make_shared<Texture>(1, 1);
+    product.SetIcon(icon);
+    product.SetIcon(nullptr);
+    EXPECT_EQ(product.icon, icon);
 }
 
 // The room service as the engine's own steps see it: in the lobby, and keeping what it is asked.

@@ -65,6 +65,22 @@ public:
     void StartUpdatePlayers() override;
     // The room service lists no players: an empty list.
     bool LoadPlayers(std::vector<PlayerProfilePtr>& players) override;
+    // What the room client tells of the connection and the room.
+    void OnConnectedToPhoton();
+    void OnFailedToConnectToPhoton();
+    void OnDisconnectedFromPhoton();
+    void OnConnectedToMaster();
+    void OnMasterClientSwitched(int newMaster);
+    void OnCreatedRoom();
+    void OnLeftRoom();
+    void OnJoinedLobby() {}
+    void OnReceivedRoomListUpdate() {}
+    void OnPhotonCreateRoomFailed() {}
+    // A newcomer taken for the opponent, and the opponent's leaving, which takes this phone out of the room too.
+    // The match's own seating and leaving are the room callbacks' (PunCallbacks.h), which check who it is; these
+    // are for a game without seats.
+    void OnPhotonPlayerConnected(const RoomPlayer& player);
+    void OnPhotonPlayerDisconnected(const RoomPlayer& player);
     // Keeps the remote configuration's transport for the next start.
     void OnMultiplayerProtocolFetched(const Pool::MultiplayerProtocol& protocol);
 

@@ -114,6 +114,54 @@ Routine PunNetwork::UpdatePlayers() {
     co_await NextFrame();
 }
 
+void PunNetwork::OnConnectedToPhoton() {
+    CallNetworkState(NetworkState::Connected);
+    Log::Info("state {0}", static_cast<int>(state));
+}
+
+void PunNetwork::OnFailedToConnectToPhoton() {
+    CallNetworkState(NetworkState::FailedToConnect);
+    Log::Error("Failed to connect to the room service");
+}
+
+void PunNetwork::OnDisconnectedFromPhoton() {
+    CallNetworkState(NetworkState::LostConnection);
+    Log::Error("Disconnected from the room service");
+}
+
+void PunNetwork::OnConnectedToMaster() {
+    Log::Error("Master Connected to region {0}", cloudRegion);
+}
+
+void PunNetwork::OnMasterClientSwitched(int newMaster) {
+    Log::Info("Master client switched to {0}", newMaster);
+}
+
+void PunNetwork::OnCreatedRoom() {
+    Log::Info("Room created");
+    CallNetworkState(NetworkState::CreatedRoom);
+}
+
+void PunNetwork::OnLeftRoom() {
+    Log::Info("Left the room");
+    opponentPlayer.reset();
+    curPrize = 0;
+    RoomClient::Get().RemoveOwnBufferedCalls();
+    CallNetworkState(NetworkState::LeftRoom);
+}
+
+void PunNetwork::OnPhotonPlayerConnected(const RoomPlayer& player) {
+    Log::Info("Player connected: {0}", player.actor);
+    opponentPlayer = player.actor;
+}
+
+void PunNetwork::OnPhotonPlayerDisconnected(const RoomPlayer& player) {
+    Log::Info("Player disconnected: {0}", player.actor);
+    // The room takes a leaver's buffered calls with him (rooms are made to clean up on leaving).
+    RoomClient::Get().LeaveRoom(false);
+    CallNetworkState(NetworkState::OtherPlayerLeftRoom);
+}
+
 bool PunNetwork::LoadPlayers(std::vector<PlayerProfilePtr>& players) {
     players.clear();
     return true;

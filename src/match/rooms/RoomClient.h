@@ -131,6 +131,8 @@ public:
     virtual void Rpc(int /*viewId*/, const std::string& /*method*/, RpcTarget /*target*/, RoomContent /*args*/) {}
     // A call to one player of the room, by actor number.
     virtual void RpcTo(int /*viewId*/, const std::string& /*method*/, int /*actor*/, RoomContent /*args*/) {}
+    // Takes this phone's buffered calls out of the room, so that later joiners no longer hear them.
+    virtual void RemoveOwnBufferedCalls() {}
     // Sends what is queued now instead of at the next send, so it leaves before the app stops.
     virtual void SendOutgoingCommands() {}
     // Once a frame: keeps the connection alive.

@@ -219,6 +219,14 @@ void ServiceRoomClient::LeaveRoom(bool becomeInactive) {
     Send(std::move(message));
 }
 
+void ServiceRoomClient::RemoveOwnBufferedCalls() {
+    if (!InRoom())
+        return;
+    Json message = Json::Object();
+    message.Set("op", "removeBuffered");
+    Send(std::move(message));
+}
+
 void ServiceRoomClient::SetNickname(const std::string& name) {
     nickname = name;
     if (!socket)

@@ -53,6 +53,7 @@ public:
     void JoinRandomRoom() override;
     bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options) override;
     bool CreateRoom(const std::string& name, const RoomOptions& options) override;
+    void RemoveOwnBufferedCalls() override;
     void LeaveRoom(bool becomeInactive) override;
     void SetNickname(const std::string& nickname) override;
     void SetLocalPlayerProperties(const std::vector<std::pair<std::string, std::string>>& properties) override;
