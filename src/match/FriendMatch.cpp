@@ -2,6 +2,7 @@
 // join of the realtime room itself is the room layer's: it takes the room from FriendsRoomManager.
 
 #include "carrom/GamePlayHandler.h"
+#include "carrom/PlayerCommands.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "core/WebService.h"
@@ -9,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Record.h"
+#include "engine/Settings.h"
 #include "match/GameManager.h"
 #include "match/MatchRecords.h"
 #include "match/MultiplayerManager.h"
@@ -128,6 +130,56 @@ void GameManager::RestartConnectWait() {
 Routine GameManager::ConnectToServer() {
     co_await Wait(oneVsOneJoinWaitTime);
     Log::Info("Connect to server: the room service holds the connection");
+}
+
+Routine GameManager::StartFriendGame(std::string serverIp, int port, int theme) {
+    co_await Wait(challengeJoinWaitTime);
+    if (isPlayerInGame) {
+        if (localPlayer)
+            localPlayer->RpcLeaveGame();
+        isPlayerInGame = false;
+        showHUD = false;
+        Player::PlayerData().port = 0;
+        Player::PlayerData().gameServerIp.clear();
+        StopGame();
+    }
+    if (uiManager)
+        uiManager->ResetOpponentUI();
+    MultiplayerManager::isOffline = false;
+    Player::PlayerData().currentBet = theme;
+    if (uiManager)
+        uiManager->LoadGamePlayTheme(theme, userType);
+    co_await Wait(2);
+    MultiplayerManager::serverIp = serverIp;
+    if (multiplayerManager && port > 0 && port <= 0xFFFF)
+        multiplayerManager->StartClient(static_cast<std::uint16_t>(port));
+}
+
+void GameManager::OnGetMatch(bool success, const std::string& json) {
+    if (!success) {
+        if (uiManager)
+            uiManager->popup.Show(Constants::SERVER_ERROR_TITLE, Constants::POPUP_GAME_DISCONNECTED);
+        return;
+    }
+    auto reply = ReadRecord<MatchDataCallback>(json);
+    if (!reply || !reply->status || !reply->data) {
+        ExitGame();
+        return;
+    }
+    const MatchData& match = *reply->data;
+    userType = UserType::PLAYER;
+    Player::PlayerData().currentBet = match.bet;
+    if (uiManager)
+        uiManager->LoadGamePlayTheme(uiManager->currentSelectedTheme, userType);
+    RestartConnectWait();
+    SERVER_IP = match.region;
+    Settings& prefs = GetEngine().Prefs();
+    prefs.SetInt(std::string(Constants::IS_LAST_GAME_TOURNAMENT_PREF), 0);
+    prefs.SetString(std::string(Constants::SERVER_TOKEN_PREF), match.serverToken);
+    SetCurrentGamePortPref(match.port);
+    if (showServerRegionPort && printServerIpPort_text)
+        printServerIpPort_text.Set("text", match.region + ":" + std::to_string(match.port));
+    needsUpdatedLeaderboard = true;
 }
 
 void GameManager::Spectate(const std::string& region, int port) {

@@ -23,6 +23,7 @@
 #include "services/messaging/RemoteValuesManager.h"
 #include "services/social/FriendSystem.h"
 #include "services/social/MessageHandler.h"
+#include "services/social/SocketIO.h"
 #include "services/social/SocketManager.h"
 
 #include <functional>
@@ -139,6 +140,8 @@ void GameManager::Start() {
     AskMicrophonePermission();
     if (!socketManager)
         socketManager = SocketManager::Instance;
+    if (socketManager && !socketIO)
+        socketIO = socketManager->GetObject().GetComponent<SocketIOComponent>();
 }
 
 void GameManager::OnDestroy() {

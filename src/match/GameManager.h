@@ -37,6 +37,7 @@ class SocketManager;
 class FirebaseHandler;
 class MessageHandler;
 class AppleSignInHandler;
+class SocketIOComponent;
 struct SignInCallBack;
 struct FriendNotificationData;
 } // namespace Vantoro
@@ -91,6 +92,8 @@ public:
     SocketManager* socketManager = nullptr;
     MessageHandler* messageHandler = nullptr;
     AppleSignInHandler* appleSignInHandler = nullptr;
+    // The socket manager's socket.io component, taken when the hub starts.
+    SocketIOComponent* socketIO = nullptr;
     // Set by the realtime engine two seconds after it is enabled.
     NetworkManagement::NetworkView* photonView = nullptr;
     NetworkManagement::PunNetwork* PunNetworkHandler = nullptr;
@@ -169,6 +172,18 @@ public:
 
     Event<bool> onIsTournamentSet;
 
+    // Properties over the fields above.
+    const std::string& MatchServerURL() const { return MATCH_SERVER_URL; }
+    const std::string& GetServerIP() const { return MATCH_SERVER_URL; }
+    StoreUIManager* StoreUiManager() const { return storeUiManager; }
+    GAME_MODE CurGameMode() const { return curGameMode; }
+    void SetCurGameMode(GAME_MODE mode) { curGameMode = mode; }
+    const std::string& RoomID() const { return roomId; }
+    void SetRoomID(std::string id) { roomId = std::move(id); }
+    float ConnectToPhotonWaitTime() const { return connectedToPhotonWaitTime; }
+    float WaitForPlayerToJoinTime() const { return waitForPlayerToJoinTime; }
+    void SetWaitForPlayerToJoinTime(float seconds) { waitForPlayerToJoinTime = seconds; }
+
     // The stake of a table; 0 for a table number outside the stake table (the tournament table).
     static std::int64_t Bet(int table) {
         return table >= 0 && table < static_cast<int>(bets.size()) ? bets[static_cast<std::size_t>(table)] : 0;
@@ -222,6 +237,20 @@ public:
     void OnLeaveGame();
     void OnLeaveGameByClickExitBtn(bool isPlayerLeft);
     void ExitGame();
+    // The rejoin hint of a profile that records a running match: the loader until the match's client connects. No
+    // game server stands behind the local services, so the screens only log such a record.
+    void JoinGameOnStart();
+    // A game server's match client: connected, and the steps around it. Only the spectator panel reaches them here.
+    void OnClientConnected();
+    void OnConnect();
+    bool GetClientConnectedState() const { return false; }
+    Routine ExitAfterWait(Seconds waitTime);
+    Routine JoinGameAfterPhotonConnect(int theme, bool IsRematch);
+    Routine ConnectAfterAWhile(Seconds connectTime, int port);
+    // A friend's match on a game server: the board of that table, then its client on the port.
+    Routine StartFriendGame(std::string serverIp, int port, int theme);
+    // A game server's match as the services describe it.
+    void OnGetMatch(bool success, const std::string& json);
 
     // Accounts turned away and the advertisements after matches (AccountEvents.cpp).
     // Seconds between leaving a match and its interstitial.
@@ -311,6 +340,7 @@ private:
     RoutineHandle findMatch;
     RoutineHandle release;
     RoutineHandle connectToServer;
+    RoutineHandle startFriendGame;
 };
 
 } // namespace Vantoro::Carrom

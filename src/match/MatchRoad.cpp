@@ -195,4 +195,51 @@ void GameManager::ExitGame() {
         uiManager->UpdatePlayerInfo();
 }
 
+void GameManager::JoinGameOnStart() {
+    SetSleepTime(-1);
+    if (uiManager)
+        uiManager->ResetOpponentUI();
+    auto& profile = Player::PlayerData();
+    if (profile.port == 0)
+        return;
+    isTryingToRejoin = true;
+    if (uiManager)
+        uiManager->LoadGamePlayTheme(uiManager->currentSelectedTheme, userType);
+    profile.currentBet = profile.bet;
+    showMainScreen = true;
+    showHUD = true;
+    if (uiManager)
+        uiManager->ToggleLoading(true, false, std::string(Constants::LOADING_STRING_ENTERING_GAME));
+}
+
+void GameManager::OnClientConnected() {
+    showMainScreen = false;
+    if (uiManager)
+        uiManager->ToggleLoading(false);
+    if (showHUD)
+        GetEngine().Views().Send(Constants::SHOW_REMATCH_HUD_GE);
+    isSpectating = userType == UserType::SPECTATOR;
+}
+
+void GameManager::OnConnect() {
+    Log::Info("Connected to the match's server");
+}
+
+Routine GameManager::ExitAfterWait(Seconds waitTime) {
+    if (uiManager)
+        uiManager->ToggleLoading(true);
+    co_await Wait(waitTime);
+    ExitGame();
+}
+
+Routine GameManager::JoinGameAfterPhotonConnect(int theme, bool IsRematch) {
+    co_await Wait(2);
+    JoinGame(theme, IsRematch);
+}
+
+Routine GameManager::ConnectAfterAWhile(Seconds connectTime, int port) {
+    co_await Wait(connectTime);
+    Log::Info("Connect after a while on port {0}", port);
+}
+
 } // namespace Vantoro::Carrom

@@ -70,6 +70,9 @@ public:
     virtual void RequestForRematch() = 0;
 };
 
+// What the engine reports to its listeners.
+using NetworkHandler = std::function<void(NetworkState)>;
+
 class NetworkEngine : public Component {
 public:
     // The service's region code that lets the service choose the region.
@@ -85,6 +88,9 @@ public:
     // This phone, as the room's master client, is in a room.
     Event<> onPlayerJoinOrCreatedRoom;
     int curPrize = 0;
+    // Kept for a game that numbers its rooms or watches the network itself; nothing sets or reads them.
+    int room_id = 0;
+    bool oldReachable = false;
     int cloudRegion = CLOUD_REGION_NONE;
     // The room's player recorded as the opponent, by actor number. Nothing records one on the road of a match, so a
     // message for it goes nowhere.

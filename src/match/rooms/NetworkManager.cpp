@@ -21,7 +21,7 @@ namespace Vantoro::NetworkManagement {
 
 namespace {
 
-Weak<NetworkEngine> engine;
+Weak<NetworkEngine> _network;
 
 constexpr int PROFILE_TEXT_FIELDS = 12;
 
@@ -80,17 +80,17 @@ void PlayerProfile::SetImage(std::shared_ptr<Texture> picture, const std::string
 }
 
 NetworkEngine& NetworkManager::network() {
-    if (auto* existing = engine.Get())
+    if (auto* existing = _network.Get())
         return *existing;
     Object& object = Engine::Get().Scenes().Persistent().CreateObject("Network");
     NetworkEngine& created = object.AddComponent<PunNetwork>();
-    engine = &created;
+    _network = &created;
     created.Initialize();
     return created;
 }
 
 bool NetworkManager::isNetworkEngineNull() {
-    return engine.Get() == nullptr;
+    return _network.Get() == nullptr;
 }
 
 void NetworkManager::Disable() {
@@ -100,7 +100,7 @@ void NetworkManager::Disable() {
     OnMainPlayerLoaded = {};
     OnFriendLoaded = {};
     OnPlayerSet = {};
-    if (auto* existing = engine.Get())
+    if (auto* existing = _network.Get())
         existing->Disable();
 }
 

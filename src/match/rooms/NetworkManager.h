@@ -30,6 +30,11 @@ using ChackIsFriend = std::function<bool(const std::string& id)>;
 enum class LoginedState { Successful = 0, Unsuccessful = 1 };
 enum class PurchasedState { Successful = 0, Unsuccessful = 1 };
 
+using UpdateCoinsHandler = std::function<void(std::int32_t coins)>;
+using LoadPlayersHandler = std::function<void(const std::vector<PlayerProfilePtr>& players)>;
+using LoadPlayerHandler = std::function<void(const PlayerProfilePtr& player)>;
+using SetPlayerHandler = std::function<void(const PlayerProfilePtr& player)>;
+
 class NetworkManager {
 public:
     using Players = std::vector<PlayerProfilePtr>;
