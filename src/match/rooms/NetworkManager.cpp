@@ -212,30 +212,26 @@ Routine NetworkManager::FetchMissingPicture(PlayerProfilePtr player, bool* got) 
     }
 }
 
+Routine NetworkManager::AppendWithPictures(Players* list, Players from, int limit) {
+    for (std::size_t i = 0; i < from.size() && static_cast<int>(i) < limit; ++i) {
+        PlayerProfilePtr player = from[i];
+        list->push_back(player);
+        bool got = false;
+        co_await FetchMissingPicture(player, &got);
+        if (got)
+            OnPlayerSet.Raise(player);
+    }
+}
+
 Routine NetworkManager::LoadFriendsAndRandomPlayers(int maxCount) {
     Players list;
     co_await NextFrame();
-    const Players& friendsNow = friends();
-    for (std::size_t i = 0; i < friendsNow.size() && static_cast<int>(i) < maxCount; ++i) {
-        PlayerProfilePtr player = friendsNow[i];
-        list.push_back(player);
-        bool got = false;
-        co_await FetchMissingPicture(player, &got);
-        if (got)
-            OnPlayerSet.Raise(player);
-    }
+    Players friendsNow = friends();
+    co_await AppendWithPictures(&list, friendsNow, maxCount);
     co_await NextFrame();
     // With friends the list holds at most maxCount in all; without, every other player comes.
-    const Players& others = notFriends();
     int room = friendsNow.empty() ? std::numeric_limits<int>::max() : maxCount - static_cast<int>(friendsNow.size());
-    for (std::size_t i = 0; i < others.size() && static_cast<int>(i) < room; ++i) {
-        PlayerProfilePtr player = others[i];
-        list.push_back(player);
-        bool got = false;
-        co_await FetchMissingPicture(player, &got);
-        if (got)
-            OnPlayerSet.Raise(player);
-    }
+    co_await AppendWithPictures(&list, notFriends(), room);
     detectedPlayers = std::move(list);
     OnFriendsAndRandomPlayersLoaded.Raise(playerList);
 }

@@ -102,6 +102,8 @@ private:
     static void Load(const Players& loaded);
     static PlayerProfilePtr BuildMainPlayer(std::shared_ptr<Texture> image, std::string imageURL, std::string imageName,
                                             std::int32_t theme, bool isPrivate, bool isTournament);
+    // Appends up to limit players of from to the list, fetching the pictures they lack.
+    static Routine AppendWithPictures(Players* list, Players from, int limit);
     // Fetches a listed player's picture when he has none; true when one came.
     static Routine FetchMissingPicture(PlayerProfilePtr player, bool* got);
 
