@@ -104,7 +104,11 @@ public:
     bool OpponenWaitingForYourTurn() const { return opponenWaitingForYourTurn; }
     bool isConnectRoutineStopped() const { return !reconnect.Running(); }
 
-    virtual void Initialize() {}
+    // An engine's own start connects; PunNetwork's leaves the connection to the hub.
+    virtual void Initialize() {
+        opponenWaitingForYourTurn = false;
+        Connect(CLOUD_REGION_NONE);
+    }
     // Leaves the room when this phone is in one, staying an inactive member of it.
     virtual void LeftRoom() = 0;
     virtual void Connect(int region) = 0;
