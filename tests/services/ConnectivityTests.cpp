@@ -45,7 +45,9 @@ TEST_F(AccountsTest, TheNetworkTypeIsTheDevicesOwnInAnyLetterCase) {
         const char* named;
         NetworkType type;
     };
-    for (Case c : {Case{"wifi", NetworkType::WIFI}, {"WiFi", NetworkType::WIFI}, {"ethernet", NetworkType::CELLULAR},
+    for (Case c : {Case{"wifi", NetworkType::WIFI},
+                   {"WiFi", NetworkType::WIFI},
+                   {"ethernet", NetworkType::CELLULAR},
                    {"", NetworkType::CELLULAR}}) {
         device.networkType = c.named;
         EXPECT_EQ(watcher.GetNetworkType(), c.type) << c.named;
