@@ -130,6 +130,12 @@ TEST_F(PoolPlay, ThePowerBarsPullIsTheShotsPower) {
         std::printf("a pull of %.0f%% sends the cue ball off at %.1f units/s\n", pull.share * 100, speed);
         // The cloth takes about a unit a second off it by then.
         EXPECT_NEAR(speed, pull.speed - 1, 0.03 * pull.speed + 0.5) << pull.share;
+        if (pull.share < 0.2) {
+            // A gentle shot slides 0.7 units into its roll, then rolls at 1.8 units/s² to rest short of the rack:
+            // 6.1²/3.6 = 10.2 units on.
+            WaitForRest();
+            EXPECT_NEAR(CueBall()["x"].GetNumber().value_or(0), -7 + 0.7 + 10.2, 0.6);
+        }
         Do("tap leaveButton");
         Do("until 5 homeView");
         Do("wait 0.5");

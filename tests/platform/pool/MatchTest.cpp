@@ -1,5 +1,6 @@
 #include "platform/pool/TableRig.h"
 #include "pool/session/GameMenu.h"
+#include "pool/table/CueControls.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,34 @@ TEST(PoolMatch, TheComputersBalanceIsItsOwnWhateverThePlayerIsCalled) {
     // A best shows from a first win on an ordinary balance: the computer's, from 500 to 515, is level 1.
     EXPECT_EQ(relay->otherHighScore, won ? 0 : 1);
     EXPECT_EQ(relay->highScore, 0);
+}
+
+TEST(PoolMatch, ThePowerBarDoesNotShootWhileTheCueBallIsInTheHand) {
+    TableRig rig(4);
+    rig.table.shell->PlayGameHotseat();
+    rig.Step(5);
+    auto& cue = rig.Cue();
+    Cuewright::CueForce* bar = nullptr;
+    for (auto* force : rig.table.table->GetComponentsInChildren<Cuewright::CueForce>(true))
+        if (force->disableIfNotTouchScreen)
+            bar = force;
+    ASSERT_NE(bar, nullptr);
+    // Whichever player is to break has the cue ball in hand and is holding it.
+    ASSERT_TRUE(cue.cueFSMController->moveInTable);
+    cue.OnSelectBall(cue.ballController->GetObject().Position());
+    for (float pull : {0.3f, 0.6f, 0.9f})
+        bar->MoveForceSlider(pull);
+    cue.ReleasePowerBar();
+    rig.Step(30);
+    EXPECT_EQ(cue.shots, 0);
+    // Put down, the ball stays (the press held nothing back for later), and a new pull shoots.
+    cue.OnUnselectBall();
+    rig.Step(30);
+    EXPECT_EQ(cue.shots, 0);
+    for (float pull : {0.3f, 0.6f, 0.9f})
+        bar->MoveForceSlider(pull);
+    cue.ReleasePowerBar();
+    EXPECT_TRUE(rig.StepUntil([&] { return cue.shots == 1; }, 2));
 }
 
 TEST(PoolMatch, TheShotClockPassesTheTurnOnceAndDoesNotWordTheNextFoul) {
