@@ -60,6 +60,10 @@ constexpr float CLOTH_BOUNCE = 0, CLOTH_FRICTION = 0;
 // Air slows a ball by far less than the cloth: none, so a rolling ball's slowing is steady.
 constexpr float AIR_DRAG = 0, AIR_ANGULAR_DRAG = 0;
 constexpr float BALL_MASS = 1;
+// A cue tip meets the ball at most half a radius above or below its middle, which spins it at up to 1.25 times
+// its speed (5/2 times the offset's share of the radius): more follow or draw than that would have the ball speed
+// up after the cue has left it.
+constexpr float FOLLOW_AND_DRAW_LIMIT = 1.25f;
 // How far inside its drawn mouth a pocket's catch begins, units.
 constexpr float POCKET_LIP = 0.15f;
 // The layer of the balls' reflections in the cloth, which only a camera looking across the table sees.
@@ -456,6 +460,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     BuildCushions(b, table, cue);
     result.cue = &cue;
     cue.ballRadius = R;
+    cue.followAndDrawLimit = FOLLOW_AND_DRAW_LIMIT;
     cue.ballsDistance = RACK_GAP;
     cue.mainBallPoint = {HEAD_SPOT, R, 0};
     cue.firstBallPoint = {FOOT_SPOT, R, 0};

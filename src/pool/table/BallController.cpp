@@ -232,6 +232,7 @@ void BallController::OnActivateCueBall(BodyInitializer& initializer) {
     checkVelocity = world.Velocity(id);
     checkAngularVelocity = cue.ballShotAngularVelocity;
     world.AddTorqueImpulse(id, world.Mass(id) * cue.ballShotAngularVelocity);
+    world.SetAngularVelocity(id, cue.StruckSpin(world.AngularVelocity(id), world.Velocity(id)));
     firstHitIsChecked = false;
     cue.cueBallPivotLocalPosition = Vec3(0);
     cue.cueRotationLocalPosition = Vec3(0);

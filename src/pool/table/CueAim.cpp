@@ -194,7 +194,7 @@ std::vector<Vec3> CueController::CueBallPathAfterContact(Vec3 ghost, bool ballMe
     float mass = ballController->bodyInitializer ? ballController->bodyInitializer->bodyMass : 1;
     float inertia = 0.4f * mass * ballRadius * ballRadius;
     Vec3 v = ClampLength(ballShotVelocity, ballMaxVelocity);
-    Vec3 w = ClampLength(ballShotAngularVelocity * (1 + mass / inertia), BallController::MAX_SPIN);
+    Vec3 w = StruckSpin(ClampLength(ballShotAngularVelocity * (1 + mass / inertia), BallController::MAX_SPIN), v);
     Vec3 heardV = v, heardW = ballShotAngularVelocity;
     Vec3 from = ballController->GetObject().Position();
     float toGo = glm::length(VectorOperator::getProjectXZ(ghost - from, true));

@@ -166,6 +166,11 @@ public:
     void ShotCue();
     void OnShotCue();
     void RessetShotOptions();
+    // The most follow or draw a cue gives: the spin about a level axis, times the radius, as a share of the
+    // speed struck (a scene value; 0 leaves it free).
+    float followAndDrawLimit = 0;
+    // The spin the cue ball keeps from the strike, w, struck to velocity v: its follow or draw within the limit.
+    Vec3 StruckSpin(Vec3 w, Vec3 v) const;
     // Turns the cue towards the ball nearest the cue ball.
     void AimAtNearestBall();
     void OnPlayCueSound(float volume);

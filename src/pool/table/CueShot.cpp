@@ -247,6 +247,17 @@ Routine CueController::ConfirmRest() {
     checkInProgress = false;
 }
 
+Vec3 CueController::StruckSpin(Vec3 w, Vec3 v) const {
+    if (!(followAndDrawLimit > 0))
+        return w;
+    Vec3 level(w.x, 0, w.z);
+    float most = followAndDrawLimit * glm::length(v) / ballRadius;
+    float now = glm::length(level);
+    if (now > most && now > 0)
+        level *= most / now;
+    return Vec3(level.x, w.y, level.z);
+}
+
 void CueController::AimAtNearestBall() {
     if (!ballController || !cuePivot)
         return;

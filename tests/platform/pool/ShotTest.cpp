@@ -163,6 +163,24 @@ TEST(PoolPhysicsTable, AStruckBallSlidesThenRollsWithItsNumbersAndSlowsSteadilyT
     }
 }
 
+// A tip half a radius above the middle gives the most follow a cue can: 1.25 times the speed as spin, which the
+// cloth turns into at most 5/7 + 2/7 x 1.25 = 1.07 times the speed struck. No more.
+TEST(PoolPhysicsTable, FollowOrDrawNeverSpeedsTheCueBallUpPastWhatACueCanGive) {
+    for (float top : {0.8f, -0.8f}) {
+        ShotRig rig({-12, R, 0}, PARKED);
+        rig.Shoot({0, R, 0}, 0.4f, {0, top});
+        ASSERT_TRUE(rig.StepUntil([&] { return glm::length(rig.Velocity(0)) > 0; }, 2));
+        float struck = glm::length(rig.Velocity(0)), fastest = 0;
+        rig.StepUntil(
+            [&] {
+                fastest = std::max(fastest, glm::length(rig.Velocity(0)));
+                return rig.At(0).x > 10 || rig.Ball(0).IsSleeping();
+            },
+            10);
+        EXPECT_LE(fastest, struck * 1.08f) << top;
+    }
+}
+
 // The angle between where a ball went and where it should have, seen from where it started.
 float Off(Vec3 start, Vec3 now, Vec3 expected) {
     auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
