@@ -136,9 +136,8 @@ void CueController::OnDrawLinesAndSphere() {
         secondCollisionLine->points = std::move(path);
         secondCollisionLine->dashed = raised;
     }
-    if (ballCollisionLine)
-        ballCollisionLine->dashed = raised;
     if (ballCollisionLine) {
+        ballCollisionLine->dashed = raised;
         if (currentHitBallController) {
             Vec3 struck = currentHitBallController->GetObject().Position();
             Vec3 d = Normalized(struck - ghost);
