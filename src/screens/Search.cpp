@@ -144,6 +144,8 @@ void UiManager::OnOpponentFound(const std::vector<SeatInfo>& playerInfos, int be
     else if (!Match().IsOffline() && Match().MyIndex() != 0)
         seat = 0;
     UpdatePlayerInfoBox(opponent, playerInfos, seat, false);
+    // Now it is known whether a phone or the computer plays the other seat.
+    ShowOnlineMatchControls(!GameManager::Instance || GameManager::Instance->userType == UserType::PLAYER);
 
     StopRoutine(opponentFoundCoroutine);
     opponentFoundCoroutine = StartRoutine(OpponentFoundRoutine(betAmount, 1.5f));

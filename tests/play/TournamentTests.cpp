@@ -193,7 +193,7 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
     SignIn();
     Await("tournamentEndScreen");
     Do("wait 0.5");
-    EXPECT_TRUE(Shown("$1000")) << "the first prize";
+    EXPECT_TRUE(Shown("VRX 1000")) << "the first prize, in the tournaments' one currency";
     EXPECT_EQ(LabelText("playerPoints"), "20");
     Do("picture /tmp/carrom-tournament-end.png");
     Do("tap claimOkButton");
@@ -236,9 +236,11 @@ TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {
         EXPECT_GE(own["points"].GetInteger().value_or(0), 10) << own.Dump();
     }
     Await("winningScreenView", 10);
-    ASSERT_TRUE(Until(15, [&] { return Shown("resultHomeButton"); })) << "the result screen's way out";
+    ASSERT_TRUE(Until(15, [&] { return Shown("resultLeaderboardButton"); }))
+        << "the result screen's way out, which says it leads to the leaderboard";
+    EXPECT_FALSE(Shown("resultHomeButton")) << "no button says Home where the way leads elsewhere";
     Do("picture /tmp/carrom-tournament-result.png");
-    Do("tap resultHomeButton");
+    Do("tap Leaderboard");
     Await("leaderboardUIView", 20);
     EXPECT_TRUE(Until(15, [&] {
         return !AsText(Widget::Require<Widget>(Root(), "playerRankObject").Get("row")).empty();
