@@ -215,6 +215,17 @@ TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {
     Do("wait 0.5");
     EXPECT_TRUE(Hub().isTournamentGame);
     EXPECT_EQ(Hub().TournamentCurrentMode, Carrom::TournamentMode::TOURNAMENT_PRO);
+    // The tournament's own search screen, while the services look for an opponent: both players, the status line
+    // and the way back.
+    Await("tournamentSearchingOpponentView");
+    Do("wait 1");
+    EXPECT_TRUE(Shown("Searching..."));
+    EXPECT_TRUE(Shown(Profile().playerName));
+    EXPECT_TRUE(Shown("Creating Room") || Shown("Setting up lights") || Shown("Finding Opponent"));
+    EXPECT_FALSE(Shown("coinPanel")) << "a tournament's match is played for no stake";
+    std::string deadEnd = Testing::DeadEnd(*driver);
+    EXPECT_TRUE(deadEnd.empty()) << deadEnd;
+    Do("picture /tmp/carrom-tournament-search.png");
     // Nobody else is looking: the computer takes the other seat.
     Await("hudScreenView", 60);
 
@@ -246,6 +257,31 @@ TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {
         return !AsText(Widget::Require<Widget>(Root(), "playerRankObject").Get("row")).empty();
     })) << "the player's row is pinned";
     Do("picture /tmp/carrom-tournament-after-match.png");
+}
+
+TEST_F(TournamentPlay, TheTournamentsSearchIsLeftByItsBackButtonAndNoMatchFollows) {
+    SignInPastTheReward();
+    Engine::Get().Prefs().SetInt("PLAYER_FIRST_TIME", 1);
+    Await("Tournament");
+    OpenTournament();
+    Await("tournamentEnterInfoView");
+    Do("wait 0.5");
+    Do("tap entertournamentBtn");
+    Await("leaderboardUIView");
+    Do("wait 1");
+    Do("tap playTournamentMatchButton");
+    Await("tournamentSearchingOpponentView");
+    Do("wait 1");
+    Do("tap backButton");
+    Do("wait 0.5");
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("tournamentSearchingOpponentView"));
+    EXPECT_FALSE(Hub().isTournamentGame) << "the search is over";
+    std::string deadEnd = Testing::DeadEnd(*driver);
+    EXPECT_TRUE(deadEnd.empty()) << deadEnd;
+    // The wait that would have seated the computer is gone with it.
+    Do("wait 15");
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("hudScreenView"));
+    EXPECT_FALSE(Hub().HasGameStarted());
 }
 
 } // namespace
