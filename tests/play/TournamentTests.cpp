@@ -65,6 +65,20 @@ protected:
              token);
     }
 
+    // Signed in, into the running tournament and on to its Play.
+    void EnterAndPlay() {
+        SignInPastTheReward();
+        Engine::Get().Prefs().SetInt("PLAYER_FIRST_TIME", 1);
+        Await("Tournament");
+        OpenTournament();
+        Await("tournamentEnterInfoView");
+        Do("wait 0.5");
+        Do("tap entertournamentBtn");
+        Await("leaderboardUIView");
+        Do("wait 1");
+        Do("tap playTournamentMatchButton");
+    }
+
     void OpenTournament() {
         Do("tap tournamentButton");
         Do("wait 0.5");
@@ -202,16 +216,7 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
 }
 
 TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {
-    SignInPastTheReward();
-    Engine::Get().Prefs().SetInt("PLAYER_FIRST_TIME", 1);
-    Await("Tournament");
-    OpenTournament();
-    Await("tournamentEnterInfoView");
-    Do("wait 0.5");
-    Do("tap entertournamentBtn");
-    Await("leaderboardUIView");
-    Do("wait 1");
-    Do("tap playTournamentMatchButton");
+    EnterAndPlay();
     Do("wait 0.5");
     EXPECT_TRUE(Hub().isTournamentGame);
     EXPECT_EQ(Hub().TournamentCurrentMode, Carrom::TournamentMode::TOURNAMENT_PRO);
@@ -260,16 +265,7 @@ TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {
 }
 
 TEST_F(TournamentPlay, TheTournamentsSearchIsLeftByItsBackButtonAndNoMatchFollows) {
-    SignInPastTheReward();
-    Engine::Get().Prefs().SetInt("PLAYER_FIRST_TIME", 1);
-    Await("Tournament");
-    OpenTournament();
-    Await("tournamentEnterInfoView");
-    Do("wait 0.5");
-    Do("tap entertournamentBtn");
-    Await("leaderboardUIView");
-    Do("wait 1");
-    Do("tap playTournamentMatchButton");
+    EnterAndPlay();
     Await("tournamentSearchingOpponentView");
     Do("wait 1");
     Do("tap backButton");
@@ -282,6 +278,12 @@ TEST_F(TournamentPlay, TheTournamentsSearchIsLeftByItsBackButtonAndNoMatchFollow
     Do("wait 15");
     EXPECT_FALSE(Engine::Get().Views().IsActiveView("hudScreenView"));
     EXPECT_FALSE(Hub().HasGameStarted());
+    // From the tournament's screen the back key goes where its close button goes: home.
+    Await("tournamentEnterInfoView");
+    Do("key Back");
+    Await("homeView");
+    Do("wait 0.5");
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("tournamentEnterInfoView"));
 }
 
 } // namespace
