@@ -13,6 +13,14 @@ ViewBase {
     property string names: "hud"
     property real bannerRoom: 0
 
+    // The names of a row of keys: `<names><kind>0` and on.
+    function keyNames(kind, count) {
+        let keys = [];
+        for (let i = 0; i < count; ++i)
+            keys.push(names + kind + i);
+        return keys;
+    }
+
     kind: "rise"
     anchors.fill: parent
 
@@ -66,10 +74,10 @@ ViewBase {
             spacing: Theme.spacing * 1.5
 
             Repeater {
-                model: picker.emojiCount
+                model: picker.keyNames("Emoji", picker.emojiCount)
                 EmojiKey {
-                    required property int index
-                    objectName: picker.names + "Emoji" + index
+                    required property string modelData
+                    objectName: modelData
                     width: 60
                     height: 60
                 }
@@ -99,10 +107,10 @@ ViewBase {
                     spacing: Theme.spacing
 
                     Repeater {
-                        model: picker.phraseCount
+                        model: picker.keyNames("Phrase", picker.phraseCount)
                         GameButton {
-                            required property int index
-                            objectName: picker.names + "Phrase" + index
+                            required property string modelData
+                            objectName: modelData
                             width: parent ? (parent.width - Theme.spacing) / 2 : 0
                             height: 52
                             variant: "secondary"
