@@ -44,8 +44,11 @@ void UiManager::ShowSearchOpponentScreen() {
     opponent.playerName.SetText(Constants::LOCAL_SEARCHING_STRING);
     if (tournament) {
         GetEngine().Views().Send(Constants::SHOW_TOURNAMENT_SEARCH_SCREEN_GE);
-        screen.playerHudInfoUIs[0].playerName.SetText(Player::PlayerData().playerName);
+        const PlayerData& me = Player::PlayerData();
+        screen.playerHudInfoUIs[0].playerName.SetText(me.playerName);
+        screen.playerHudInfoUIs[0].playerLevel.SetText(std::to_string(GetPlayerLevelFromExp(me.experience)));
         screen.playerHudInfoUIs[0].playerAvatar.SetSource(playerInfoBarUI.playerPhoto.Source());
+        opponent.playerLevel.SetText("?");
     } else {
         std::int64_t bet = GameManager::Bet(currentSelectedTheme);
         for (auto& slot : screen.playerHudInfoUIs)
@@ -226,12 +229,15 @@ void UiManager::OnSearchScreenExit() {
     }
 }
 
+// The tournament's search screen is cleared too: it would show the last opponent's level and picture.
 void UiManager::ResetOpponentUI() {
     OpponentAvatar.reset();
-    PlayerHudInfoUI& opponent = searchingOpponentUI.playerHudInfoUIs[1];
-    opponent.playerName.SetText(Constants::LOCAL_SEARCHING_STRING);
-    opponent.playerLevel.SetText("?");
-    ShowPicture(opponent.playerAvatar, defaultProfilePic);
+    for (SearchingOpponentUI* screen : {&searchingOpponentUI, &tournamentSearchingOpponentUI}) {
+        PlayerHudInfoUI& opponent = screen->playerHudInfoUIs[1];
+        opponent.playerName.SetText(Constants::LOCAL_SEARCHING_STRING);
+        opponent.playerLevel.SetText("?");
+        ShowPicture(opponent.playerAvatar, defaultProfilePic);
+    }
 }
 
 void UiManager::UpdateOpponentUIDetails(const std::string& playerName, std::shared_ptr<Texture> opponentPic) {
