@@ -63,8 +63,8 @@ TEST(Lookups, ThePrizeAndKindGoOnTheLocalPlayersRoomRecordOnlyWhenItIsThere) {
     main.reset();
     UiManager screens;
     screens.UpdatePrize(2000, true, false);
-    EXPECT_FALSE(main.has_value()) << "no record is made for it";
-    main.emplace(NetworkManagement::PlayerProfileDataInfo{});
+    EXPECT_FALSE(main) << "no record is made for it";
+    main = std::make_shared<NetworkManagement::PlayerProfile>(NetworkManagement::PlayerProfileDataInfo{});
     screens.UpdatePrize(2000, true, false);
     EXPECT_EQ(main->prize, 2000);
     EXPECT_TRUE(main->isTournament);
