@@ -5,8 +5,8 @@
 Without a scenario named, all but the long ones run; with a part, only every Nth of them from the Kth on, so that
 N runs share them:
 
-  paired   two players pick the first table, are paired in one room, both pay the stake, and the match starts on
-           both phones with seat 0 to shoot and each phone in its own seat
+  paired   two players pick the first table, are paired in one room, see both stakes go into the prize, both pay
+           the stake, and the match starts on both phones with seat 0 to shoot and each phone in its own seat
   alone    a player nobody joins plays the computer, for the same stake
   poor     a table dearer than the player's coins offers a rewarded advertisement instead of a search
   left     a player who leaves the search is back at the table choice, and no match starts later, staked or not
@@ -118,8 +118,26 @@ def start_pair(context):
     return first, second
 
 
+def stakes_before_board(drive, limit=60):
+    """Until the match screen comes, whether the versus screen showed both stakes gone into the prize first."""
+    deadline = time.monotonic() + limit
+    prize_full = False
+    while True:
+        state = drive.do("state")
+        if "hudScreenView" in state["views"]:
+            return prize_full
+        check(time.monotonic() < deadline, f"{drive.name}: no match screen in {limit} s")
+        prize_full = prize_full or ("searchingOpponentView" in state["views"] and f"{2 * STAKE // 1000}K" in
+                                    state["texts"])
+        drive.do("wait 0.1")
+
+
 def paired(context):
-    first, second = start_pair(context)
+    first, second = player(context, "first", 1), player(context, "second", 2)
+    for drive in (first, second):
+        choose_first_table(drive)
+    seen = each([first, second], stakes_before_board)
+    check(all(seen), f"the board came before the stakes had gone into the prize: {seen}")
     states = [answer for answer in both([first, second], "state")]
     matches = [state["match"] for state in states]
     check(all(match["online"] and match["running"] for match in matches), f"not both online and running: {matches}")
