@@ -95,6 +95,7 @@ TEST_F(ResultPlay, TheResultScreensChatShowsOwnAndOpponentsBubblesAndHearsOnlyTh
     Step("wait 3");
     Step("tap resultChatButton");
     Do("until 1 resultChatView");
+    Do("wait 0.4");
     Do("picture /tmp/carrom-result-chat.png");
     Step("tap Good game!");
     Do("wait 0.4");
