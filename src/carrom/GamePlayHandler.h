@@ -80,6 +80,10 @@ public:
     static constexpr Seconds DRAIN_POLL = 0.001;
     // From the start routine's seats to the board.
     static constexpr Seconds START_WAIT = 1;
+    // And, for a match played for stakes, until the versus screen's stakes (1.5 s after "VS", then 1.3 s of
+    // count-down) are seen going into the prize before the board covers them. Online both phones wait it from the
+    // same start call, which comes after both have shown "VS".
+    static constexpr Seconds STAKES_WAIT = 2;
     // From the seats of a match against the computer to the versus panel.
     static constexpr Seconds BOT_SEATING_WAIT = 2.5;
     // From the board start to the coin list.
