@@ -224,7 +224,11 @@ Routine GamePlayHandler::DrainCoinReplays() {
 
 void GamePlayHandler::OnTurnEnd(bool isTimerEnd) {
     Log::Info("OnTurnEnd: {0}", isTimerEnd);
-    ValidatePocket();
+    // The rules decide the whole turn end at once (carrom/PocketRules.h); the steps below apply their verdict in
+    // the turn end's order.
+    PocketRules::TurnEnd turn = GatherTurnEnd(isTimerEnd);
+    PocketRules::TurnEndVerdict verdict = PocketRules::EndTurn(turn);
+    ApplyPockets(verdict.pockets);
     shotThisTurn = false;
     shotSettled = false;
     pocketReports.clear();
@@ -234,17 +238,15 @@ void GamePlayHandler::OnTurnEnd(bool isTimerEnd) {
         strikerControls->StopStrikerAim();
     onTurnEnd.Raise();
     // A won match keeps the striker still: nothing below runs, and nobody aims again.
-    if (CheckWinningCondition())
+    if (verdict.win && verdict.win->cause != PocketRules::WinCause::OpponentNotPlaying) {
+        OnCoinsWin(*verdict.win);
         return;
+    }
     // Steps from here on read currentTurnIndex as the seat that has just played, until SwitchTurn.
-    bool local = gameManager && gameManager->IsLocalGame();
-    if (!isTimerEnd || local)
-        emptyTurnsList[static_cast<std::size_t>(currentTurnIndex)] = 0;
-    else
-        IncreaseEmptyTurnsCount();
-    if (resultDisplayed)
+    ApplyEmptyTurns(verdict, turn.isTimerEnd && !turn.isLocalGame);
+    if (!verdict.switchTurn || resultDisplayed)
         return;
-    SwitchTurn();
+    SwitchTurn(verdict.currentTurnIndex);
     if (carromMenPlacement)
         carromMenPlacement->ResetCarromMen();
     EventTurnEnd.Raise(currentTurnIndex);
@@ -253,9 +255,8 @@ void GamePlayHandler::OnTurnEnd(bool isTimerEnd) {
         strikerControls->OnStrikerReset(false, hasGameStarted);
 }
 
-void GamePlayHandler::SwitchTurn() {
-    if ((!hasPocketed || isFoul) && !queenPocketedWithoutCover)
-        currentTurnIndex = (currentTurnIndex + 1) % 2;
+void GamePlayHandler::SwitchTurn(int nextTurnIndex) {
+    currentTurnIndex = nextTurnIndex;
     Log::Info("New Turn Index:{0}", currentTurnIndex);
     isPlayerTimerRunning = false;
     isFoul = false;
@@ -264,10 +265,10 @@ void GamePlayHandler::SwitchTurn() {
     playerTimerRoutine = StartRoutine(PlayerTimer());
 }
 
-void GamePlayHandler::IncreaseEmptyTurnsCount() {
-    PocketRules::EmptyTurnsVerdict verdict =
-        PocketRules::IncreaseEmptyTurnsCount(emptyTurnsList, currentTurnIndex, SeatPockets(), maxEmptyTurns);
+void GamePlayHandler::ApplyEmptyTurns(const PocketRules::TurnEndVerdict& verdict, bool counted) {
     emptyTurnsList = verdict.emptyTurnsList;
+    if (!counted)
+        return;
     Log::Info("Incresed Consecutive Empty turn for player[{0}] to : {1}", currentTurnIndex,
               emptyTurnsList[static_cast<std::size_t>(currentTurnIndex)]);
     Log::Info("Empty Turns going on {0}", maxEmptyTurns);

@@ -127,34 +127,6 @@ TEST_F(MatchTest, TheTurnEndAppliesTheRulesToWhatFell) {
     }
 }
 
-struct PassCase {
-    const char* name;
-    bool hasPocketed;
-    bool isFoul;
-    bool queenWaiting;
-    bool passes;
-};
-
-const PassCase PASS_CASES[] = {
-    {"nothing pocketed", false, false, false, true},
-    {"an own coin keeps the turn", true, false, false, false},
-    {"an own coin with the striker passes", true, true, false, true},
-    {"the queen waiting for its cover keeps the turn", false, false, true, false},
-    {"the queen waiting keeps it even after a foul", false, true, true, false},
-};
-
-TEST_F(MatchTest, TheTurnPassesUnlessAnOwnCoinFellCleanlyOrTheQueenWaits) {
-    for (const PassCase& c : PASS_CASES) {
-        controller->currentTurnIndex = 0;
-        controller->hasPocketed = c.hasPocketed;
-        controller->isFoul = c.isFoul;
-        controller->queenPocketedWithoutCover = c.queenWaiting;
-        controller->SwitchTurn();
-        EXPECT_EQ(controller->currentTurnIndex, c.passes ? 1 : 0) << c.name;
-        EXPECT_FALSE(controller->hasPocketed || controller->isFoul) << c.name;
-    }
-}
-
 TEST_F(MatchTest, TheDrawnFillStaysInsideTheRingWhileTheSentShareRunsPastIt) {
     const std::pair<float, float> FILLS[] = {{-0.1f, 1}, {0, 1}, {0.25f, 0.75f}, {1, 0}, {1.2f, 0}};
     for (auto [share, fill] : FILLS)

@@ -100,7 +100,6 @@ ShootDirection GetShootDirection(const StrikerBody& striker, const std::optional
     }
 
     float angle = std::atan2(aim.y, aim.x);
-    shot.turnDegrees = angle * RADIANS_TO_DEGREES;
     shot.force = force * Rotate({1.0f, 0.0f}, striker.rotation + angle);
     queries.Note("Shooting theChosenOne: {0}", HitTypeName(data->hitType));
     return shot;

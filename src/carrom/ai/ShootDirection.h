@@ -4,8 +4,9 @@
 // force that grows with the distances and is capped; a bank shot aims straight at its rebound point with the full
 // force and no error.
 //
-// The striker's frame is its position and the angle of its x axis; its scale is one. The striker turns about its
-// own axis so that its x axis points at the aim, and the force lies along that axis.
+// The striker's frame is its position and the angle of its x axis; its scale is one. The force points from the
+// striker at the aim; the striker itself is not turned, so its picture keeps its way up and the next shot's aiming
+// error lies along the same axis.
 
 #include "carrom/ai/AIDifficulty.h"
 #include "carrom/ai/AiBoard.h"
@@ -43,8 +44,6 @@ struct ShootDirection {
     // The arrow shown at the striker while it aims: toward the coin (size 1) or the rebound point (1.2 to 1.5).
     glm::vec2 arrowDirection{0.0f};
     float arrowSize = 0;
-    // How far the striker turns about its own axis, counterclockwise.
-    float turnDegrees = 0;
 };
 
 // ((((m × 8) × 4.4145) × 4.4145) × 8), about 1247.22 × m.

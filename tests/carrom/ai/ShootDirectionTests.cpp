@@ -92,8 +92,6 @@ TEST(GetShootDirection, AimsWhereTheStrikerMeetsTheCoinForItsPocket) {
                                       fake.Queries(), chance);
         glm::vec2 expected = Unit(MEETING - STRIKER);
         EXPECT_NEAR(glm::dot(Unit(shot.force), expected), 1.0f, 1e-6f) << "rotation " << rotation;
-        float worldDegrees = std::atan2(expected.y, expected.x) * 57.29578f;
-        EXPECT_NEAR(shot.turnDegrees, worldDegrees - rotation * 57.29578f, 1e-3f) << "turned from where it points";
         EXPECT_EQ(shot.arrowDirection, COIN.position - STRIKER);
         EXPECT_EQ(shot.arrowSize, 1.0f);
     }
