@@ -44,6 +44,9 @@ public:
     std::vector<Weak<Object>> aiPockets;
     // The coin designs, by design number: the black coin's picture and the white coin's.
     std::vector<std::array<std::string, 2>> puckDesigns;
+    // The share of its speed across a cushion that the striker keeps off it: the computer's bank shots foresee the
+    // rebound with it.
+    float cushionBounce = 1;
     // The live striker of the match, once there is one.
     Weak<Object> striker;
 

@@ -343,6 +343,7 @@ BoardParts BuildBoard(Scene& scene, const BoardSetup& setup) {
     board.screens = setup.screens;
     board.effects = setup.effects;
     board.layers = LAYERS;
+    board.cushionBounce = CUSHION_BOUNCE;
     for (int design = 0; design < PUCK_DESIGNS; ++design) {
         std::string stem = "carrom/pucks/puck_" + std::to_string(design);
         board.puckDesigns.push_back({stem + "_black.svg", stem + "_white.svg"});

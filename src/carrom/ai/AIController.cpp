@@ -74,6 +74,7 @@ AiBoard AIController::LookAtBoard() const {
     view.myPucks = Ai::GetMyPucks(total, view.aiColor, followColorRule);
     view.maxRayDistance = maxRayDistance;
     view.strikerRadiusOffset = strikerRadiusOffset;
+    view.cushionBounce = board->cushionBounce;
     view.queries = EngineBoardQueries(GetEngine().Physics2D(), *board, *strikerControls);
     // The searches plan from seat 1's side of the board; seat 0 plans on the board turned round.
     AiBoard seen = aiIndex == 0 ? Ai::TurnedRound(std::move(view)) : std::move(view);
@@ -117,7 +118,7 @@ Routine AIController::Turn() {
     if (plan.choosingBackShot && aiIndex >= 0 && aiIndex < 2) {
         std::vector<glm::vec3> pieces = PiecePlaces();
         auto& last = bankShotBoards[static_cast<std::size_t>(aiIndex)];
-        if (pieces == last)
+        if (Ai::SameBoard(pieces, last))
             Ai::PlayDirect(plan, view);
         else
             last = std::move(pieces);

@@ -11,8 +11,9 @@
 // A turn from the reset to the shot: 0.25 s before TakeTurn, 0.1 to 1 s of thought, 1.5 s for the slide (none
 // when the target's spot is taken by a coin, and it aims from where it stands), 0.5 to 1.4 s of aim.
 //
-// A bank shot carries no aiming error, so on the same board it goes the same way again: when the board is just as
-// the seat's last bank shot left it, that shot moved nothing, and the computer plays its direct target instead. It does
+// A bank shot carries no aiming error, so on the same board it goes the same way again: when the board is as the
+// seat's last bank shot found it, every piece within a small tolerance of where it lay (a striker that grazed a coin
+// moves it a hair), that shot did nothing, and the computer plays its direct target instead. It does
 // not shoot when it has no coin of its own left (the turn's timer ends the turn), nor when the turn has been taken from
 // it meanwhile.
 

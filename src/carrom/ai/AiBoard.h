@@ -141,6 +141,8 @@ struct AiBoard {
     float maxRayDistance = 12.0f;
     // The margin added to the striker's radius in the path tests.
     float strikerRadiusOffset = 0.01f;
+    // The share of the striker's speed across a cushion that it keeps off it; 1 is a mirror.
+    float cushionBounce = 1;
     BoardQueries queries;
 
     std::optional<CastHit> Cast(const CircleCast& cast) const { return queries.circleCast(cast); }

@@ -113,8 +113,12 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
                                         .layers = Layer::CARROM_MEN | Layer::AI_WALKER | Layer::CARROM_BOARD,
                                         .switchedOff = edge->collider});
             if (baseline && baseline->collider.kind != ColliderKind::CarromMan &&
-                baseline->collider.kind != ColliderKind::BoardEdge)
-                return BackShotPocketData{board.FreeSpot(baseline->point), edge->point, meeting, coin};
+                baseline->collider.kind != ColliderKind::BoardEdge) {
+                BackShotPocketData shot{board.FreeSpot(baseline->point), edge->point, meeting, coin};
+                if (ReachesItsCoin(board, shot, pocket))
+                    return shot;
+                board.queries.Note("the rebound misses {0}", coin.id);
+            }
         }
         bool more = right ? x > SCAN_END : x < SCAN_END;
         if (!more)
@@ -123,6 +127,38 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
 }
 
 } // namespace
+
+bool ReachesItsCoin(const AiBoard& board, const BackShotPocketData& shot, glm::vec2 pocket) {
+    constexpr float RADIUS = Constants::STRIKER_RADIUS;
+    constexpr LayerMask SEEN = Layer::CARROM_MEN | Layer::CARROM_BOARD;
+    glm::vec2 out = Unit(shot.carromShootPoint - shot.strikerPosition);
+    auto cushion = board.Cast({.origin = shot.strikerPosition,
+                               .radius = RADIUS,
+                               .direction = out,
+                               .distance = board.maxRayDistance,
+                               .layers = SEEN});
+    if (!cushion || cushion->collider.kind != ColliderKind::BoardEdge)
+        return false;
+    // Off the cushion the striker keeps its speed along it and the bounce's share of its speed across it.
+    glm::vec2 normal = Unit(cushion->normal);
+    glm::vec2 back = out - (1 + board.cushionBounce) * glm::dot(out, normal) * normal;
+    glm::vec2 rebound = cushion->point + normal * RADIUS;
+    auto met = board.Cast({.origin = rebound,
+                           .radius = RADIUS,
+                           .direction = Unit(back),
+                           .distance = board.maxRayDistance,
+                           .layers = SEEN,
+                           .switchedOff = cushion->collider});
+    if (!met || !(met->collider == ColliderId::Of(shot.carromMen)))
+        return false;
+    // The coin leaves along the line from the striker's centre through its own.
+    glm::vec2 striker = met->point + Unit(met->normal) * RADIUS;
+    glm::vec2 along = Unit(shot.carromMen.position - striker);
+    glm::vec2 toPocket = pocket - shot.carromMen.position;
+    float ahead = glm::dot(toPocket, along);
+    float aside = glm::length(toPocket - ahead * along);
+    return ahead > 0 && aside <= POCKET_MOUTH;
+}
 
 std::vector<BackShotPocketData> GetBackShotPocketData(const AiBoard& board, const std::vector<Puck>& backShotList) {
     std::vector<BackShotPocketData> shots;
