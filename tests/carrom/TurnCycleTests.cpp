@@ -1,3 +1,4 @@
+#include "carrom/GameBoardLink.h"
 #include "carrom/MatchFixture.h"
 #include "core/Constants.h"
 
@@ -159,6 +160,18 @@ TEST_F(MatchTest, TheDrawnFillStaysInsideTheRingWhileTheSentShareRunsPastIt) {
     room.Deliver();
     EXPECT_EQ(controller->currentTurnIndex, 1);
     EXPECT_EQ(controller->emptyTurnsList, (PocketRules::EmptyTurns{1, 0}));
+}
+
+TEST_F(MatchTest, AnOnlineShotIsTheWatchingPhonesToEndNotTheShootersTimer) {
+    StartMatch(false);
+    auto& link = striker->GetObject().AddComponent<GameBoardLink>();
+    link.hub = hub;
+    ASSERT_TRUE(controller->changeTurnOnTimerEnd);
+    link.SendShotTaken();
+    EXPECT_FALSE(controller->changeTurnOnTimerEnd);
+    EXPECT_EQ(room.Sent(Constants::STRIKER_SHOOT_EVENT_CODE).size(), 1u);
+    controller->ResetGamePlayParameters();
+    EXPECT_TRUE(controller->changeTurnOnTimerEnd) << "the next turn's timer ends it again";
 }
 
 TEST_F(MatchTest, OnOnePhoneTheTimerPassesTheTurnItself) {

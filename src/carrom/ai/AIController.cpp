@@ -74,7 +74,7 @@ AiBoard AIController::LookAtBoard() const {
     view.myPucks = Ai::GetMyPucks(total, view.aiColor, followColorRule);
     view.maxRayDistance = maxRayDistance;
     view.strikerRadiusOffset = strikerRadiusOffset;
-    view.cushionBounce = board->cushionBounce;
+    view.motion = board->motion;
     view.queries = EngineBoardQueries(GetEngine().Physics2D(), *board, *strikerControls);
     // The searches plan from seat 1's side of the board; seat 0 plans on the board turned round.
     AiBoard seen = aiIndex == 0 ? Ai::TurnedRound(std::move(view)) : std::move(view);
@@ -155,7 +155,7 @@ Routine AIController::TakeAimAndShoot() {
     float angle = GetObject().AngleZ() / RADIANS_TO_DEGREES + (aiIndex == 0 ? HALF_TURN : 0.0f);
     Ai::StrikerBody striker{view.striker, angle, body ? body->Mass() : 1.0f};
     Ai::ShootDirection shot =
-        Ai::GetShootDirection(striker, plan.ShotInput(), selectedDifficultyValues, view.queries, Chance());
+        Ai::GetShootDirection(striker, plan.ShotInput(), selectedDifficultyValues, view.motion, view.queries, Chance());
     if (shot.force == glm::vec2(0.0f))
         co_return;
     shot.force = OnBoard(shot.force);

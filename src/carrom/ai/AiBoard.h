@@ -124,6 +124,23 @@ struct BoardQueries {
     }
 };
 
+// How the pieces move on this board, as the scene tunes it; the computer works its forces out from it. A piece slows
+// by a steady deceleration (its sliding friction) and by drag, a share of its speed each second.
+struct BoardMotion {
+    // Units/s².
+    float deceleration = 4.4145f;
+    // 1/s.
+    float drag = 0;
+    // The share of its speed across a cushion that the striker keeps off it; 1 is a mirror.
+    float cushionBounce = 1;
+    // The coin's speed along the line of centres for each unit of the striker's there, at their contact.
+    float transfer = 1.29f;
+    // Seconds: a shot's force acts through one physics step, so a speed v takes a force of v × mass / step.
+    float step = 0.01f;
+    // The force of a full pull, the strongest shot there is.
+    float fullForce = 5440;
+};
+
 // The board at the start of a computer turn.
 struct AiBoard {
     // The pocket positions by quadrant around the computer's reference point: 0 up and left, 1 up and right,
@@ -141,8 +158,7 @@ struct AiBoard {
     float maxRayDistance = 12.0f;
     // The margin added to the striker's radius in the path tests.
     float strikerRadiusOffset = 0.01f;
-    // The share of the striker's speed across a cushion that it keeps off it; 1 is a mirror.
-    float cushionBounce = 1;
+    BoardMotion motion;
     BoardQueries queries;
 
     std::optional<CastHit> Cast(const CircleCast& cast) const { return queries.circleCast(cast); }
@@ -171,8 +187,9 @@ struct BackShotPocketData {
     glm::vec2 carromShootPoint{0.0f};
     // Where the striker's centre meets the coin after the rebound.
     glm::vec2 puckShootPoint{0.0f};
-    // The coin to pocket.
+    // The coin to pocket, and its pocket.
     Puck carromMen;
+    glm::vec2 pocketPosition{0.0f};
     HitType hitType = HitType::BACK_SHOT;
 };
 

@@ -114,8 +114,8 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
                                         .switchedOff = edge->collider});
             if (baseline && baseline->collider.kind != ColliderKind::CarromMan &&
                 baseline->collider.kind != ColliderKind::BoardEdge) {
-                BackShotPocketData shot{board.FreeSpot(baseline->point), edge->point, meeting, coin};
-                if (ReachesItsCoin(board, shot, pocket))
+                BackShotPocketData shot{board.FreeSpot(baseline->point), edge->point, meeting, coin, pocket};
+                if (ReachesItsCoin(board, shot))
                     return shot;
                 board.queries.Note("the rebound misses {0}", coin.id);
             }
@@ -128,7 +128,8 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
 
 } // namespace
 
-bool ReachesItsCoin(const AiBoard& board, const BackShotPocketData& shot, glm::vec2 pocket) {
+bool ReachesItsCoin(const AiBoard& board, const BackShotPocketData& shot) {
+    glm::vec2 pocket = shot.pocketPosition;
     constexpr float RADIUS = Constants::STRIKER_RADIUS;
     constexpr LayerMask SEEN = Layer::CARROM_MEN | Layer::CARROM_BOARD;
     glm::vec2 out = Unit(shot.carromShootPoint - shot.strikerPosition);
@@ -141,7 +142,7 @@ bool ReachesItsCoin(const AiBoard& board, const BackShotPocketData& shot, glm::v
         return false;
     // Off the cushion the striker keeps its speed along it and the bounce's share of its speed across it.
     glm::vec2 normal = Unit(cushion->normal);
-    glm::vec2 back = out - (1 + board.cushionBounce) * glm::dot(out, normal) * normal;
+    glm::vec2 back = out - (1 + board.motion.cushionBounce) * glm::dot(out, normal) * normal;
     glm::vec2 rebound = cushion->point + normal * RADIUS;
     auto met = board.Cast({.origin = rebound,
                            .radius = RADIUS,

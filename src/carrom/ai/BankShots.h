@@ -60,7 +60,7 @@ std::vector<BackShotPocketData> GetBackShotPocketData(const AiBoard& board, cons
 // The bank shot played forwards with the board's casts, as the striker will go: it leaves its spot toward the
 // rebound point, comes off the first cushion it meets, and must meet the planned coin first and send it within
 // POCKET_MOUTH of the pocket's centre.
-bool ReachesItsCoin(const AiBoard& board, const BackShotPocketData& shot, glm::vec2 pocket);
+bool ReachesItsCoin(const AiBoard& board, const BackShotPocketData& shot);
 
 // Board units: a coin whose line passes this near a pocket's centre drops (the pocket's trigger and the coin's
 // radius, less a margin for the striker's own spread).

@@ -295,14 +295,14 @@ TEST(GetBackShotPocketData, FindsARealReboundOnABoardOfDiscsAndLines) {
     glm::vec2 out = Unit(shot.carromShootPoint - shot.strikerPosition);
     glm::vec2 back = Unit(shot.puckShootPoint - shot.carromShootPoint);
     EXPECT_GT(glm::dot(glm::vec2(out.x, -out.y), back), 0.995f);
-    EXPECT_TRUE(ReachesItsCoin(board, shot, fake.pockets[0]));
+    EXPECT_TRUE(ReachesItsCoin(board, shot));
 
     // The same shot at the coin moved in toward the middle meets it nearly full: it goes up the board, not into
     // the pocket.
     fake.coins[0].position.x += 0.5f;
     BackShotPocketData moved = shot;
     moved.carromMen = fake.coins[0];
-    EXPECT_FALSE(ReachesItsCoin(fake.Board(), moved, fake.pockets[0]));
+    EXPECT_FALSE(ReachesItsCoin(fake.Board(), moved));
 }
 
 } // namespace
