@@ -47,6 +47,8 @@ public:
     std::vector<std::array<std::string, 2>> puckDesigns;
     // How the pieces move, as the scene tunes them: the computer works its shots out from it.
     BoardMotion motion;
+    // Developers' diagnostics: the computer draws its casts and shots on the board as lines.
+    bool drawComputerLines = false;
     // The live striker of the match, once there is one.
     Weak<Object> striker;
 

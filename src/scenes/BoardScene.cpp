@@ -355,6 +355,7 @@ BoardParts BuildBoard(Scene& scene, const BoardSetup& setup) {
     board.screens = setup.screens;
     board.effects = setup.effects;
     board.layers = LAYERS;
+    board.drawComputerLines = setup.drawComputerLines;
     board.motion = {.deceleration = FRICTION * Constants::NORMAL_FORCE,
                     .drag = DRAG,
                     .cushionBounce = std::min(CUSHION_BOUNCE, PIECE_BOUNCE),

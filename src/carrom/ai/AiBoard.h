@@ -104,6 +104,10 @@ struct CastHit {
     Puck puck;
 };
 
+// What a drawn cast was: the bank shot's test of the coin's line to its pocket, and its rays that reach no coin and
+// those that do.
+enum class CastLine { ClearLine, RayClear, RayBlocked };
+
 struct BoardQueries {
     std::function<std::optional<CastHit>(const CircleCast&)> circleCast;
     // The coins within a circle, in the order the physics reports them.
@@ -116,6 +120,14 @@ struct BoardQueries {
     // Where the searches' diagnostic lines go, one at a time. Without it nothing is written, nor even formatted, so
     // that a search in play costs no more for them.
     std::function<void(const std::string& line)> note;
+    // Where the searches draw their casts for a developer, from a point to a point on the board; without it nothing
+    // is drawn.
+    std::function<void(glm::vec2 from, glm::vec2 to, CastLine kind)> drawLine;
+
+    void DrawLine(glm::vec2 from, glm::vec2 to, CastLine kind) const {
+        if (drawLine)
+            drawLine(from, to, kind);
+    }
 
     template <typename... Args>
     void Note(std::string_view pattern, const Args&... args) const {

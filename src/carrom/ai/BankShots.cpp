@@ -80,6 +80,7 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
                                .distance = board.maxRayDistance,
                                .layers = Layer::POCKETS | Layer::CARROM_MEN,
                                .switchedOff = ColliderId::Of(coin)});
+    board.queries.DrawLine(c, between ? between->point : c + n * board.maxRayDistance, CastLine::ClearLine);
     if (between && between->collider.kind == ColliderKind::CarromMan && between->puck.colorType != board.aiColor) {
         board.queries.Note("collided with PUCK in BETWEEN");
         return std::nullopt;
@@ -98,6 +99,10 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
                                 .distance = board.maxRayDistance,
                                 .layers = Layer::CARROM_MEN | Layer::CARROM_BOARD,
                                 .switchedOff = ColliderId::Of(coin)});
+        if (edge)
+            board.queries.DrawLine(meeting, edge->point,
+                                   edge->collider.kind == ColliderKind::CarromMan ? CastLine::RayBlocked
+                                                                                  : CastLine::RayClear);
         if (edge && edge->collider.kind == ColliderKind::BoardEdge) {
             board.queries.Note("incident ray collides with something : {0}", edge->name);
             if (IsSideEdge(*edge) && glm::distance(edge->point, c) < SIDE_TOO_NEAR) {
@@ -112,6 +117,10 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
                                         .distance = board.maxRayDistance,
                                         .layers = Layer::CARROM_MEN | Layer::AI_WALKER | Layer::CARROM_BOARD,
                                         .switchedOff = edge->collider});
+            if (baseline)
+                board.queries.DrawLine(edge->point, baseline->point,
+                                       baseline->collider.kind == ColliderKind::CarromMan ? CastLine::RayBlocked
+                                                                                          : CastLine::RayClear);
             if (baseline && baseline->collider.kind != ColliderKind::CarromMan &&
                 baseline->collider.kind != ColliderKind::BoardEdge) {
                 BackShotPocketData shot{board.FreeSpot(baseline->point), edge->point, meeting, coin, pocket};

@@ -128,6 +128,38 @@ TEST(CarromComputer, PlaysItsDirectTargetWhenItsLastBankShotLeftTheBoardAsItWas)
     FAIL() << "no coin was played by a bank shot";
 }
 
+// The children of the board's root of that name.
+int Children(const BoardRig& rig, const std::string& name) {
+    int count = 0;
+    for (auto& child : rig.parts.board->GetObject().Children())
+        count += child->Name() == name;
+    return count;
+}
+
+TEST(CarromComputer, DrawsWhatItLooksAtOnTheBoardOnlyWhenTheBoardAsks) {
+    for (bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+        BoardRig rig;
+        rig.parts.board->drawComputerLines = drawn;
+        rig.match.turn = 1;
+        rig.match.computerInSeat1 = true;
+        Chance().Seed(7);
+        rig.LayOut();
+        rig.Keep({{"WhiteCoin00", {-3.0f, 3.0f}}});
+        rig.parts.striker->OnStrikerReset(false, true);
+        int most = 0;
+        for (int frame = 0; frame < 8 * 60 && rig.match.shots == 0; ++frame) {
+            rig.engine.Frame(1.0 / 60);
+            most = std::max(most, Children(rig, "ComputerLine"));
+        }
+        EXPECT_EQ(rig.match.shots, 1);
+        EXPECT_EQ(most > 0, drawn) << "the search's casts and the shot's line";
+        EXPECT_EQ(Children(rig, "ComputerXRay"), drawn ? 1 : 0) << "the sweeping ray, one line";
+        rig.Run(4);
+        EXPECT_EQ(Children(rig, "ComputerLine"), 0) << "every line goes when its time is up";
+    }
+}
+
 TEST(CarromComputer, ThePucksBelowACoinAreTheOnesNearerItsBaselineWithinReach) {
     BoardRig rig;
     rig.LayOut();
