@@ -3,7 +3,9 @@
 //   - of the turns that offer a clear straight shot (the line from the pocket through the coin meets the baseline),
 //     the share on which the coin it played fell;
 //   - of its bank shots, the share that pot their coin, and the share that touch no piece at all;
-//   - the longest run of shots in a row that pocket nothing.
+//   - the longest run of shots in a row that pocket nothing;
+//   - the shots whose pieces still moved when the shooter's wait for the board to rest gave up, and the fastest piece
+//     at any turn end.
 // A shot's coin is the one its plan names: the straight target, or the bank shot's coin.
 //
 //     bench_computer [MATCHES] [FIRST_SEED]
@@ -38,6 +40,8 @@ struct Tally {
 struct Figures {
     Tally straight, bank;
     int longestEmpty = 0;
+    int shots = 0, settleLimits = 0;
+    float fastestAtTurnEnd = 0;
 };
 
 // The shot under way: what its plan played for, and where every piece lay when it was taken.
@@ -48,6 +52,7 @@ struct Shot {
     int coin = -1;
     bool coinFell = false;
     std::vector<Vec3> before;
+    Seconds at = 0;
 };
 
 std::vector<Vec3> Places(const Testing::CarromMatch& rig) {
@@ -73,6 +78,8 @@ void Play(std::uint64_t seed, Figures& figures) {
     int emptyShots = 0;
     Subscription taken = rig.board.striker->onStrikerShoot.Add([&] {
         shot = {};
+        shot.at = rig.Now();
+        ++figures.shots;
         Object* striker = rig.board.striker->striker.Get();
         auto* computer = striker ? striker->GetComponent<AIController>() : nullptr;
         auto input = computer ? computer->plan.ShotInput() : std::nullopt;
@@ -91,6 +98,13 @@ void Play(std::uint64_t seed, Figures& figures) {
             shot.coinFell = true;
     });
     Subscription ended = GamePlayHandler::onTurnEnd.Add([&] {
+        for (auto* piece : rig.Pieces())
+            if (auto* body = piece->Body(); body && body->Simulated() && !piece->isDisabled)
+                figures.fastestAtTurnEnd = std::max(figures.fastestAtTurnEnd, glm::length(body->Velocity()));
+        // The wait gives up at its limit, then waits half a second more before the turn ends.
+        Seconds settle = GamePlayHandler::SETTLE_LIMIT + GamePlayHandler::SETTLE_AFTER_REST;
+        if (shot.at > 0 && rig.Now() - shot.at >= settle - 0.05)
+            ++figures.settleLimits;
         if (!shot.playing)
             return;
         for (Tally* tally : {shot.straight ? &figures.straight : nullptr, shot.bank ? &figures.bank : nullptr})
@@ -134,5 +148,9 @@ int main(int argc, char** argv) {
     Report("bank shots that touch no piece", missed * 100, "at most 10 %", missed <= 0.1, "%");
     Report("the longest run of shots that pot nothing", figures.longestEmpty, "at most 40", figures.longestEmpty <= 40,
            "");
+    double limits = figures.shots > 0 ? 100.0 * figures.settleLimits / figures.shots : 0;
+    Report("shots still moving when the wait for rest gave up", limits, "at most 1 %", limits <= 1, "%");
+    Report("the fastest piece at a turn end", figures.fastestAtTurnEnd, "0, all at rest", figures.fastestAtTurnEnd == 0,
+           "u/s");
     return 0;
 }

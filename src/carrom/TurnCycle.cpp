@@ -164,18 +164,21 @@ Routine GamePlayHandler::SettleShot() {
             if (coin && !coin->isDisabled && coin->carromBody)
                 bodies.push_back(coin->carromBody);
     Weak<Rigidbody2D> strikerBody = strikerControls ? strikerControls->strikerRigidBody : Weak<Rigidbody2D>{};
+    // A piece that fell has its body taken out of the simulation, where it keeps the awake flag it had: only what
+    // the physics still moves counts.
+    auto moving = [](const Weak<Rigidbody2D>& body) { return body && body->Simulated() && body->IsAwake(); };
     auto stillMoving = [&] {
-        if (!strikerBody || strikerBody->IsAwake())
+        if (!strikerBody || moving(strikerBody))
             return true;
-        return std::any_of(bodies.begin(), bodies.end(), [](auto& body) { return body && body->IsAwake(); });
+        return std::any_of(bodies.begin(), bodies.end(), moving);
     };
     Weak<StrikerHandler> striker = GetStrikerHandler();
     while (Time().Now() - start <= SETTLE_LIMIT && stillMoving())
         co_await WaitRealtime(SETTLE_POLL);
     bool local = gameManager && gameManager->IsLocalGame();
-    // Online the other phone ends up where the last samples put its pieces, so what still slides at the limit
-    // stops here too, before those samples go.
-    if (!local && stillMoving())
+    // What still slides at the limit stops here, so that nothing moves on after the rules have judged the turn;
+    // online the other phone ends up where the last samples put its pieces, so it stops before those samples go.
+    if (stillMoving())
         for (auto& body : bodies)
             if (body) {
                 body->SetVelocity({0, 0});

@@ -207,11 +207,14 @@ struct SettleCase {
     const char* name;
     Seconds coinRestsAfter;
     Seconds turnEndsAfter;
+    // The coin falls into a pocket then: its body leaves the simulation still marked awake.
+    bool falls = false;
 };
 
 const SettleCase SETTLE_CASES[] = {
     {"pieces that rest end the turn half a second later", 1.0, 1.5},
     {"pieces that never rest are given up on", 100, GamePlayHandler::SETTLE_LIMIT + GamePlayHandler::SETTLE_AFTER_REST},
+    {"a piece that fell is not waited for", 1.0, 1.5, true},
 };
 
 TEST_F(MatchTest, TheShooterWaitsForThePiecesToRestThenSendsTheStrikersLastSample) {
@@ -223,14 +226,19 @@ TEST_F(MatchTest, TheShooterWaitsForThePiecesToRestThenSendsTheStrikersLastSampl
         auto turnEnded = controller->EventTurnEnd.Add([&](int) { ended = engine.Time().Now() - shot; });
         controller->OnStrikerShooted();
         while (ended < 0 && engine.Time().Now() - shot < 5) {
-            if (engine.Time().Now() - shot >= c.coinRestsAfter)
-                coins[1]->SetMoving(false);
+            if (engine.Time().Now() - shot >= c.coinRestsAfter) {
+                if (c.falls)
+                    coins[1]->carromBody->SetSimulated(false);
+                else
+                    coins[1]->SetMoving(false);
+            }
             Step();
         }
         EXPECT_NEAR(ended, c.turnEndsAfter, 0.05) << c.name;
         EXPECT_TRUE(log.Has("striker.SendStrikerPosition 4")) << c.name;
         EXPECT_FALSE(strikerHandler->inShot) << c.name;
         coins[1]->SetMoving(false);
+        coins[1]->carromBody->SetSimulated(true);
         controller->ResetGame();
     }
 }
