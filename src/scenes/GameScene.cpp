@@ -526,7 +526,8 @@ void BuildGame(Scene& scene) {
     BoardParts board =
         BuildBoard(scene, {.screens = &ui,
                            .effects = &effects,
-                           .sliders = {ui.hUDScreenUI.playerStrikerSlider, ui.hUDScreenUI.opponentStrikerSlider}});
+                           .sliders = {ui.hUDScreenUI.playerStrikerSlider, ui.hUDScreenUI.opponentStrikerSlider},
+                           .drawComputerLines = Deployment().Flag("carrom.computerLines")});
     ConnectBoard(hub, board);
     ui.gameplayTheme.carromBoard = board.picture;
     ui.gameplayTheme.carromBoardBorder = board.shadow;
