@@ -10,16 +10,13 @@ namespace {
 
 // The cases speak from the shooter's side: its own coins, the other seat's coins, the queen. Seat 0's coins are
 // BLACK with ids 1 to 9 and seat 1's WHITE with ids 10 to 18; a seat's credited coins are the lowest of its ids,
-// and the coins of the shot the next ones.
+// and the coins of the shot the next ones. The coins that go back are named by id: Q is the queen.
 enum Piece { Own, Other, Queen };
 enum class QueenState { OnBoard, Waiting, HeldBy0, HeldBy1 };
 
 using enum QueenState;
 
-void PrintTo(Piece piece, std::ostream* out) {
-    const char* NAMES[] = {"Own", "Other", "Queen"};
-    *out << NAMES[piece];
-}
+constexpr int Q = QUEEN_ID;
 
 void PrintTo(QueenState state, std::ostream* out) {
     const char* NAMES[] = {"OnBoard", "Waiting", "HeldBy0", "HeldBy1"};
@@ -38,9 +35,9 @@ struct Expect {
     std::array<int, 2> scores{0, 0};
     bool playsAgain = false;
     QueenState queen = OnBoard;
-    // In the order they go back; the shooter's penalty coin is one of its own.
-    std::vector<Piece> returned;
-    bool penalty = false;
+    // By id, in the order they go back; the shooter's penalty coin is one of its own.
+    std::vector<int> returned;
+    std::optional<int> penaltyCoin;
     std::optional<int> winner;
 };
 
@@ -90,17 +87,6 @@ QueenState QueenAfter(const PocketVerdict& verdict) {
     return OnBoard;
 }
 
-std::vector<Piece> Kinds(const std::vector<int>& ids, int shooter) {
-    std::vector<Piece> kinds;
-    for (int id : ids) {
-        if (id == QUEEN_ID)
-            kinds.push_back(Queen);
-        else
-            kinds.push_back((id < FirstId(1)) == (shooter == 0) ? Own : Other);
-    }
-    return kinds;
-}
-
 void ExpectShot(const ShotCase& c) {
     SCOPED_TRACE(c.name);
     Shot shot = MakeShot(c.shot);
@@ -111,13 +97,9 @@ void ExpectShot(const ShotCase& c) {
     EXPECT_EQ(verdict.playsAgain, c.expect.playsAgain);
     EXPECT_EQ(QueenAfter(verdict), c.expect.queen);
     EXPECT_EQ(verdict.isQueenCovered, c.expect.queen == HeldBy0 || c.expect.queen == HeldBy1);
-    EXPECT_EQ(Kinds(verdict.carromMenResetList, c.shot.turn), c.expect.returned);
-    EXPECT_EQ(verdict.queenReturned, std::ranges::count(c.expect.returned, Queen) == 1);
-    EXPECT_EQ(verdict.penaltyCoin.has_value(), c.expect.penalty);
-    if (c.expect.penalty && !shot.playerInfo[c.shot.turn].pocketedCarromMen.empty()) {
-        EXPECT_EQ(verdict.penaltyCoin, shot.playerInfo[c.shot.turn].pocketedCarromMen.front().id)
-            << "the oldest coin pays";
-    }
+    EXPECT_EQ(verdict.carromMenResetList, c.expect.returned);
+    EXPECT_EQ(verdict.queenReturned, std::ranges::count(c.expect.returned, Q) == 1);
+    EXPECT_EQ(verdict.penaltyCoin, c.expect.penaltyCoin);
 
     EXPECT_EQ(end.win.has_value(), c.expect.winner.has_value());
     if (end.win && c.expect.winner) {
@@ -154,12 +136,10 @@ const ShotCase QUEEN_CASES[] = {
     {"covered by the next shot's own coin",
      {.potted = {Own}, .queen = Waiting},
      {.scores = {1, 0}, .playsAgain = true, .queen = HeldBy0}},
-    {"back on the board after a shot that pockets nothing",
-     {.queen = Waiting},
-     {.scores = {0, 0}, .returned = {Queen}}},
+    {"back on the board after a shot that pockets nothing", {.queen = Waiting}, {.scores = {0, 0}, .returned = {Q}}},
     {"the opponent's coin does not cover it",
      {.potted = {Other}, .queen = Waiting},
-     {.scores = {0, 1}, .returned = {Queen}}},
+     {.scores = {0, 1}, .returned = {Q}}},
     {"covered by seat 1",
      {.potted = {Own, Queen}, .scores = {2, 1}, .turn = 1},
      {.scores = {2, 2}, .playsAgain = true, .queen = HeldBy1}},
@@ -172,41 +152,41 @@ const ShotCase FOUL_CASES[] = {
     {"the striker alone with nothing credited: no coin to pay, the turn passes", {.striker = true}, {}},
     {"the striker alone: the oldest coin goes back",
      {.striker = true, .scores = {2, 0}},
-     {.scores = {1, 0}, .returned = {Own}, .penalty = true}},
-    {"own coins of a foul shot go back", {.potted = {Own, Own}, .striker = true}, {.returned = {Own, Own}}},
+     {.scores = {1, 0}, .returned = {1}, .penaltyCoin = 1}},
+    {"own coins of a foul shot go back", {.potted = {Own, Own}, .striker = true}, {.returned = {1, 2}}},
     {"own coins go back, then the oldest",
      {.potted = {Own}, .striker = true, .scores = {1, 0}},
-     {.scores = {0, 0}, .returned = {Own, Own}, .penalty = true}},
+     {.scores = {0, 0}, .returned = {2, 1}, .penaltyCoin = 1}},
     {"the opponent's coins of a foul shot are the opponent's",
      {.potted = {Other, Own}, .striker = true, .scores = {1, 0}},
-     {.scores = {0, 1}, .returned = {Own, Own}, .penalty = true}},
+     {.scores = {0, 1}, .returned = {2, 1}, .penaltyCoin = 1}},
     {"a foul while the queen waits sends it back with the own coins",
      {.potted = {Own, Other}, .striker = true, .scores = {2, 1}, .queen = Waiting},
-     {.scores = {1, 2}, .returned = {Own, Queen, Own}, .penalty = true}},
+     {.scores = {1, 2}, .returned = {3, Q, 1}, .penaltyCoin = 1}},
     {"a foul cannot cover the queen that fell with it",
      {.potted = {Queen, Own}, .striker = true, .scores = {1, 0}},
-     {.scores = {0, 0}, .returned = {Queen, Own, Own}, .penalty = true}},
+     {.scores = {0, 0}, .returned = {Q, 2, 1}, .penaltyCoin = 1}},
     {"a foul leaves a covered queen with its holder",
      {.striker = true, .scores = {3, 0}, .queen = HeldBy0},
-     {.scores = {2, 0}, .queen = HeldBy0, .returned = {Own}, .penalty = true}},
+     {.scores = {2, 0}, .queen = HeldBy0, .returned = {1}, .penaltyCoin = 1}},
 };
 
 const ShotCase LAST_COIN_CASES[] = {
     {"the shooter's last coin before the queen: credited, then its oldest goes back",
      {.potted = {Own}, .scores = {8, 0}},
-     {.scores = {8, 0}, .returned = {Own}, .penalty = true}},
+     {.scores = {8, 0}, .returned = {1}, .penaltyCoin = 1}},
     {"the shooter's last two in one shot",
      {.potted = {Own, Own}, .scores = {7, 0}},
-     {.scores = {8, 0}, .returned = {Own}, .penalty = true}},
+     {.scores = {8, 0}, .returned = {1}, .penaltyCoin = 1}},
     {"the opponent's last two while the queen is uncovered: the first goes back",
      {.potted = {Other, Other}, .scores = {0, 7}},
-     {.scores = {0, 8}, .returned = {Other}}},
+     {.scores = {0, 8}, .returned = {17}}},
     {"the opponent's last coin while the queen waits",
      {.potted = {Other}, .scores = {0, 8}, .queen = Waiting},
-     {.scores = {0, 8}, .returned = {Queen, Other}}},
+     {.scores = {0, 8}, .returned = {Q, 18}}},
     {"the opponent's last coin in a foul shot",
      {.potted = {Other}, .striker = true, .scores = {1, 8}},
-     {.scores = {0, 8}, .returned = {Other, Own}, .penalty = true}},
+     {.scores = {0, 8}, .returned = {18, 1}, .penaltyCoin = 1}},
     {"after the cover the last coin wins",
      {.potted = {Own}, .scores = {8, 3}, .queen = HeldBy0},
      {.scores = {9, 3}, .playsAgain = true, .queen = HeldBy0, .winner = 0}},
@@ -227,7 +207,7 @@ const ShotCase WIN_CASES[] = {
      {.scores = {3, 9}, .queen = HeldBy0, .winner = 1}},
     {"a foul that gives the opponent its ninth",
      {.potted = {Other}, .striker = true, .scores = {2, 8}, .queen = HeldBy1},
-     {.scores = {1, 9}, .queen = HeldBy1, .returned = {Own}, .penalty = true, .winner = 1}},
+     {.scores = {1, 9}, .queen = HeldBy1, .returned = {1}, .penaltyCoin = 1, .winner = 1}},
     {"seat 1 wins with its own ninth",
      {.potted = {Own}, .scores = {5, 8}, .queen = HeldBy1, .turn = 1},
      {.scores = {5, 9}, .playsAgain = true, .queen = HeldBy1, .winner = 1}},

@@ -29,7 +29,7 @@ TEST_F(FriendMatchTest, AnAcceptedChallengeStakesItsTablesFeeAndATableOutOfRange
     ASSERT_TRUE(Carrom::FriendsRoomManager::roomData.has_value());
     EXPECT_EQ(Carrom::FriendsRoomManager::roomData->roomId, "room-1");
     EXPECT_EQ(hub->curGameMode, Carrom::GAME_MODE::PLAY_WITH_FRIENDS);
-    EXPECT_EQ(Carrom::Player::PlayerData().currentBet, Carrom::GameManager::Bet(2));
+    EXPECT_EQ(Carrom::Player::PlayerData().currentBet, 10000);
     EXPECT_EQ(screens->currentSelectedTheme, 2);
 }
 

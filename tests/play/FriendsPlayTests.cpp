@@ -263,7 +263,7 @@ TEST_F(FriendsPlay, SearchAddFilterChallengeAndRemoveAFriendByTapping) {
     EXPECT_EQ(Hub().curGameMode, Carrom::GAME_MODE::PLAY_WITH_FRIENDS);
     // The friend room is the one the search joins.
     EXPECT_EQ(Hub().roomId, room["roomId"].get<std::string>());
-    EXPECT_EQ(Carrom::Player::PlayerData().currentBet, GameManager::Bet(1));
+    EXPECT_EQ(Carrom::Player::PlayerData().currentBet, 2000);
     // Nobody joins the room here: after the friend match's wait the player hears the friend didn't come.
     ASSERT_NO_FATAL_FAILURE(Await("has rejected your rematch request", 16));
     ASSERT_NO_FATAL_FAILURE(Await("homeView", 3));
@@ -320,7 +320,7 @@ TEST_F(FriendsPlay, AReceivedChallengeIsAcceptedFromItsNotice) {
     Do("tap notificationOkButton");
     ASSERT_NO_FATAL_FAILURE(Await("searchingOpponentView", 5));
     EXPECT_EQ(Hub().curGameMode, Carrom::GAME_MODE::PLAY_WITH_FRIENDS);
-    EXPECT_EQ(Carrom::Player::PlayerData().currentBet, GameManager::Bet(0)) << "the friend who accepts stakes too";
+    EXPECT_EQ(Carrom::Player::PlayerData().currentBet, 1000) << "the friend who accepts stakes too";
     EXPECT_TRUE(services.Get("/v1/friend/getChallenges", me.empty() ? "" : bilal.token).json["data"].empty());
 }
 

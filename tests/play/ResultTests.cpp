@@ -55,7 +55,7 @@ TEST_F(ResultPlay, TheWinnerIsCrownedAndPaidOnceWhenThePrizesCoinsArrive) {
     EXPECT_FALSE(Match().hasGameStarted) << "the match is reset behind the result";
 
     Do("wait 3");
-    EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), before + 2 * GameManager::Bet(0));
+    EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), before + 2000) << "Maple pays 2000";
     EXPECT_TRUE(screen.buttons.IsActive());
     EXPECT_FALSE(screen.rematchButton.Interactable()) << "no rematch against the computer";
     EXPECT_EQ(screen.winAmountText.Text(), "2K") << "once its coins are gone the prize reads as what was won";
@@ -64,7 +64,7 @@ TEST_F(ResultPlay, TheWinnerIsCrownedAndPaidOnceWhenThePrizesCoinsArrive) {
     // A late second end of the same match shows nothing again and pays nothing again.
     Match().DisplayGameOverScreen(0, true);
     Do("wait 4");
-    EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), before + 2 * GameManager::Bet(0));
+    EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), before + 2000);
 
     Do("tap resultHomeButton");
     Do("until 2 homeView");

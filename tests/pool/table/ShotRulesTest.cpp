@@ -13,14 +13,24 @@ ShotFacts Facts(ShotFacts f) {
     return f;
 }
 
+// Every field of the verdict, in its order. A shot re-arms the flags unless the row says the match ended.
 struct Expected {
     bool turnStays = false;
     bool ballInHand = false;
+    bool sendMoveInTable = false;
+    bool moveInTableHere = false;
     std::string errorToast;
+    std::string peerErrorText;
     std::optional<bool> changeQueue;
-    bool finishGame = false;
+    bool reportClientStartPlay = false;
+    bool blackDown = false;
+    bool hideErrorFirst = false;
     std::string blackToast;
-    std::string peerText;
+    std::string peerBlackText;
+    bool finishGame = false;
+    bool sendActivateMenuButtons = false;
+    bool rearm = true;
+    bool shotWithAI = false;
 };
 
 struct ShotCase {
@@ -42,7 +52,10 @@ const ShotCase SHOT_CASES[] = {
      {.turnStays = true}},
     {"a break without a pot that reaches fewer than four cushions is illegal",
      {.isFirstShot = true, .firstShotHitCount = 3},
-     {.ballInHand = true, .errorToast = "You made an illegal break\nBob has ball in hand", .changeQueue = false}},
+     {.ballInHand = true,
+      .moveInTableHere = true,
+      .errorToast = "You made an illegal break\nBob has ball in hand",
+      .changeQueue = false}},
     {"a legal break without a pot passes the turn without ball in hand",
      {.isFirstShot = true, .firstShotHitCount = 6},
      {.changeQueue = false}},
@@ -51,16 +64,24 @@ const ShotCase SHOT_CASES[] = {
       .isFirstShot = true,
       .firstShotHitCount = 6,
       .gameInfoErrorText = "potted the cue ball"},
-     {.ballInHand = true, .errorToast = "You potted the cue ball\nBob has ball in hand", .changeQueue = false}},
+     {.ballInHand = true,
+      .moveInTableHere = true,
+      .errorToast = "You potted the cue ball\nBob has ball in hand",
+      .changeQueue = false}},
     {"the computer's illegal break is worded with its name and hands the turn back",
      {.isMyCue = false, .isFirstShot = true, .firstShotHitCount = 1},
-     {.ballInHand = true, .errorToast = "Bob made an illegal break\nYou have ball in hand", .changeQueue = true}},
+     {.ballInHand = true,
+      .moveInTableHere = true,
+      .errorToast = "Bob made an illegal break\nYou have ball in hand",
+      .changeQueue = true,
+      .shotWithAI = true}},
     {"online, the other phone's illegal-break text starts with the shooter's own name",
      {.mode = ONLINE, .isFirstShot = true, .firstShotHitCount = 0},
      {.ballInHand = true,
+      .sendMoveInTable = true,
       .errorToast = "You made an illegal break\nBob has ball in hand",
-      .changeQueue = false,
-      .peerText = "Ann made an illegal break\nYou have ball in hand"}},
+      .peerErrorText = "Ann made an illegal break\nYou have ball in hand",
+      .changeQueue = false}},
     {"a scratch passes the turn even when an own ball fell, two spaces after the name",
      {.mode = HOTSEAT,
       .isMyCue = false,
@@ -69,20 +90,28 @@ const ShotCase SHOT_CASES[] = {
       .gameInfoErrorText = "potted the cue ball",
       .ballType = 1,
       .firstHitBallType = -1},
-     {.ballInHand = true, .errorToast = "Bob  potted the cue ball\nYou have ball in hand", .changeQueue = true}},
+     {.ballInHand = true,
+      .moveInTableHere = true,
+      .errorToast = "Bob  potted the cue ball\nYou have ball in hand",
+      .changeQueue = true}},
     {"no ball touched with the groups set",
      {.ballType = 1},
      {.ballInHand = true,
+      .moveInTableHere = true,
       .errorToast = "The cue ball did not strike another ball\nBob has ball in hand",
       .changeQueue = false}},
     {"no ball touched on an open table",
      {.ballType = 0},
      {.ballInHand = true,
+      .moveInTableHere = true,
       .errorToast = "You need to hit either a solid or striped ball\nBob has ball in hand",
       .changeQueue = false}},
     {"the wrong group first",
      {.gameInfoErrorText = "need to hit a solid ball", .ballType = 1, .firstHitBallType = -1},
-     {.ballInHand = true, .errorToast = "You need to hit a solid ball\nBob has ball in hand", .changeQueue = false}},
+     {.ballInHand = true,
+      .moveInTableHere = true,
+      .errorToast = "You need to hit a solid ball\nBob has ball in hand",
+      .changeQueue = false}},
     {"a miss without a foul passes the turn quietly",
      {.setMoveInTable = false, .ballType = -1, .firstHitBallType = -1},
      {.changeQueue = false}},
@@ -96,14 +125,23 @@ const ShotCase SHOT_CASES[] = {
       .afterRemainedBlackBall = true,
       .blackBallInHolle = true,
       .mainBallIsOut = true},
-     {.turnStays = true, .finishGame = true, .blackToast = "you potted the cue ball with black ball"}},
+     {.turnStays = true,
+      .blackDown = true,
+      .blackToast = "you potted the cue ball with black ball",
+      .finishGame = true,
+      .rearm = false}},
     {"the black after a wrong first ball while on the black",
      {.needToChangeCue = false,
       .ballType = 1,
       .firstHitBallType = -1,
       .afterRemainedBlackBall = true,
       .blackBallInHolle = true},
-     {.turnStays = true, .finishGame = true, .blackToast = "need to hit a solid or black ball"}},
+     {.turnStays = true,
+      .blackDown = true,
+      .hideErrorFirst = true,
+      .blackToast = "need to hit a solid or black ball",
+      .finishGame = true,
+      .rearm = false}},
     {"the computer pots the black off one of the player's balls",
      {.isMyCue = false,
       .needToChangeCue = false,
@@ -111,7 +149,12 @@ const ShotCase SHOT_CASES[] = {
       .firstHitBallType = 1,
       .afterOtherRemainedBlackBall = true,
       .otherBlackBallInHolle = true},
-     {.turnStays = true, .finishGame = true, .blackToast = "Bob need to hit a striped or black ball"}},
+     {.turnStays = true,
+      .blackDown = true,
+      .hideErrorFirst = true,
+      .blackToast = "Bob need to hit a striped or black ball",
+      .finishGame = true,
+      .rearm = false}},
     {"the computer sinks the black cleanly",
      {.isMyCue = false,
       .needToChangeCue = false,
@@ -119,21 +162,39 @@ const ShotCase SHOT_CASES[] = {
       .firstHitBallType = 2,
       .afterOtherRemainedBlackBall = true,
       .otherBlackBallInHolle = true},
-     {.turnStays = true, .finishGame = true}},
+     {.turnStays = true, .blackDown = true, .finishGame = true, .rearm = false}},
+    {"online, the black with the cue ball is told to both phones and the menus come back",
+     {.mode = ONLINE, .needToChangeCue = false, .blackBallInHolle = true, .mainBallIsOut = true},
+     {.turnStays = true,
+      .blackDown = true,
+      .blackToast = "you potted the cue ball with black ball",
+      .peerBlackText = "Ann potted the cue ball with black ball",
+      .finishGame = true,
+      .sendActivateMenuButtons = true,
+      .rearm = false}},
 };
 
 TEST(ShotRules, VerdictByCase) {
     for (auto& c : SHOT_CASES) {
         ShotVerdict v = JudgeShot(Facts(c.facts));
         const Expected& e = c.expected;
-        EXPECT_EQ(v.turnStays, e.turnStays) << c.name;
-        EXPECT_EQ(v.ballInHand, e.ballInHand) << c.name;
-        EXPECT_EQ(v.errorToast, e.errorToast) << c.name;
-        EXPECT_EQ(v.changeQueue, e.changeQueue) << c.name;
-        EXPECT_EQ(v.finishGame, e.finishGame) << c.name;
-        EXPECT_EQ(v.blackToast, e.blackToast) << c.name;
-        EXPECT_EQ(v.peerErrorText, e.peerText) << c.name;
-        EXPECT_EQ(v.rearm, !e.finishGame) << c.name;
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(v.turnStays, e.turnStays);
+        EXPECT_EQ(v.ballInHand, e.ballInHand);
+        EXPECT_EQ(v.sendMoveInTable, e.sendMoveInTable);
+        EXPECT_EQ(v.moveInTableHere, e.moveInTableHere);
+        EXPECT_EQ(v.errorToast, e.errorToast);
+        EXPECT_EQ(v.peerErrorText, e.peerErrorText);
+        EXPECT_EQ(v.changeQueue, e.changeQueue);
+        EXPECT_EQ(v.reportClientStartPlay, e.reportClientStartPlay);
+        EXPECT_EQ(v.blackDown, e.blackDown);
+        EXPECT_EQ(v.hideErrorFirst, e.hideErrorFirst);
+        EXPECT_EQ(v.blackToast, e.blackToast);
+        EXPECT_EQ(v.peerBlackText, e.peerBlackText);
+        EXPECT_EQ(v.finishGame, e.finishGame);
+        EXPECT_EQ(v.sendActivateMenuButtons, e.sendActivateMenuButtons);
+        EXPECT_EQ(v.rearm, e.rearm);
+        EXPECT_EQ(v.shotWithAI, e.shotWithAI);
     }
 }
 
