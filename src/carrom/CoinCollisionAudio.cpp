@@ -11,12 +11,15 @@ void CoinCollisionAudio::Wake() {
     StartRoutine(MeasureSpeed(true));
 }
 
+// Once, or again and again for as long as the coin lives.
 Routine CoinCollisionAudio::MeasureSpeed(bool again) {
-    do {
+    while (true) {
         Vec3 from = GetObject().Position();
         co_await Wait(compareTime);
         transformSpeed = glm::length(GetObject().Position() - from) / compareTime;
-    } while (again);
+        if (!again)
+            co_return;
+    }
 }
 
 void CoinCollisionAudio::PlayCollisionSound(float volume, const std::string& soundTag) {

@@ -202,7 +202,7 @@ void GamePlayHandler::SetWinStreakForAIDifficulty() {
     Weak<GamePlayHandler> self = this;
     WebService::Instance->SendRequest(
         gameManager->GET_HARD_AI_URL(), "",
-        [self](bool ok, std::string text) {
+        [self](bool ok, const std::string& text) {
             auto reply = ok && self ? ReadRecord<HardAIInfo>(text) : std::nullopt;
             if (!reply)
                 return;

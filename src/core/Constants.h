@@ -221,6 +221,7 @@ inline constexpr std::string_view PROFILE_MIME_TYPE = "image/*";
 inline constexpr std::string_view PROFILE_NAME_ERROR_TEXT = "profile_name_error";
 inline constexpr std::string_view PROFILE_PIC_ERROR_TEXT = "profile_pic_error";
 inline constexpr std::string_view BOT_UNIQUE_ID = "botunqiueid.123";
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the match code and its records know it by
 inline constexpr std::string_view _ID_FOR_BOT = "5db2874df7f9420ad8612baf";
 
 inline constexpr std::uint8_t STRIKER_SLIDER_UPDATE_EVENT_CODE = 1;

@@ -146,10 +146,9 @@ void DownloadManager::SaveGameDataToDocumends(const std::optional<GameData>& gam
                 Log::Error("The key {0} is too long to be saved", key);
                 continue;
             }
-            if (SaveString(typeId, key, data.value))
+            // When this save fails, the value of the last one is better than none.
+            if (SaveString(typeId, key, data.value) || Files::Exists(Files::Join(folder, *name)))
                 kept.insert(*name);
-            else if (Files::Exists(Files::Join(folder, *name)))
-                kept.insert(*name); // the value of the last save is better than none
         }
         for (auto& name : Files::FileNames(folder))
             if (!kept.contains(name))

@@ -93,7 +93,7 @@ std::shared_ptr<Texture> Player::GetUserTexture() {
             std::uint64_t askedFor = generation;
             screens->GetProfilePic(
                 record.imageUrl,
-                [askedFor](bool ok, std::string text) {
+                [askedFor](bool ok, const std::string& text) {
                     // The record that asked was replaced (a logout, another sign-in): the picture is not its own.
                     if (!current || generation != askedFor)
                         return;
@@ -131,7 +131,7 @@ std::shared_ptr<Texture> Player::GetUserImage(const std::string& url, bool isOve
             std::weak_ptr<Texture> asked = screens->OpponentAvatar;
             screens->GetProfilePic(
                 url,
-                [asked](bool ok, std::string text) {
+                [asked](bool ok, const std::string& text) {
                     if (auto done = std::exchange(onGetPic, nullptr))
                         done();
                     auto picture = asked.lock();

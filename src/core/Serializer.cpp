@@ -10,7 +10,7 @@ namespace Vantoro {
 namespace {
 
 // A profile file is a few kilobytes; anything far larger is not one of ours.
-constexpr std::size_t MAX_FILE = 16 * 1024 * 1024;
+constexpr std::size_t MAX_FILE = std::size_t{16} * 1024 * 1024;
 
 } // namespace
 

@@ -27,7 +27,7 @@ namespace Vantoro {
 class Serializer {
 public:
     // The largest record that Unzip unpacks; the profile with a picture is far below it.
-    static constexpr std::size_t MAX_UNZIPPED = 8 * 1024 * 1024;
+    static constexpr std::size_t MAX_UNZIPPED = std::size_t{8} * 1024 * 1024;
 
     // Creates or replaces the file; false (and logged) when it could not be written, in which case the record in
     // memory is still the current one.

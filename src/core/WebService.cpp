@@ -55,7 +55,7 @@ void WebService::OnDestroy() {
 }
 
 RoutineHandle WebService::SendRequest(std::string url, std::string jsonMessage, Callback callback, std::string type,
-                                      bool useSession, std::string token) {
+                                      bool useSession, const std::string& token) {
     Log::Info("{0} {1}", type, url.substr(0, url.find('?')));
     const std::string& chosen = token.empty() ? sessionToken : token;
     std::string authorization = usetoken && useSession ? chosen : std::string();

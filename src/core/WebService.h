@@ -58,7 +58,7 @@ public:
     void OnDestroy() override;
 
     RoutineHandle SendRequest(std::string url, std::string jsonMessage, Callback callback, std::string type,
-                              bool useSession, std::string token = {});
+                              bool useSession, const std::string& token = {});
     void StopRequest(RoutineHandle& handle);
 
     // An id as one segment of an address: every byte but the unreserved ones (letters, digits, "-._~") is

@@ -118,7 +118,7 @@ void GameManager::RewardAdFinish(bool rewarded, bool noAdAvailable) {
 }
 
 void GameManager::GetUserDetails(const std::string& playerId,
-                                 std::function<void(bool ok, const GetPlayerInfo* info)> callback) {
+                                 const std::function<void(bool ok, const GetPlayerInfo* info)>& callback) {
     std::optional<std::string> segment = WebService::PathSegment(playerId);
     WebService* client = WebService::Instance;
     if (!segment || !client || MATCH_SERVER_URL.empty()) {
@@ -132,7 +132,7 @@ void GameManager::GetUserDetails(const std::string& playerId,
     }
     client->SendRequest(
         GET_USER_DETAILS_URL() + *segment, "",
-        [callback](bool ok, std::string text) {
+        [callback](bool ok, const std::string& text) {
             std::optional<GetPlayerInfo> info = ok ? ReadRecord<GetPlayerInfo>(text) : std::nullopt;
             if (callback)
                 callback(info && info->status, info ? &*info : nullptr);

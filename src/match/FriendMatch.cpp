@@ -91,7 +91,7 @@ void GameManager::SendRematchReply(bool isAccepted, const std::string& opponentI
         Weak<GameManager> self = this;
         std::function<void(bool, std::string)> answer;
         if (isAccepted)
-            answer = [self](bool ok, std::string text) {
+            answer = [self](bool ok, const std::string& text) {
                 if (self)
                     self->OnSendRematchReply(ok, text);
             };

@@ -64,7 +64,7 @@ void GameManager::OnEnable() {
     static const std::vector<Wiring> WIRING = {
         [](GameManager& hub) {
             return hub.signInManager ? hub.signInManager->onSignInComplete.Add(
-                                           [&hub](bool ok, std::string type) { hub.OnSignInComplete(ok, type); })
+                                           [&hub](bool ok, const std::string& type) { hub.OnSignInComplete(ok, type); })
                                      : Subscription{};
         },
         [](GameManager& hub) {
@@ -78,9 +78,10 @@ void GameManager::OnEnable() {
                                      : Subscription{};
         },
         [](GameManager& hub) {
-            return hub.signInManager ? hub.signInManager->forSocketLogin.Add(
-                                           [&hub](std::string id, std::string token) { hub.LoginSocket(id, token); })
-                                     : Subscription{};
+            return hub.signInManager
+                       ? hub.signInManager->forSocketLogin.Add(
+                             [&hub](const std::string& id, const std::string& token) { hub.LoginSocket(id, token); })
+                       : Subscription{};
         },
         [](GameManager& hub) {
             return RemoteValuesManager::onAdFrequencyFetched.Add([&hub](int count) { hub.AdFrequency = count; });
@@ -94,7 +95,7 @@ void GameManager::OnEnable() {
                 [&hub](const StrikerAccuracyInfo& accuracy) { hub.strikerAccuracyInfo = accuracy; });
         },
         [](GameManager& hub) {
-            return WebService::onRequestInvalid.Add([&hub](std::string type) { hub.OnAPIRequestInvalid(type); });
+            return WebService::onRequestInvalid.Add([&hub](const std::string& type) { hub.OnAPIRequestInvalid(type); });
         },
         [](GameManager& hub) {
             return AdsManager::Rewarded.Add(
@@ -268,7 +269,7 @@ void GameManager::OnSignInUser() {
         firebaseHandler->FetchRemoteValuesPeriodically(static_cast<Seconds>(fetchRemoteValuesTime) * 60);
     if (messageHandler) {
         Weak<GameManager> self(this);
-        messageHandler->GetBillboardMessage([self](bool ok, std::string text) {
+        messageHandler->GetBillboardMessage([self](bool ok, const std::string& text) {
             if (!self || !self->uiManager)
                 return;
             std::optional<BillboardMessageInfo> reply = ok ? ReadRecord<BillboardMessageInfo>(text) : std::nullopt;

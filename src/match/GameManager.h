@@ -267,7 +267,8 @@ public:
     // A rewarded video's result: pays the rules' amount when it was watched and the rules are known.
     void RewardAdFinish(bool rewarded, bool noAdAvailable);
     // The flat user record of a player; ok only when the services answered with status true.
-    void GetUserDetails(const std::string& playerId, std::function<void(bool ok, const GetPlayerInfo* info)> callback);
+    void GetUserDetails(const std::string& playerId,
+                        const std::function<void(bool ok, const GetPlayerInfo* info)>& callback);
     // Matches between friends (FriendMatch.cpp).
     // Joins the friend match a room names: an accepted challenge, from either side.
     void OnRecievedGame(const RoomData& room);
@@ -287,13 +288,13 @@ public:
     static constexpr Seconds REMATCH_ANSWER_WAIT = 12;
     // Asks for a match at the selected table; gameMode below 0 means curGameMode. The callback gets no room on a
     // failure.
-    void FindMatch(int theme, std::function<void(const RoomData*)> callback, int gameMode);
+    void FindMatch(int theme, const std::function<void(const RoomData*)>& callback, int gameMode);
     // The tournament service's own search; the tournament road searches through FindMatch with mode 2 instead.
-    void FindMatch(std::function<void(const RoomData*)> callback);
+    void FindMatch(const std::function<void(const RoomData*)>& callback);
     // Cancels a find-match request still under way: its answer is never heard.
     void StopFindMatch();
     // The record of the seat that is not this phone's, seated as a found opponent is, then handed on.
-    void GetOpponentInfo(std::function<void(bool ok, const GetPlayerInfo* info)> onDone);
+    void GetOpponentInfo(const std::function<void(bool ok, const GetPlayerInfo* info)>& onDone);
     // The tournament search's answer: 502 while the tournament still looks for an opponent.
     void OnGetTournamentMatch(bool Succcess, const FindMatchCallback& data);
     // The tournament's answer to the release of its match.

@@ -101,6 +101,7 @@ struct MatchData {
     std::string _id;
     int port = 0;
     std::string region;
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the back end's field, read by its name
     int __v = 0;
     int bet = 0;
     VANTORO_RECORD(MatchData, active, users, serverToken, _id, port, region, __v, bet)

@@ -60,7 +60,7 @@ void GameManager::TellRematchAnswer(std::string_view body) {
         FriendSystem::Instance->friendUiManager->ShowNotification(opponentName, body, {}, {}, "OK", "", true, "");
 }
 
-void GameManager::FindMatch(int, std::function<void(const RoomData*)> callback, int gameMode) {
+void GameManager::FindMatch(int, const std::function<void(const RoomData*)>& callback, int gameMode) {
     findMatch.Stop();
     int mode = gameMode < 0 ? static_cast<int>(curGameMode) : gameMode;
     int table = uiManager ? uiManager->currentSelectedTheme : 0;
@@ -70,10 +70,10 @@ void GameManager::FindMatch(int, std::function<void(const RoomData*)> callback, 
     }
     std::string url = FIND_MATCH_URL() + std::to_string(mode) + "/" + std::to_string(table);
     findMatch = WebService::Instance->SendRequest(
-        url, "", [callback](bool ok, std::string text) { AnswerFound(callback, ok, text); }, "GET", true);
+        url, "", [callback](bool ok, const std::string& text) { AnswerFound(callback, ok, text); }, "GET", true);
 }
 
-void GameManager::FindMatch(std::function<void(const RoomData*)> callback) {
+void GameManager::FindMatch(const std::function<void(const RoomData*)>& callback) {
     findMatch.Stop();
     if (!WebService::Instance) {
         callback(nullptr);
@@ -81,10 +81,10 @@ void GameManager::FindMatch(std::function<void(const RoomData*)> callback) {
     }
     findMatch = WebService::Instance->SendRequest(
         Address(MatchPaths::TOURNAMENT_FIND_MATCH), "",
-        [callback](bool ok, std::string text) { AnswerFound(callback, ok, text); }, "GET", true);
+        [callback](bool ok, const std::string& text) { AnswerFound(callback, ok, text); }, "GET", true);
 }
 
-void GameManager::GetOpponentInfo(std::function<void(bool ok, const GetPlayerInfo* info)> onDone) {
+void GameManager::GetOpponentInfo(const std::function<void(bool ok, const GetPlayerInfo* info)>& onDone) {
     if (!gamePlayHandler || gamePlayHandler->playerInfo.size() < 2)
         return;
     int other = 1 - gamePlayHandler->MyIndex();
@@ -272,7 +272,7 @@ void GameManager::GameCompleted(const std::vector<PlayerInfo>& players, int winI
     Weak<GameManager> self = this;
     WebService::Instance->SendRequest(
         END_SERVER_URL(), ToText(report),
-        [self](bool ok, std::string text) {
+        [self](bool ok, const std::string& text) {
             Log::Info("Result report answered: {0} {1}", ok, text);
             if (!self)
                 return;
@@ -304,8 +304,9 @@ void GameManager::StopServer() {
         return;
     std::string token = GetEngine().Prefs().GetString(std::string(Constants::SERVER_TOKEN_PREF), "");
     WebService::Instance->SendRequest(
-        STOP_SERVER_URL(), "", [](bool ok, std::string text) { Log::Info("Release answered: {0} {1}", ok, text); },
-        "DELETE", true, token);
+        STOP_SERVER_URL(), "",
+        [](bool ok, const std::string& text) { Log::Info("Release answered: {0} {1}", ok, text); }, "DELETE", true,
+        token);
 }
 
 void GameManager::SendRematch() {

@@ -1,6 +1,7 @@
 #include "meta/DeviceTime.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -70,7 +71,7 @@ std::optional<std::int64_t> ParseUtc(std::string_view text) {
         ++at;
     if (at != text.size())
         return std::nullopt;
-    return (DayNumber(date) * 86400 + hour * 3600 + minute * 60 + second) * 1000 + millis;
+    return (DayNumber(date) * 86400 + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second) * 1000 + millis;
 }
 
 Date LocalDate(std::int64_t utcMillis) {

@@ -15,7 +15,7 @@ void FetchPlayerRecord(const std::string& playerId, std::function<void(bool, con
     }
     client->SendRequest(
         hub->GET_USER_DETAILS_URL() + playerId, "",
-        [done = std::move(done)](bool ok, std::string text) {
+        [done = std::move(done)](bool ok, const std::string& text) {
             auto record = ok ? ReadRecord<GetPlayerInfo>(text) : std::nullopt;
             if (!done)
                 return;

@@ -89,8 +89,10 @@ Routine UIFxManager::PotCoinFlight(Widget copy, Vec2 from, Vec2 to) {
     float t = 0;
     while (true) {
         PlaceCentre(copy, from + (to - from) * std::clamp(t, 0.0f, 1.0f));
-        t += distance > 0 ? static_cast<float>(Time().Delta()) / distance * speedMultiplier
-                          : std::numeric_limits<float>::infinity();
+        // A flight of no length has arrived where it starts.
+        if (distance <= 0)
+            break;
+        t += static_cast<float>(Time().Delta()) / distance * speedMultiplier;
         if (t >= 1)
             break;
         co_await NextFrame();
@@ -131,7 +133,7 @@ Routine UIFxManager::Trail(UITransformAnimationData data, std::function<void()> 
 }
 
 // Along x and y on curves of their own, fading in quickly and out slowly; the coin ends with its x movement.
-void UIFxManager::LerpUITransform(LerpTransformInfo info) {
+void UIFxManager::LerpUITransform(const LerpTransformInfo& info) {
     Widget coin = info.transform_;
     Vec2 start{Number(coin, "x") + Number(coin, "width") / 2, Number(coin, "y") + Number(coin, "height") / 2};
     auto handles = std::make_shared<std::vector<RoutineHandle>>();

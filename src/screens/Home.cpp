@@ -99,7 +99,7 @@ Routine UiManager::ReenableOneVsOne(float waitTime) {
 
 // The operators' message scrolls across the home screen; the services send it percent-encoded, in the labels'
 // markup, whose only links are web links. An empty one (or a failed request) hides the marquee.
-void UiManager::UpdateBillboardMessage(std::string message) {
+void UiManager::UpdateBillboardMessage(const std::string& message) {
     mainScreenUI.messageMarqueeCanvasGroup.SetActive(!message.empty());
     StopRoutine(billboardCoroutine);
     billboardCoroutine = StartRoutine(FadeBillboard(BILLBOARD_WAIT));

@@ -165,7 +165,7 @@ void UiManager::OnProfileClicked() {
     }
     ToggleLoading(true);
     Weak<UiManager> self(this);
-    vendors->gallery->PickImage([self](VendorOutcome outcome, std::string path) {
+    vendors->gallery->PickImage([self](VendorOutcome outcome, const std::string& path) {
         if (!self)
             return;
         self->ToggleLoading(false);
@@ -183,7 +183,7 @@ void UiManager::OnProfileClicked() {
         Player::PlayerData().imageString = Codec::Base64Encode(png);
         if (GameManager* hub = GameManager::Instance; hub && hub->signInManager) {
             UpdateAvatar body{std::vector<int>(png.begin(), png.end())};
-            hub->signInManager->UpdateUser(ToText(body), [](bool ok, std::string) {
+            hub->signInManager->UpdateUser(ToText(body), [](bool ok, const std::string&) {
                 Log::Info("The picture upload {0}", ok ? "was taken" : "failed");
             });
         }

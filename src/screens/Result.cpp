@@ -208,7 +208,7 @@ void UiManager::ShowTournamentEndReawrdScreenInQueue(LeaderBoardUsers data, Tour
     ShowTournamentEndReawrdScreen(std::move(first), mode);
 }
 
-void UiManager::ShowTournamentEndReawrdScreen(LeaderBoardUsers data, TournamentMode tournamentMode) {
+void UiManager::ShowTournamentEndReawrdScreen(const LeaderBoardUsers& data, TournamentMode tournamentMode) {
     TournamentEndScreenUI& screen = tournamentEndScreenUI;
     bool pro = tournamentMode == TournamentMode::TOURNAMENT_PRO;
     screen.tournamentProLogo.SetActive(pro);

@@ -240,7 +240,7 @@ void UiManager::ResetOpponentUI() {
     }
 }
 
-void UiManager::UpdateOpponentUIDetails(const std::string& playerName, std::shared_ptr<Texture> opponentPic) {
+void UiManager::UpdateOpponentUIDetails(const std::string& playerName, const std::shared_ptr<Texture>& opponentPic) {
     PlayerHudInfoUI& opponent = hUDScreenUI.playerHudInfoUIs[1];
     opponent.playerName.SetText(playerName);
     ShowPicture(opponent.playerAvatar, opponentPic ? opponentPic : defaultProfilePic);

@@ -76,7 +76,7 @@ public:
 private:
     Routine PotCoinFlight(Widget copy, Vec2 from, Vec2 to);
     Routine Trail(UITransformAnimationData data, std::function<void()> done);
-    void LerpUITransform(LerpTransformInfo info);
+    void LerpUITransform(const LerpTransformInfo& info);
 };
 
 // The centre of a widget in another widget's design pixels.

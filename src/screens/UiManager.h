@@ -466,7 +466,7 @@ public:
     // The home screen's mode buttons, billboard, tournament timers and the 1-vs-1 button's rest after a match.
     void OnGameModeFetched(bool isTournamentOnly);
     void EnableOneVsOneButtonAfterWait(float waitTime);
-    void UpdateBillboardMessage(std::string message);
+    void UpdateBillboardMessage(const std::string& message);
     void UpdateTournamentTimer(const std::string& timeRemaining, TournamentMode mode);
     void UpdateTournamentButton(bool isActive);
     void UpdateOneVsOneButton(bool isActive);
@@ -512,7 +512,7 @@ public:
     void OnSearchScreenExit();
     void OnSearchScreenHide(float hideStartTime);
     void ResetOpponentUI();
-    void UpdateOpponentUIDetails(const std::string& playerName, std::shared_ptr<Texture> opponentPic);
+    void UpdateOpponentUIDetails(const std::string& playerName, const std::shared_ptr<Texture>& opponentPic);
     void SetOppenentImage(bool IsSuccesful, const std::string& Image);
     void OnClientDisconnected();
     void StopAvatarAnim();
@@ -579,7 +579,7 @@ public:
     void RematchSingle();
     // A tournament's end result for the player: shown at once when nothing else is and no match runs, else queued.
     void ShowTournamentEndReawrdScreenInQueue(LeaderBoardUsers data, TournamentMode tournamentMode);
-    void ShowTournamentEndReawrdScreen(LeaderBoardUsers data, TournamentMode tournamentMode);
+    void ShowTournamentEndReawrdScreen(const LeaderBoardUsers& data, TournamentMode tournamentMode);
     // A control of the tournament screens: the next queued end reward, unless one is on screen.
     void ResetTouranmentMode();
     void HideTournamentEndScreen();

@@ -15,7 +15,7 @@ Room::Room(std::int32_t roomId, std::int32_t roomPrize, std::vector<PlayerProfil
 void NetworkEngine::OnEnable() {
     if (auto* watcher = InternetReachability::Instance())
         connectivity =
-            watcher->OnConnectionStatusUpdate.Add([this](std::string status) { OnInternetStateChange(status); });
+            watcher->OnConnectionStatusUpdate.Add([this](const std::string& status) { OnInternetStateChange(status); });
 }
 
 void NetworkEngine::OnDisable() {

@@ -336,7 +336,7 @@ void NetworkManager::SetMainPlayerImage(const std::string& imageURL, std::int32_
         request->imageUrl = imageURL;
         request->uniqueName = imageURL;
         std::weak_ptr<PlayerProfile> profile = built;
-        request->onGetImageCompletion = [profile](std::shared_ptr<Pool::Sprite> sprite) {
+        request->onGetImageCompletion = [profile](const std::shared_ptr<Pool::Sprite>& sprite) {
             if (auto target = profile.lock())
                 target->image = sprite && sprite->texture ? sprite->texture : DefaultPicture();
         };

@@ -127,10 +127,13 @@ public:
     // The app went to the background (the service then keeps it for a while) or came back.
     virtual void SetBackground(bool /*background*/) {}
 
+    // The content is a sink: a client moves it into the message it sends.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual void RaiseEvent(std::uint8_t /*code*/, RoomContent /*content*/, ReceiverGroup /*receivers*/) {}
     virtual void Rpc(int /*viewId*/, const std::string& /*method*/, RpcTarget /*target*/, RoomContent /*args*/) {}
     // A call to one player of the room, by actor number.
     virtual void RpcTo(int /*viewId*/, const std::string& /*method*/, int /*actor*/, RoomContent /*args*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     // Takes this phone's buffered calls out of the room, so that later joiners no longer hear them.
     virtual void RemoveOwnBufferedCalls() {}
     // Sends what is queued now instead of at the next send, so it leaves before the app stops.

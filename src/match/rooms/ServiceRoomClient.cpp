@@ -125,8 +125,8 @@ void ServiceRoomClient::ConnectUsingSettings(const std::string& gameVersion) {
     version = gameVersion;
     SocketHandlers handlers;
     handlers.opened = [this] { OnOpened(); };
-    handlers.received = [this](std::string text) { OnText(text); };
-    handlers.closed = [this](std::string reason) { OnClosed(reason); };
+    handlers.received = [this](const std::string& text) { OnText(text); };
+    handlers.closed = [this](const std::string& reason) { OnClosed(reason); };
     socket = sockets.Open(url, std::move(handlers));
 }
 
@@ -154,7 +154,7 @@ void ServiceRoomClient::OnOpened() {
     }
 }
 
-void ServiceRoomClient::Send(Json message, bool beforeConnect) {
+void ServiceRoomClient::Send(const Json& message, bool beforeConnect) {
     std::string text = message.Dump();
     if (!socket)
         return;

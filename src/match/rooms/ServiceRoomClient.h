@@ -83,7 +83,7 @@ private:
         std::vector<RoomPlayer> players;
     };
 
-    void Send(Json message, bool beforeConnect = false);
+    void Send(const Json& message, bool beforeConnect = false);
     void OnOpened();
     void OnText(const std::string& text);
     void OnClosed(const std::string& reason);

@@ -104,7 +104,7 @@ void PlayerData::Coins(std::int64_t value) {
     GameManager* hub = GameManager::Instance;
     if (!hub || !hub->signInManager)
         return;
-    hub->signInManager->UpdateUser(ToText(Carrom::UpdateUserDetails(profile)), [](bool ok, std::string text) {
+    hub->signInManager->UpdateUser(ToText(Carrom::UpdateUserDetails(profile)), [](bool ok, const std::string& text) {
         auto reply = ok ? ReadRecord<Envelope>(text) : std::nullopt;
         if (reply && reply->status)
             if (GameManager* h = GameManager::Instance; h && h->uiManager)

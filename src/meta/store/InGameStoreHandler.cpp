@@ -47,7 +47,7 @@ void InGameStoreHandler::GetPucksList() {
     Weak<InGameStoreHandler> self(this);
     client->SendRequest(
         GetPucksUrl(), "",
-        [self](bool ok, std::string text) {
+        [self](bool ok, const std::string& text) {
             auto reply = ok ? ReadRecord<PucksListInfo>(text) : std::nullopt;
             if (self && reply && reply->data)
                 self->onGetPucksList.Raise(*reply->data);
@@ -62,7 +62,7 @@ void InGameStoreHandler::GetStrikersList() {
     Weak<InGameStoreHandler> self(this);
     client->SendRequest(
         GetStrikersUrl(), "",
-        [self](bool ok, std::string text) {
+        [self](bool ok, const std::string& text) {
             auto reply = ok ? ReadRecord<PucksListInfo>(text) : std::nullopt;
             if (self && reply && reply->data)
                 self->onGetStrikersList.Raise(*reply->data);
@@ -91,7 +91,7 @@ void InGameStoreHandler::Purchase(ItemType kind, int productId, std::function<vo
     Weak<InGameStoreHandler> self(this);
     client->SendRequest(
         puck ? PurchasePuckUrl() : PurchaseStrikerUrl(), body,
-        [self, puck, productId, answer = std::move(answer)](bool ok, std::string text) {
+        [self, puck, productId, answer = std::move(answer)](bool ok, const std::string& text) {
             Loader(false);
             if (!self)
                 return;
@@ -117,7 +117,7 @@ void InGameStoreHandler::SendProfile(std::int64_t gold, int striker, int puck, s
     body.currentStriker = striker;
     body.currentPuck = puck;
     Weak<InGameStoreHandler> self(this);
-    hub->signInManager->UpdateUser(ToText(body), [self, done = std::move(done)](bool ok, std::string text) {
+    hub->signInManager->UpdateUser(ToText(body), [self, done = std::move(done)](bool ok, const std::string& text) {
         if (self && done)
             done(Accepted(ok, text));
     });
@@ -173,7 +173,7 @@ void InGameStoreHandler::BuyCoinPack(int pack) {
         return;
     Weak<InGameStoreHandler> self(this);
     std::string product = inAppProductIds[static_cast<std::size_t>(pack)];
-    billing->Purchase(product, [self, pack](PurchaseResult result) {
+    billing->Purchase(product, [self, pack](const PurchaseResult& result) {
         if (!self)
             return;
         if (result.outcome == VendorOutcome::Success)

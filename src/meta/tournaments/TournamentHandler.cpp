@@ -349,7 +349,7 @@ Routine TournamentHandler::FillTournamentRules(TournamentMode mode) {
     Weak<TournamentHandler> self(this);
     client->SendRequest(
         tournamentManager->TOURNAMENT_GET_RULES() + "/" + std::to_string(static_cast<int>(mode)), "",
-        [self](bool ok, std::string text) {
+        [self](bool ok, const std::string& text) {
             auto reply = ok ? ReadRecord<TournamentRules>(text) : std::nullopt;
             if (!self || !reply || !reply->data)
                 return;

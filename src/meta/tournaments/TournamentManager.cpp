@@ -73,7 +73,7 @@ void TournamentManager::Send(std::string url, std::string method, std::string bo
 
 void TournamentManager::AskTournaments(TournamentMode mode,
                                        Event<bool, TournamentMode, const std::vector<GetTournamentData>&>& answer) {
-    Send(GET_TOURNAMENT_DETAILS() + Number(mode), "GET", "", [&answer, mode](bool ok, std::string text) {
+    Send(GET_TOURNAMENT_DETAILS() + Number(mode), "GET", "", [&answer, mode](bool ok, const std::string& text) {
         auto reply = ok ? ReadRecord<GetTournamentCallback>(text) : std::nullopt;
         if (!reply || !reply->data)
             return;
@@ -90,7 +90,7 @@ void TournamentManager::GetAvailableTournaments(TournamentMode mode) {
 }
 
 void TournamentManager::GetPlayerTournaments() {
-    Send(USERS_TOURNAMENT() + Number(CurrentMode()), "GET", "", [this](bool ok, std::string text) {
+    Send(USERS_TOURNAMENT() + Number(CurrentMode()), "GET", "", [this](bool ok, const std::string& text) {
         auto reply = ok ? ReadRecord<GetPlayerTournamentsCallback>(text) : std::nullopt;
         if (!reply || !reply->data) {
             onGetPlayerTournaments.Raise(false, GetPlayerTournamentsCallback{});
@@ -101,15 +101,16 @@ void TournamentManager::GetPlayerTournaments() {
 }
 
 void TournamentManager::JoinTournament(const std::string& tournamentID) {
-    Send(JOIN_TOURNAMENT(), "POST", ToText(GetTournamentDataToSend{tournamentID}), [this](bool ok, std::string text) {
-        auto reply = ok ? ReadRecord<GetTournamentCallback>(text) : std::nullopt;
-        onJoinTournament.Raise(reply && reply->status);
-    });
+    Send(JOIN_TOURNAMENT(), "POST", ToText(GetTournamentDataToSend{tournamentID}),
+         [this](bool ok, const std::string& text) {
+             auto reply = ok ? ReadRecord<GetTournamentCallback>(text) : std::nullopt;
+             onJoinTournament.Raise(reply && reply->status);
+         });
 }
 
 void TournamentManager::GetTournamentLeaderboard(int) {
     Send(TOURNAMENT_GET_LEADERBOARD() + CurrentTournamentId(), "GET", "",
-         [this](bool ok, std::string text) { OnLeaderboardReply(ok, text); });
+         [this](bool ok, const std::string& text) { OnLeaderboardReply(ok, text); });
 }
 
 void TournamentManager::OnLeaderboardReply(bool ok, const std::string& text) {
@@ -129,7 +130,7 @@ void TournamentManager::GetUserInfoAfterEnd(TournamentMode tournamentMode, const
     if (tournamentId.empty())
         return;
     Send(TOURNAMENT_GET_USER_INFO_AFTER_END() + tournamentId, "GET", "",
-         [tournamentMode, onGetInfo = std::move(onGetInfo)](bool ok, std::string text) {
+         [tournamentMode, onGetInfo = std::move(onGetInfo)](bool ok, const std::string& text) {
              auto reply = ok ? ReadRecord<UserInfoAfterEnd>(text) : std::nullopt;
              if (!reply || !reply->data || !onGetInfo)
                  return;
@@ -142,7 +143,7 @@ void TournamentManager::GetTournamentLimits(const std::string& tournamentId) {
         onTournamentLimitsFailed.Raise();
         return;
     }
-    Send(Format(TOURNAMENT_GET_LIMITS(), tournamentId), "GET", "", [this](bool ok, std::string text) {
+    Send(Format(TOURNAMENT_GET_LIMITS(), tournamentId), "GET", "", [this](bool ok, const std::string& text) {
         auto reply = ok ? ReadRecord<TournamentGamesLimit>(text) : std::nullopt;
         if (!reply || !reply->data) {
             onTournamentLimitsFailed.Raise();
@@ -153,14 +154,14 @@ void TournamentManager::GetTournamentLimits(const std::string& tournamentId) {
 }
 
 void TournamentManager::AddPlayerToServer(const std::string& UserID) {
-    Send(TOURNAMENT_ENTER(), "POST", ToText(AddPlayerToServerToSend{UserID}), [this](bool ok, std::string) {
+    Send(TOURNAMENT_ENTER(), "POST", ToText(AddPlayerToServerToSend{UserID}), [this](bool ok, const std::string&) {
         if (ok)
             onPlayerEnterTournament.Raise();
     });
 }
 
 void TournamentManager::RemovePlayerFromServer(const std::string& PlayerToken) {
-    Send(TOURNAMENT_DELETE_USER() + PlayerToken, "DELETE", "", [this](bool ok, std::string) {
+    Send(TOURNAMENT_DELETE_USER() + PlayerToken, "DELETE", "", [this](bool ok, const std::string&) {
         if (ok)
             onRemovePlayerFromServer.Raise();
     });

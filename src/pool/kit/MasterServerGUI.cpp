@@ -21,7 +21,7 @@ void MasterServerGUI::Wake() {
         DownloadAvatar(controller->avatarURL);
 }
 
-void MasterServerGUI::DownloadAvatar(std::string avatarURL) {
+void MasterServerGUI::DownloadAvatar(const std::string& avatarURL) {
     auto* downloads = Pool::DownloadHandler::Instance();
     if (avatarURL.empty() || !downloads)
         return;
@@ -29,7 +29,7 @@ void MasterServerGUI::DownloadAvatar(std::string avatarURL) {
     request->imageUrl = avatarURL;
     request->uniqueName = avatarURL;
     Weak<MasterServerGUI> self(this);
-    request->onGetImageCompletion = [self, avatarURL](std::shared_ptr<Pool::Sprite> sprite) {
+    request->onGetImageCompletion = [self, avatarURL](const std::shared_ptr<Pool::Sprite>& sprite) {
         MenuController* controller = MenuControllerGenerator::controller;
         if (!self || !controller)
             return;

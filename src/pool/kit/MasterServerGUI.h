@@ -18,7 +18,7 @@ public:
 
     // A picture by link: on success it becomes the kit controller's avatar and its link is stored; a failure keeps
     // the link there was and only logs.
-    void DownloadAvatar(std::string avatarURL);
+    void DownloadAvatar(const std::string& avatarURL);
     // Hooks of the relay that have nothing to do on a table without a network.
     void Disconnect() {}
     void SetCoinsToPlayer(int, int) {}

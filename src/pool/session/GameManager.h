@@ -22,6 +22,7 @@ class CueController;
 
 class GameManager : public Vantoro::Component, public MessageTarget {
 public:
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the table's code knows the referee by
     static GameManager* _Inst;
     CueController* cueController = nullptr;
     std::string gameInfoErrorText;

@@ -26,13 +26,13 @@ void Profile::SetAvatar(const std::shared_ptr<Texture>& texture) {
     int side = std::min(texture->Width(), texture->Height());
     auto round = std::make_shared<Texture>(side, side);
     int left = (texture->Width() - side) / 2, top = (texture->Height() - side) / 2;
-    float radius = side / 2.0f;
+    float radius = static_cast<float>(side) / 2.0f;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
-            float dx = x + 0.5f - radius, dy = y + 0.5f - radius;
+            float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
             float inside = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
             std::uint32_t rgba = texture->GetPixel(left + x, top + y);
-            auto alpha = static_cast<std::uint32_t>((rgba & 0xFF) * inside);
+            auto alpha = static_cast<std::uint32_t>(static_cast<float>(rgba & 0xFF) * inside);
             round->SetPixel(x, y, (rgba & 0xFFFFFF00u) | alpha);
         }
     round->Apply();

@@ -205,12 +205,10 @@ void ServerMessenger::Apply(const std::string& name, const std::vector<Arg>& a) 
     bool shooting = Shell() && Shell()->gameRulesHandler && Shell()->gameRulesHandler->isMyCue;
     if (name == "SetPrizeToOther" && referee)
         referee->SetPrizeToOther(*ArgAs<int>(a, 0));
-    else if (name == "SetCoinsToOther" && referee)
+    else if ((name == "SetCoinsToOther" || name == "OnSendCoinsToOtherFromServer") && referee)
         referee->SetCoinsToOther(*ArgAs<int>(a, 0));
     else if (name == "SetHighScoreToOther" && referee)
         referee->SetHighScoreToOther(*ArgAs<int>(a, 0));
-    else if (name == "OnSendCoinsToOtherFromServer" && referee)
-        referee->SetCoinsToOther(*ArgAs<int>(a, 0));
     else if (name == "SendShotCurrentTime" && referee)
         referee->otherShotCurrentTime = *ArgAs<float>(a, 0);
     else if (name == "SetErrorText" && referee)
@@ -279,7 +277,7 @@ void ServerController::DownloadAvatar(bool own) {
     request->imageUrl = link;
     request->uniqueName = link;
     Weak<ServerController> self(this);
-    request->onGetImageCompletion = [self, own, link](std::shared_ptr<Pool::Sprite> sprite) {
+    request->onGetImageCompletion = [self, own, link](const std::shared_ptr<Pool::Sprite>& sprite) {
         if (!self)
             return;
         if (!sprite || !sprite->texture) {

@@ -55,9 +55,9 @@ void PoolHud::Wire() {
     // The chat list's phrases and the opponent's come out as the screen's bubbles.
     if (bubbles) {
         wiring += bubbles->shown.Add(
-            [this](bool mine, std::string text) { ShowBubble(mine ? myBubble : otherBubble, text); });
+            [this](bool mine, const std::string& text) { ShowBubble(mine ? myBubble : otherBubble, text); });
         if (relay && relay->serverMessenger)
-            wiring += relay->serverMessenger->otherMessage.Add([this](std::string text) {
+            wiring += relay->serverMessenger->otherMessage.Add([this](const std::string& text) {
                 if (bubbles)
                     bubbles->ShowOtherMessage(text);
             });

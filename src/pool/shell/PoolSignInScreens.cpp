@@ -28,11 +28,11 @@ void UIManager::OnEnable() {
     signInEvents += signInManager->onTryVerify.Add([this](bool online) { OnTryVerify(online); });
     signInEvents += signInManager->onVerifySession.Add([this](bool ok) { OnVerifySession(ok); });
     signInEvents += signInManager->onSignInComplete.Add(
-        [this](bool ok, std::string responseType) { OnSignInComplete(ok, responseType); });
+        [this](bool ok, const std::string& responseType) { OnSignInComplete(ok, responseType); });
     signInEvents += signInManager->onGetSocialDetails.Add(
         [this](bool ok, const PlayerProfileData& details) { OnGetSocialDetails(ok, details); });
     signInEvents +=
-        signInManager->onForgotPassword.Add([this](bool ok, std::string text) { OnForgotPassword(ok, text); });
+        signInManager->onForgotPassword.Add([this](bool ok, const std::string& text) { OnForgotPassword(ok, text); });
 }
 
 void UIManager::OnDisable() {

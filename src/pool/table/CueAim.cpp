@@ -153,9 +153,7 @@ void CueController::OnDrawLinesAndSphere() {
         return;
     bool legal;
     BallController* met = currentHitBallController;
-    if (!met) {
-        legal = true;
-    } else if (gameManager->tableIsOpened && !met->isBlack) {
+    if (!met || (gameManager->tableIsOpened && !met->isBlack)) {
         legal = true;
     } else if (met->isBlack) {
         if (gameManager->ballType == 0)

@@ -14,6 +14,7 @@
 #include "pool/kit/Menu.h"
 #include "pool/table/AnimationCurve.h"
 #include "pool/table/BallController.h"
+#include "pool/table/ShotRules.h"
 #include "pool/table/VectorOperator.h"
 
 #include <array>
@@ -211,6 +212,8 @@ private:
     bool MyCue() const;
     bool Hotseat() const;
     bool AI() const;
+    MatchMode Mode() const;
+    void ResetCueAtRest();
     void StrokeStep(float dt);
     // The cue ball's path from the first contact at ghost, as the stroke, the cloth and the scripted contact will
     // make it: bent by the roll it has gathered on the way. Empty when it would stop short of the contact.

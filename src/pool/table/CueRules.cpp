@@ -13,36 +13,13 @@ namespace Cuewright {
 
 using namespace Vantoro;
 
-Routine CueController::WaitWhenAllIsSleeping() {
-    auto* relay = ServerController::serverController;
-    if (relay && Networked())
-        networkAllIsSleeping = false;
-    if (relay && gameManager)
-        gameManager->ballsInMove = true;
-    co_await NextFrame();
-    co_await While([this] {
-        return (ballController && ballController->ballIsSelected) || !allIsSleeping || ballIsOut ||
-               (ballController && ballController->ballIsOut);
-    });
+namespace {
 
-    if (!relay || !gameManager || !gameRulesHandler) {
-        shotInPlay = false;
-        if (cueBallPivot)
-            cueBallPivot->Reset();
-        if (cueVerticalControll) {
-            cueVerticalControll->ResetToMinimum();
-            verticalControl->SetLocalRotation(
-                glm::angleAxis(glm::radians(cueVerticalControll->cueForceValue), Vec3(1, 0, 0)));
-        }
-        co_return;
-    }
-    auto& referee = *gameManager;
-    auto& rules = *gameRulesHandler;
-    if (Networked())
-        relay->Send("OnChanghAllIsSleeping");
-
+// What the table saw during the shot, for the verdict.
+ShotFacts GatherFacts(MatchMode mode, const GameManager& referee, const Pool::GameRulesHandler& rules,
+                      const ServerController& relay) {
     ShotFacts facts;
-    facts.mode = AI() ? MatchMode::AgainstComputer : (Hotseat() ? MatchMode::Hotseat : MatchMode::Networked);
+    facts.mode = mode;
     facts.isMyCue = rules.isMyCue;
     facts.needToChangeCue = rules.needToChangeCue;
     facts.needToForceChangeQueue = referee.needToForceChangeQueue;
@@ -59,11 +36,80 @@ Routine CueController::WaitWhenAllIsSleeping() {
     facts.otherBlackBallInHolle = referee.otherBlackBallInHolle;
     facts.mainBallIsOut = referee.mainBallIsOut;
     facts.otherMainBallIsOut = referee.otherMainBallIsOut;
-    facts.myName = relay->myName;
-    facts.otherName = relay->otherName;
-    facts.isServerClientArchitecture = relay->isServerClientArchitecture;
-    facts.myNetworkPlayer = relay->myNetworkPlayer;
-    ShotVerdict verdict = JudgeShot(facts);
+    facts.myName = relay.myName;
+    facts.otherName = relay.otherName;
+    facts.isServerClientArchitecture = relay.isServerClientArchitecture;
+    facts.myNetworkPlayer = relay.myNetworkPlayer;
+    return facts;
+}
+
+// The black is down: its message on this phone and, when there is one, on the other.
+void AnnounceBlack(const ShotVerdict& verdict, GameManager& referee, ServerController& relay) {
+    if (verdict.blackToast.empty())
+        return;
+    if (verdict.hideErrorFirst)
+        referee.HideGameInfoError();
+    referee.ShowGameInfo(verdict.blackToast, 5);
+    if (!verdict.peerBlackText.empty())
+        relay.Send("SetErrorText", {verdict.peerBlackText});
+}
+
+// The flags that the contacts and the pockets write during a shot, cleared for the next one.
+void Rearm(GameManager& referee, Pool::GameRulesHandler& rules) {
+    if (referee.remainedBlackBall)
+        referee.afterRemainedBlackBall = true;
+    if (referee.otherRemainedBlackBall)
+        referee.afterOtherRemainedBlackBall = true;
+    referee.isFirstShot = false;
+    referee.setMoveInTable = true;
+    rules.needToChangeCue = true;
+    referee.needToForceChangeQueue = false;
+    referee.firstHitBall = nullptr;
+    referee.gameInfoErrorText.clear();
+    referee.ballsInMove = false;
+    referee.mainBallIsOut = referee.otherMainBallIsOut = false;
+}
+
+} // namespace
+
+MatchMode CueController::Mode() const {
+    return AI() ? MatchMode::AgainstComputer : (Hotseat() ? MatchMode::Hotseat : MatchMode::Networked);
+}
+
+// Without a referee there is no shot to judge: the cue only comes back to its rest.
+void CueController::ResetCueAtRest() {
+    shotInPlay = false;
+    if (cueBallPivot)
+        cueBallPivot->Reset();
+    if (cueVerticalControll) {
+        cueVerticalControll->ResetToMinimum();
+        verticalControl->SetLocalRotation(
+            glm::angleAxis(glm::radians(cueVerticalControll->cueForceValue), Vec3(1, 0, 0)));
+    }
+}
+
+Routine CueController::WaitWhenAllIsSleeping() {
+    auto* relay = ServerController::serverController;
+    if (relay && Networked())
+        networkAllIsSleeping = false;
+    if (relay && gameManager)
+        gameManager->ballsInMove = true;
+    co_await NextFrame();
+    co_await While([this] {
+        return (ballController && ballController->ballIsSelected) || !allIsSleeping || ballIsOut ||
+               (ballController && ballController->ballIsOut);
+    });
+
+    if (!relay || !gameManager || !gameRulesHandler) {
+        ResetCueAtRest();
+        co_return;
+    }
+    auto& referee = *gameManager;
+    auto& rules = *gameRulesHandler;
+    if (Networked())
+        relay->Send("OnChanghAllIsSleeping");
+
+    ShotVerdict verdict = JudgeShot(GatherFacts(Mode(), referee, rules, *relay));
     bool isMyQueue = rules.isMyCue;
     if (rules.needToChangeCue)
         rules.isMyCue = false;
@@ -102,13 +148,7 @@ Routine CueController::WaitWhenAllIsSleeping() {
         waitAndSendHandle = StartRoutine(WaitAndSendOnClientStartPlay(rules.isMyCue));
     }
     if (verdict.blackDown) {
-        if (!verdict.blackToast.empty()) {
-            if (verdict.hideErrorFirst)
-                referee.HideGameInfoError();
-            referee.ShowGameInfo(verdict.blackToast, 5);
-            if (!verdict.peerBlackText.empty())
-                relay->Send("SetErrorText", {verdict.peerBlackText});
-        }
+        AnnounceBlack(verdict, referee, *relay);
         if (verdict.finishGame) {
             Log::Info("Activate menu buttons : true");
             Log::Info("Game Finished");
@@ -119,18 +159,7 @@ Routine CueController::WaitWhenAllIsSleeping() {
             co_return;
         }
     }
-    if (referee.remainedBlackBall)
-        referee.afterRemainedBlackBall = true;
-    if (referee.otherRemainedBlackBall)
-        referee.afterOtherRemainedBlackBall = true;
-    referee.isFirstShot = false;
-    referee.setMoveInTable = true;
-    rules.needToChangeCue = true;
-    referee.needToForceChangeQueue = false;
-    referee.firstHitBall = nullptr;
-    referee.gameInfoErrorText.clear();
-    referee.ballsInMove = false;
-    referee.mainBallIsOut = referee.otherMainBallIsOut = false;
+    Rearm(referee, rules);
     RessetShotOptions();
     shotInPlay = false;
     if (verdict.shotWithAI && relay->serverMessenger)

@@ -122,6 +122,96 @@ bool LogicAI::CheckWall(CueController& cue, BallController& ball, Vec3 ghost, Ve
     return true;
 }
 
+void LogicAI::ForgetTarget() {
+    targetBallController = nullptr;
+    targetPoint = Vec3(0);
+    haveBallTarget = haveWallTarget = false;
+    holleDistance = ballDistance = 0;
+    allDistance = 40;
+    realHitAngle = 0.1f;
+}
+
+// A ball the rules let the shooter play: its own group, or the black once the group is down. In training, with no
+// rules, the black is played last.
+bool LogicAI::Playable(const CueController& cue, const BallController& B) const {
+    GameManager* referee = cue.gameManager;
+    bool onBlack = referee
+                       ? (playsForLocalPlayer ? referee->afterRemainedBlackBall : referee->afterOtherRemainedBlackBall)
+                       : cue.ballControllers.size() <= 2;
+    if (B.isBlack && !onBlack)
+        return false;
+    if (referee && !referee->tableIsOpened && !B.isBlack) {
+        int theirs = playsForLocalPlayer ? -referee->ballType : referee->ballType;
+        if (B.ballType == theirs)
+            return false;
+    }
+    return true;
+}
+
+// One ball against one pocket T, the cue ball at c: the ghost ball's spot behind it, whether its path to the pocket
+// is open, and then the best way to that spot so far: the cue ball dropped behind it when it is in hand, a straight
+// shot, or for the strongest computer a bank off a cushion.
+LogicAI::Weighing LogicAI::WeighBall(CueController& cue, BallController& B, Vec3 T, Vec3 c, float& bestDirect,
+                                     float& bestBank) {
+    auto& world = cue.physics->World();
+    int skill = gameRulesHandler ? gameRulesHandler->aiSkill : 1;
+    float r = cue.ballRadius;
+    bool ballInHand = cue.cueFSMController && cue.cueFSMController->moveInTable;
+    std::uint32_t everything = ~0u;
+    Vec3 b = B.GetObject().Position();
+    Vec3 dir = Normalized(Vec3(T.x, b.y, T.z) - b);
+    Vec3 G = b - dir * 1.99f * r;
+    if (!haveBallTarget && !haveWallTarget)
+        targetPoint = G;
+    auto path = world.SphereCast(b + dir * 2.0f * r, 0.99f * r, dir, 1e6f, everything, true);
+    if (path && IsBallTag(path->tag))
+        return Weighing::Blocked;
+    if (!IsPocket(path))
+        return Weighing::Weighed;
+    cueBallStartPosition = c;
+    if (ballInHand) {
+        Vec3 F = G - dir * r;
+        const Frame& box = cue.isFirsTime ? cue.StartCube : cue.MoveCube;
+        bool inside = VectorOperator::sphereInCube(F, r, box);
+        bool behindFree = !world.SphereCast(G - dir * 0.04f * r, 0.99f * r, -dir, 2 * r, cue.wallAndBallMask);
+        bool spotFree = !world.SphereCast(G + Vec3(0, 2 * r, 0), 1.1f * r, {0, -1, 0}, 4 * r, cue.ballMask);
+        if (inside && behindFree && spotFree) {
+            Log::Info("cueBallStartPosition {0}", cueBallStartPosition.x);
+            cueBallStartPosition = F;
+            targetBallController = &B;
+            float d = glm::dot(dir, Normalized(G - F));
+            CheckSetCueBallPivot(cue, Vec3(0, -d / 2, 0));
+            holleDistance = glm::length(b - T);
+            ballDistance = glm::length(F - G);
+            allDistance = holleDistance + ballDistance;
+            bestDirect = realHitAngle = d;
+            targetPoint = G;
+            haveBallTarget = true;
+            return Weighing::Placed;
+        }
+    }
+    Vec3 u = Normalized(G - cueBallStartPosition);
+    float L = glm::length(cueBallStartPosition - G);
+    auto blocked =
+        world.SphereCast(cueBallStartPosition, 0.99f * r, u, std::max(L - 0.02f * r, 0.0f), cue.wallAndBallMask);
+    if (!blocked) {
+        float d = glm::dot(dir, u);
+        if (d > bestDirect) {
+            targetBallController = &B;
+            CheckSetCueBallPivot(cue, Vec3(0, -d / 2, 0));
+            holleDistance = glm::length(b - T);
+            ballDistance = L;
+            allDistance = L + holleDistance;
+            bestDirect = realHitAngle = d;
+            targetPoint = G;
+            haveBallTarget = true;
+        }
+    } else if (skill == 3 && !haveBallTarget) {
+        CheckAllWalls(cue, B, G, bestBank);
+    }
+    return Weighing::Weighed;
+}
+
 Routine LogicAI::WaitAndShotCue(CueController* cuePointer) {
     Weak<CueController> held(cuePointer);
     shotIsStarted = true;
@@ -129,96 +219,31 @@ Routine LogicAI::WaitAndShotCue(CueController* cuePointer) {
     if (!held)
         co_return;
     CueController& cue = *cuePointer;
-    targetBallController = nullptr;
-    targetPoint = Vec3(0);
-    haveBallTarget = haveWallTarget = false;
+    ForgetTarget();
     float bestDirect = 0, bestBank = 0;
-    holleDistance = ballDistance = 0;
-    allDistance = 40;
-    realHitAngle = 0.1f;
     bool placed = false;
     if (!targetsAI || targetsAI->targets.empty() || !cue.ballController) {
         shotIsStarted = false;
         co_return;
     }
-    auto& world = cue.physics->World();
     GameManager* referee = cue.gameManager;
     int skill = gameRulesHandler ? gameRulesHandler->aiSkill : 1;
     float r = cue.ballRadius;
-    bool ballInHand = cue.cueFSMController && cue.cueFSMController->moveInTable;
-    std::uint32_t everything = ~0u;
     lastSearchSeconds = 0;
 
     for (Vec3 T : targetsAI->targets) {
         auto started = std::chrono::steady_clock::now();
         Vec3 c = cue.ballController->GetObject().Position();
         for (BallController* B : cue.ballControllers) {
-            if (B->isMain || B->ballIsOut)
+            if (B->isMain || B->ballIsOut || !Playable(cue, *B))
                 continue;
-            // In training, with no rules, the black is played last.
-            bool onBlack =
-                referee ? (playsForLocalPlayer ? referee->afterRemainedBlackBall : referee->afterOtherRemainedBlackBall)
-                        : cue.ballControllers.size() <= 2;
-            if (B->isBlack && !onBlack)
-                continue;
-            if (referee && !referee->tableIsOpened && !B->isBlack) {
-                int theirs = playsForLocalPlayer ? -referee->ballType : referee->ballType;
-                if (B->ballType == theirs)
-                    continue;
+            Weighing weighed = WeighBall(cue, *B, T, c, bestDirect, bestBank);
+            if (weighed == Weighing::Placed) {
+                placed = true;
+                break;
             }
-            Vec3 b = B->GetObject().Position();
-            Vec3 dir = Normalized(Vec3(T.x, b.y, T.z) - b);
-            Vec3 G = b - dir * 1.99f * r;
-            if (!haveBallTarget && !haveWallTarget)
-                targetPoint = G;
-            auto path = world.SphereCast(b + dir * 2.0f * r, 0.99f * r, dir, 1e6f, everything, true);
-            if (path && IsBallTag(path->tag))
+            if (weighed == Weighing::Blocked)
                 continue;
-            if (IsPocket(path)) {
-                cueBallStartPosition = c;
-                if (ballInHand) {
-                    Vec3 F = G - dir * r;
-                    const Frame& box = cue.isFirsTime ? cue.StartCube : cue.MoveCube;
-                    bool inside = VectorOperator::sphereInCube(F, r, box);
-                    bool behindFree =
-                        !world.SphereCast(G - dir * 0.04f * r, 0.99f * r, -dir, 2 * r, cue.wallAndBallMask);
-                    bool spotFree = !world.SphereCast(G + Vec3(0, 2 * r, 0), 1.1f * r, {0, -1, 0}, 4 * r, cue.ballMask);
-                    if (inside && behindFree && spotFree) {
-                        Log::Info("cueBallStartPosition {0}", cueBallStartPosition.x);
-                        placed = true;
-                        cueBallStartPosition = F;
-                        targetBallController = B;
-                        float d = glm::dot(dir, Normalized(G - F));
-                        CheckSetCueBallPivot(cue, Vec3(0, -d / 2, 0));
-                        holleDistance = glm::length(b - T);
-                        ballDistance = glm::length(F - G);
-                        allDistance = holleDistance + ballDistance;
-                        bestDirect = realHitAngle = d;
-                        targetPoint = G;
-                        haveBallTarget = true;
-                        break;
-                    }
-                }
-                Vec3 u = Normalized(G - cueBallStartPosition);
-                float L = glm::length(cueBallStartPosition - G);
-                auto blocked = world.SphereCast(cueBallStartPosition, 0.99f * r, u, std::max(L - 0.02f * r, 0.0f),
-                                                cue.wallAndBallMask);
-                if (!blocked) {
-                    float d = glm::dot(dir, u);
-                    if (d > bestDirect) {
-                        targetBallController = B;
-                        CheckSetCueBallPivot(cue, Vec3(0, -d / 2, 0));
-                        holleDistance = glm::length(b - T);
-                        ballDistance = L;
-                        allDistance = L + holleDistance;
-                        bestDirect = realHitAngle = d;
-                        targetPoint = G;
-                        haveBallTarget = true;
-                    }
-                } else if (skill == 3 && !haveBallTarget) {
-                    CheckAllWalls(cue, *B, G, bestBank);
-                }
-            }
             Vec3 aim = targetPoint + (skill == 1 ? RandomOnSphere(0.2f * r) : Vec3(0));
             cueRotation = LookRotation(aim - cue.cuePivot->Position());
         }

@@ -52,6 +52,13 @@ public:
     void Update() override;
 
 private:
+    // What weighing one ball for the shot came to: its path to the pocket is blocked by another ball, the cue ball
+    // in hand was placed behind it (the search ends), or it was weighed.
+    enum class Weighing { Blocked, Placed, Weighed };
+    void ForgetTarget();
+    bool Playable(const CueController& cue, const BallController& ball) const;
+    Weighing WeighBall(CueController& cue, BallController& ball, Vec3 pocket, Vec3 cueBall, float& bestDirect,
+                       float& bestBank);
     Vantoro::Routine WaitAndShotCue(CueController* cueController);
     Vantoro::Routine StretchCue(CueController* cueController, float power);
     bool MyTurn() const;

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Cuewright {
@@ -134,18 +135,15 @@ void VectorOperator::KeepInCube(const Frame& cube, float radius, Frame& sphere) 
         return;
     Vec3 s = cube.localScale;
     Vec3 l = getLocalPosition(cube, sphere.position);
-    float e = l.x + radius - 0.5f * s.x;
-    if (e > 0) {
+    // How far the sphere reaches past the face it presses on along one axis, signed; 0 when it is inside.
+    auto past = [radius](float along, float size) {
+        float far = along + radius - 0.5f * size;
+        return far > 0 ? far : std::min(along - radius + 0.5f * size, 0.0f);
+    };
+    if (float e = past(l.x, s.x); e != 0)
         sphere.position -= cube.Right() * e;
-    } else if (e = l.x - radius + 0.5f * s.x; e < 0) {
-        sphere.position -= cube.Right() * e;
-    }
-    e = l.z + radius - 0.5f * s.z;
-    if (e > 0) {
+    if (float e = past(l.z, s.z); e != 0)
         sphere.position -= cube.Forward() * e;
-    } else if (e = l.z - radius + 0.5f * s.z; e < 0) {
-        sphere.position -= cube.Forward() * e;
-    }
 }
 
 void VectorOperator::keepToFace(Frame& objectTokeep, Frame& keeper, Vec3& normal, Vec3& point, Vec3 wallNormal,

@@ -29,9 +29,10 @@ void DeviceIDManager::GetDeviceID() {
         Raise(calcMd5(address));
         return;
     }
-    bool asked = device->RequestAdvertisingIdentifier([device](std::string identifier, bool, std::string) {
-        Raise(identifier.empty() ? device->DeviceId() : identifier);
-    });
+    bool asked =
+        device->RequestAdvertisingIdentifier([device](const std::string& identifier, bool, const std::string&) {
+            Raise(identifier.empty() ? device->DeviceId() : identifier);
+        });
     if (!asked)
         Raise(device->DeviceId());
 }

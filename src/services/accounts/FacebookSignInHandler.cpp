@@ -33,7 +33,7 @@ void FacebookSignInHandler::InitializeProcess() {
         onAlreadyLoggedIn.Raise();
         return;
     }
-    kit->SignIn([](SocialResult result) {
+    kit->SignIn([](const SocialResult& result) {
         FacebookLoginResult login;
         if (result.outcome == VendorOutcome::Failed)
             login.error = result.error.empty() ? "the login failed" : result.error;
@@ -50,7 +50,7 @@ void FacebookSignInHandler::GetUserInfo() {
         return;
     }
     Log::Info("Facebook query {0}", USER_INFO_QUERY);
-    kit->Profile([](SocialResult result) {
+    kit->Profile([](const SocialResult& result) {
         FacebookProfileResult profile;
         if (result.outcome != VendorOutcome::Success) {
             profile.error = result.error.empty() ? "the query failed" : result.error;

@@ -37,7 +37,7 @@ void LeaderBoardSignInHandler::Login(bool silently) {
         Report(true, DataOf(kit->Identity()));
         return;
     }
-    auto answer = [self](SocialResult result) {
+    auto answer = [self](const SocialResult& result) {
         if (!self)
             return;
         if (result.outcome == VendorOutcome::Success)

@@ -17,6 +17,7 @@
 #include "services/connectivity/InternetReachability.h"
 
 #include <limits>
+#include <utility>
 
 namespace Vantoro {
 
@@ -215,7 +216,7 @@ void SignInManager::Send(std::string url, std::string body, std::string method, 
         std::move(url), std::move(body),
         [self, callback = std::move(callback)](bool ok, std::string text) {
             if (self && callback)
-                callback(ok, text);
+                callback(ok, std::move(text));
         },
         std::move(method), true);
 }

@@ -6,7 +6,7 @@ namespace Vantoro::Zelvik {
 
 void Example::OnEnable() {
     if (auto* watcher = InternetReachability::Instance())
-        status = watcher->OnConnectionStatusUpdate.Add([this](std::string text) { statusText.SetText(text); });
+        status = watcher->OnConnectionStatusUpdate.Add([this](const std::string& text) { statusText.SetText(text); });
 }
 
 void Example::OnDisable() {
@@ -31,7 +31,7 @@ void Example::ConnectionType() {
 void Example::NetworkSpeed() {
     if (auto* watcher = InternetReachability::Instance()) {
         Weak<Example> self = this;
-        watcher->GetNetworkSpeed([self](std::string speed) {
+        watcher->GetNetworkSpeed([self](const std::string& speed) {
             if (self)
                 self->networkSpeedText.SetText(speed);
         });

@@ -62,7 +62,7 @@ void InternetReachability::OnDisable() {
     listening = false;
 }
 
-void InternetReachability::ConnectionStatusUpdate(std::string status) {
+void InternetReachability::ConnectionStatusUpdate(const std::string& status) {
     Log::Info("Connection status: {0}", status);
     OnConnectionStatusUpdate.Raise(status);
 }

@@ -45,7 +45,7 @@ public:
     // Starts listening from the current state.
     void Authenticate();
     // Raises the status report.
-    void ConnectionStatusUpdate(std::string status);
+    void ConnectionStatusUpdate(const std::string& status);
     // A speed report, or why the speed could not be measured, for the last speed query's callback.
     void NetworkSpeed(std::string speed);
     void NetworkSpeedError(std::string error);

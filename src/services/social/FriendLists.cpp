@@ -376,7 +376,7 @@ void FriendUiManager::AskPicture(const std::shared_ptr<FriendInfoUI>& row) {
     Weak<FriendUiManager> self(this);
     hub->uiManager->GetProfilePic(
         row->data.imageUrl, {},
-        [weak, self](bool ok, std::string picture, std::string) {
+        [weak, self](bool ok, const std::string& picture, const std::string&) {
             auto alive = weak.lock();
             if (!ok || !alive || !self)
                 return;

@@ -152,7 +152,7 @@ void FriendUiManager::ShowNotification(std::string_view title, std::string_view 
                                        std::function<void()> okButtonCallback,
                                        std::function<void()> cancelButtonCallback, std::string_view okButtonText,
                                        std::string_view cancelButtonText, bool autoHidePopup,
-                                       std::string profileImageUrl) {
+                                       const std::string& profileImageUrl) {
     NotificationUI& popup = notificationUI;
     popup.title.SetText(title);
     popup.body.SetText(body);
@@ -167,7 +167,7 @@ void FriendUiManager::ShowNotification(std::string_view title, std::string_view 
             Weak<FriendUiManager> self(this);
             screens->GetProfilePic(
                 profileImageUrl, {},
-                [self](bool ok, std::string picture, std::string) {
+                [self](bool ok, const std::string& picture, const std::string&) {
                     if (!ok || !self)
                         return;
                     std::unique_ptr<Texture> cropped = Extensions::GetCroppedImage(picture);
@@ -214,8 +214,8 @@ void FriendUiManager::ReplyToRematch(bool Accepted, const std::string& OpponentI
         hub->SendRematchReply(Accepted, OpponentID);
 }
 
-void FriendUiManager::TryAndPlayGame(int bet, const std::string&, std::function<void()> onHaveEnoughCoins,
-                                     std::function<void()> onNotEnoughCoins) {
+void FriendUiManager::TryAndPlayGame(int bet, const std::string&, const std::function<void()>& onHaveEnoughCoins,
+                                     const std::function<void()>& onNotEnoughCoins) {
     UiManager* screens = Screens();
     if (!screens || bet < 0 || bet >= static_cast<int>(screens->themeData.size()))
         return;

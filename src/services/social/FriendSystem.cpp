@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#include <utility>
+
 namespace Vantoro {
 
 namespace {
@@ -50,7 +52,7 @@ void FriendSystem::Send(std::string_view path, std::string body, std::string met
         serverUrl + "/" + std::string(path), std::move(body),
         [self, answer = std::move(answer)](bool ok, std::string text) {
             if (self)
-                answer(ok, text);
+                answer(ok, std::move(text));
         },
         std::move(method), true);
 }
@@ -60,9 +62,9 @@ Routine FriendSystem::FailLater(Answer answer) {
     answer(false, "");
 }
 
-void FriendSystem::AddFriend(std::string friendId) {
+void FriendSystem::AddFriend(const std::string& friendId) {
     tempFriendId = friendId;
-    Send(addFriendUrl, ToText(FriendDataRequest{friendId}), "POST", [this](bool ok, std::string text) {
+    Send(addFriendUrl, ToText(FriendDataRequest{friendId}), "POST", [this](bool ok, const std::string& text) {
         bool added = Accepted<AddFriendCallback>(ok, text).has_value();
         if (added)
             Friends.try_emplace(tempFriendId, true);
@@ -71,10 +73,10 @@ void FriendSystem::AddFriend(std::string friendId) {
     });
 }
 
-void FriendSystem::RemoveFriend(std::string friendId) {
+void FriendSystem::RemoveFriend(const std::string& friendId) {
     tempFriendId = friendId;
     auto segment = WebService::PathSegment(friendId);
-    Answer answer = [this](bool ok, std::string text) {
+    Answer answer = [this](bool ok, const std::string& text) {
         bool removed = Accepted<DeleteFriendCallback>(ok, text).has_value();
         if (removed)
             Friends.erase(tempFriendId);
@@ -89,7 +91,7 @@ void FriendSystem::RemoveFriend(std::string friendId) {
 }
 
 void FriendSystem::SearchUser(std::string query) {
-    Send(searchUserUrl, ToText(SearchInfo{query}), "POST", [this](bool ok, std::string text) {
+    Send(searchUserUrl, ToText(SearchInfo{std::move(query)}), "POST", [this](bool ok, const std::string& text) {
         if (!ok) {
             onSearchUser.Raise(false, nullptr);
             return;
@@ -100,7 +102,7 @@ void FriendSystem::SearchUser(std::string query) {
 }
 
 void FriendSystem::GetFriendList() {
-    Send(getFriendsUrl, "", "GET", [this](bool ok, std::string text) {
+    Send(getFriendsUrl, "", "GET", [this](bool ok, const std::string& text) {
         auto reply = Accepted<SearchFriendResults>(ok, text);
         if (!reply) {
             onGetFriendsList.Raise(false, nullptr);
@@ -113,35 +115,38 @@ void FriendSystem::GetFriendList() {
 }
 
 void FriendSystem::GetChallengeList() {
-    Send(getChallengeListUrl, "", "GET", [this](bool ok, std::string text) {
+    Send(getChallengeListUrl, "", "GET", [this](bool ok, const std::string& text) {
         auto reply = Accepted<SearchFriendResults>(ok, text);
         onGetChallengesList.Raise(reply.has_value(), reply ? &reply->data : nullptr);
     });
 }
 
 void FriendSystem::ChallengeFriend(std::string id, int theme) {
-    Send(challengeFriendUrl, ToText(ChallengeInfo{id, theme, theme}), "POST", [this](bool ok, std::string text) {
-        auto reply = ok ? ReadRecord<AddFriendCallback>(text) : std::nullopt;
-        if (!reply) {
-            onChallengeFriend.Raise(false, nullptr);
-            return;
-        }
-        onChallengeFriend.Raise(reply->status, &reply->data);
-    });
+    Send(challengeFriendUrl, ToText(ChallengeInfo{std::move(id), theme, theme}), "POST",
+         [this](bool ok, const std::string& text) {
+             auto reply = ok ? ReadRecord<AddFriendCallback>(text) : std::nullopt;
+             if (!reply) {
+                 onChallengeFriend.Raise(false, nullptr);
+                 return;
+             }
+             onChallengeFriend.Raise(reply->status, &reply->data);
+         });
 }
 
 void FriendSystem::AcceptChallenge(std::string id) {
     std::string version = GetEngine().GetPorts().device ? GetEngine().GetPorts().device->AppVersion() : "";
-    Send(ACCEPT_CHALLENGE_PATH, ToText(FriendChallengeInfo{id, version}), "POST", [this](bool ok, std::string text) {
-        auto reply = Accepted<AcceptChallengeCallback>(ok, text);
-        onAcceptChallenge.Raise(reply.has_value(), reply ? &reply->data : nullptr);
-    });
+    Send(ACCEPT_CHALLENGE_PATH, ToText(FriendChallengeInfo{std::move(id), version}), "POST",
+         [this](bool ok, const std::string& text) {
+             auto reply = Accepted<AcceptChallengeCallback>(ok, text);
+             onAcceptChallenge.Raise(reply.has_value(), reply ? &reply->data : nullptr);
+         });
 }
 
 void FriendSystem::DeclineChallenge(std::string id) {
-    Send(declineChallengeUrl, ToText(FriendChallengeInfo{id, ""}), "POST", [this](bool ok, std::string text) {
-        onDeclineChallenge.Raise(Accepted<AddFriendCallback>(ok, text).has_value());
-    });
+    Send(declineChallengeUrl, ToText(FriendChallengeInfo{std::move(id), ""}), "POST",
+         [this](bool ok, const std::string& text) {
+             onDeclineChallenge.Raise(Accepted<AddFriendCallback>(ok, text).has_value());
+         });
 }
 
 } // namespace Vantoro

@@ -59,8 +59,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void AddFriend(std::string friendId);
-    void RemoveFriend(std::string friendId);
+    void AddFriend(const std::string& friendId);
+    void RemoveFriend(const std::string& friendId);
     void SearchUser(std::string query);
     void GetFriendList();
     void GetChallengeList();

@@ -168,7 +168,7 @@ public:
     static std::optional<FriendNotificationData> ReadNotification(const PushData& data);
     void ShowNotification(std::string_view title, std::string_view body, std::function<void()> okButtonCallback,
                           std::function<void()> cancelButtonCallback, std::string_view okButtonText,
-                          std::string_view cancelButtonText, bool autoHidePopup, std::string profileImageUrl);
+                          std::string_view cancelButtonText, bool autoHidePopup, const std::string& profileImageUrl);
     void HidePopup();
     // Shows "has rejected your rematch request" under playerName, with an OK button, and ends the rematch or the
     // challenge that nobody answered.
@@ -176,8 +176,8 @@ public:
     void ReplyToRematch(bool Accepted, const std::string& OpponentID);
     // Calls onHaveEnoughCoins when the player's coins pay the table's fee, else onNotEnoughCoins and the coins popup.
     // A table number that names no table pays nothing and plays nothing.
-    void TryAndPlayGame(int bet, const std::string& id, std::function<void()> onHaveEnoughCoins,
-                        std::function<void()> onNotEnoughCoins);
+    void TryAndPlayGame(int bet, const std::string& id, const std::function<void()>& onHaveEnoughCoins,
+                        const std::function<void()>& onNotEnoughCoins);
     void OnAppOpenedThroughNotification(const FriendNotificationData& notificationData);
 
     // Whether a shown name holds the filter, in any letter case; the filter is trimmed, and an empty one matches all.

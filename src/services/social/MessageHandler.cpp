@@ -37,7 +37,7 @@ int MessageHandler::PageCount(int total, int perPage) {
     return static_cast<int>(std::ceil(static_cast<float>(total) / static_cast<float>(perPage)));
 }
 
-void MessageHandler::Get(std::string path, std::function<void(bool ok, std::string text)> answer) {
+void MessageHandler::Get(const std::string& path, std::function<void(bool ok, std::string text)> answer) {
     WebService* client = WebService::Instance;
     if (!client) {
         Log::Warning("No REST client for {0}", path);
@@ -56,7 +56,7 @@ void MessageHandler::Get(std::string path, std::function<void(bool ok, std::stri
 bool MessageHandler::GetChatPage(int index) {
     if (currentPage >= maxPages && maxPages > 0)
         return false;
-    Get("/v1/chat/getChats/" + std::to_string(index), [this](bool ok, std::string text) {
+    Get("/v1/chat/getChats/" + std::to_string(index), [this](bool ok, const std::string& text) {
         auto reply = ok ? ReadRecord<AllMessagesReply>(text) : std::nullopt;
         if (!reply) {
             onPageChatsReceived.Raise(false, nullptr, -1);
@@ -72,7 +72,7 @@ bool MessageHandler::GetChatPage(int index) {
 }
 
 void MessageHandler::GetAllChats() {
-    Get("/v1/chat/getChats", [this](bool ok, std::string text) {
+    Get("/v1/chat/getChats", [this](bool ok, const std::string& text) {
         auto reply = ok ? ReadRecord<AllMessagesReply>(text) : std::nullopt;
         if (!reply)
             return;
@@ -93,7 +93,7 @@ void MessageHandler::ClearChats() {
 }
 
 void MessageHandler::GetAdminDetail() {
-    Get("/v1/chat/getAdminDetail", [this](bool ok, std::string text) {
+    Get("/v1/chat/getAdminDetail", [this](bool ok, const std::string& text) {
         auto reply = ok ? ReadRecord<GetAdminDetailReply>(text) : std::nullopt;
         if (!reply || !reply->status || reply->data._id.empty())
             return;

@@ -107,7 +107,7 @@ public:
 
 private:
     void GetAdminDetail();
-    void Get(std::string path, std::function<void(bool ok, std::string text)> answer);
+    void Get(const std::string& path, std::function<void(bool ok, std::string text)> answer);
 };
 
 } // namespace Vantoro

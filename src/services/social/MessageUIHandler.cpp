@@ -111,7 +111,8 @@ void MessageUIHandler::InsertShown(const ChatMessageClass& message, int position
     allMessages.insert(allMessages.begin() + position, message);
 }
 
-void MessageUIHandler::PopulateAllMessages(bool /*isPageMessage*/, std::function<void(int position)> onPopulated) {
+void MessageUIHandler::PopulateAllMessages(bool /*isPageMessage*/,
+                                           const std::function<void(int position)>& onPopulated) {
     Loading(true);
     // What waits is history, older than everything shown (the socket's messages are shown as they come), so it goes
     // behind it, whether it is a page asked for now or the first page shown when the inbox opens.
@@ -222,7 +223,7 @@ void MessageUIHandler::SendMyMessage() {
     SendText(std::move(text));
 }
 
-void MessageUIHandler::SendText(std::string text) {
+void MessageUIHandler::SendText(const std::string& text) {
     if (text.empty())
         return;
     if (MessageHandler::isAdminDetailsReady && socketManager)

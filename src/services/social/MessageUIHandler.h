@@ -61,7 +61,7 @@ public:
     void FetchMesseges();
     void SendMyMessage();
     // Sends a text the player wrote: shown at once, sent now or when the operators are known.
-    void SendText(std::string text);
+    void SendText(const std::string& text);
     void LoadNextPage();
     void GotoLastMessage();
     void ClearChatsData();
@@ -69,7 +69,7 @@ public:
     void SetMyDP(std::shared_ptr<Texture> texture);
     void ResetUnread();
     void ToggleNoMessagesImage();
-    void PopulateAllMessages(bool isPageMessage, std::function<void(int position)> onPopulated);
+    void PopulateAllMessages(bool isPageMessage, const std::function<void(int position)>& onPopulated);
 
     // Results.
     void OnAllMessagesReceived(const AllMessagesReply& reply);

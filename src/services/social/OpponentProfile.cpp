@@ -46,7 +46,7 @@ void OpponentProfile::AddOpponentsDetails(const Carrom::GetPlayerInfo& OpponentI
         Weak<OpponentProfile> self(this);
         screens->GetProfilePic(
             OpponentInfo.imageUrl, {},
-            [self](bool ok, std::string picture, std::string id) {
+            [self](bool ok, const std::string& picture, const std::string& id) {
                 if (ok && self)
                     self->OnPictureArrived(picture, id);
             },
@@ -167,7 +167,7 @@ void OpponentProfile::ShowPlayer(const std::string& id) {
     Weak<OpponentProfile> self(this);
     client->SendRequest(
         serverUrl + std::string(Carrom::MatchPaths::GET_USER_DETAILS) + *segment, "",
-        [self](bool ok, std::string text) {
+        [self](bool ok, const std::string& text) {
             if (!self)
                 return;
             self->Loading(false);

@@ -57,8 +57,8 @@ void SocketIOComponent::Connect() {
     retryAt = -1;
     lastHeard = WallNow();
     SocketHandlers events;
-    events.received = [this](std::string text) { OnText(text); };
-    events.closed = [this](std::string reason) { OnClosed(reason); };
+    events.received = [this](const std::string& text) { OnText(text); };
+    events.closed = [this](const std::string& reason) { OnClosed(reason); };
     socket = sockets->Open(address, std::move(events));
 }
 
