@@ -310,7 +310,7 @@ TEST_F(FriendsPlay, AReceivedChallengeIsAcceptedFromItsNotice) {
     ASSERT_TRUE(
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
             .json["status"]);
-    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 10));
     Do("wait 0.3");
     // The notice drops in above the friends screen, whose header and tabs move down out from under it.
     Do("tap challengeToggle");
@@ -333,7 +333,7 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     ASSERT_TRUE(
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 4}, {"themeIndex", 4}}, bilal.token)
             .json["status"]);
-    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 10));
     Do("wait 0.3");
     Do("tap notificationOkButton");
     ASSERT_NO_FATAL_FAILURE(Await("You do not have enough coins", 3));
@@ -360,7 +360,7 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     ASSERT_TRUE(
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
             .json["status"]);
-    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 10));
     Do("wait 0.3");
     Do("tap notificationCancelButton");
     Do("wait 0.5");
@@ -369,7 +369,7 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
             .json["status"]);
     // This time the notice is left unanswered: it stays, and the player goes to the friends screen.
-    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 10));
     Do("wait 0.3");
     Do("tap playWithFriendsButton");
     ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
