@@ -324,8 +324,12 @@ Response Friends::Accept(const Request& request) {
     const auto& [challenger, me, open] = std::get<Answer>(answer);
 
     std::string roomId = Crypto::NewId();
-    database.Run("UPDATE challenges SET answered_at = ?, accepted = 1, room_id = ? WHERE id = ?", Now(), roomId,
-                 open.id);
+    database.Transaction([&] {
+        database.Run("UPDATE challenges SET answered_at = ?, accepted = 1, room_id = ? WHERE id = ?", Now(), roomId,
+                     open.id);
+        Matches::RecordPairing(database, roomId, challenger, me);
+        return true;
+    });
 
     Json room;
     room["roomId"] = roomId;
