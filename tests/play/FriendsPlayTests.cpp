@@ -324,6 +324,63 @@ TEST_F(FriendsPlay, AReceivedChallengeIsAcceptedFromItsNotice) {
     EXPECT_TRUE(services.Get("/v1/friend/getChallenges", me.empty() ? "" : bilal.token).json["data"].empty());
 }
 
+// A challenger is always a friend too, so his challenge row and his friend row name the same player: each row's
+// button answers for its own list. The notices are left unanswered, as by a player who missed them.
+TEST_F(FriendsPlay, EveryRowButtonOfAFriendWhoChallengedWorksByTapping) {
+    Phone bilal = Other("device-bilal", "Bilal");
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_TRUE(services.Post("/v1/friend/addFriend", {{"friendId", me}}, bilal.token).json["status"]);
+    auto challenge = [&] {
+        ASSERT_TRUE(
+            services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
+                .json["status"]);
+        ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
+    };
+    ASSERT_NO_FATAL_FAILURE(challenge());
+
+    // Add on a search result who is already a friend: the services are asked, and the row offers the challenge.
+    Do("tap playWithFriendsButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    Do("tap addFriendButton");
+    ASSERT_NO_FATAL_FAILURE(Await("addFriendView", 2));
+    Do("wait 0.3");
+    Do("tap addFriendField");
+    Do("type addFriendField bilal");
+    Do("tap searchButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("add_" + bilal.userName, 3));
+    Do("tap add_" + bilal.userName);
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    Do("tap addFriendBackButton");
+    Do("wait 0.5");
+
+    // Decline in remove mode.
+    Do("tap challengeToggle");
+    ASSERT_NO_FATAL_FAILURE(Ready("accept_" + bilal.userName, 3));
+    Do("tap removeModeButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("decline_" + bilal.userName, 2));
+    Picture("challenges-decline");
+    Do("tap decline_" + bilal.userName);
+    EXPECT_TRUE(Until(5, [&] { return Friends().challengeList.empty(); }));
+    EXPECT_TRUE(services.Get("/v1/friend/getChallenges", WebService::sessionToken).json["data"].empty());
+    WireJson bilalsFriends = services.Get("/v1/friend/getFriends", bilal.token).json;
+    ASSERT_EQ(bilalsFriends["data"].size(), 1u);
+    EXPECT_FALSE(bilalsFriends["data"][0]["isChallenged"]) << "his challenge was declined";
+
+    // Accept on the challenge row.
+    ASSERT_NO_FATAL_FAILURE(challenge());
+    ASSERT_NO_FATAL_FAILURE(Ready("removeModeButton", 3));
+    Do("tap friendToggle");
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    Do("tap challengeToggle");
+    ASSERT_NO_FATAL_FAILURE(Ready("accept_" + bilal.userName, 3));
+    Picture("challenges-accept");
+    Do("tap accept_" + bilal.userName);
+    ASSERT_NO_FATAL_FAILURE(Await("searchingOpponentView", 5));
+    EXPECT_EQ(Hub().curGameMode, Carrom::GAME_MODE::PLAY_WITH_FRIENDS);
+    EXPECT_FALSE(Hub().roomId.empty()) << "the search joins the room of the accepted challenge";
+    EXPECT_FALSE(services.Get("/v1/friend/getFriends", bilal.token).json["data"][0]["isChallenged"]);
+}
+
 TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     Phone bilal = Other("device-bilal", "Bilal");
     ASSERT_NO_FATAL_FAILURE(SignIn());

@@ -203,8 +203,9 @@ TEST_F(FriendsTest, TheFilterMatchesNamesInAnyCaseAndResultsForGoneRowsDoNothing
 
     // A row's button for a player no list shows sends nothing.
     std::size_t before = http.Requests().size();
-    screen->OnRowAction("add", "nobody");
-    screen->OnRowAction("remove", "id0"); // the row is not in remove mode
+    screen->OnRowAction(screen->searchList, "add", "nobody");
+    screen->OnRowAction(screen->friendList, "remove", "id0");    // the row is not in remove mode
+    screen->OnRowAction(screen->challengeList, "accept", "id0"); // a friend, with no challenge from him
     Step();
     EXPECT_EQ(http.Requests().size(), before);
 }

@@ -339,12 +339,9 @@ void FriendUiManager::OnSearchScreenExit() {
     searchListParent.Publish(searchList);
 }
 
-void FriendUiManager::OnRowAction(std::string_view action, const std::string& id) {
+void FriendUiManager::OnRowAction(const FriendRows& rows, std::string_view action, const std::string& id) {
     // The row may be gone by now (a list reply replaced it): then the action does nothing.
-    std::shared_ptr<FriendInfoUI> row;
-    for (const FriendRows* rows : {&friendList, &challengeList, &searchList})
-        if (!row)
-            row = FindRow(*rows, id);
+    std::shared_ptr<FriendInfoUI> row = FindRow(rows, id);
     if (!row)
         return;
     if (action == "add" && row->state == FriendUiState::ADD_FRIEND)
