@@ -2,6 +2,7 @@
 // the events of the account services that the screens answer while they are enabled.
 
 #include "core/Constants.h"
+#include "core/InputFieldsCleaner.h"
 #include "core/Player.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
@@ -20,6 +21,32 @@ namespace Vantoro::Scenes {
 using namespace Carrom;
 
 namespace {
+
+// What follows the forms' views for the life of the scene.
+class FormWatch : public Component {
+public:
+    Subscriptions kept;
+};
+
+// A form's fields are emptied as it goes out of sight, so that it never shows again what was typed into it: after a
+// logout, the next player finds no e-mail or password of the last. The cleaner's object is active while its form is
+// hidden, and each time it becomes active the fields are emptied.
+void AddFormCleaner(Scene& scene, FormWatch& watch, View form, std::vector<InputField> fields) {
+    Object& holder = scene.CreateObject(form.Name() + "Cleaner");
+    holder.AddComponent<InputFieldsCleaner>().inputFields = std::move(fields);
+    holder.SetActive(!form.IsActiveView());
+    watch.kept += form.OnHidden().Add([&holder] { holder.SetActive(true); });
+    watch.kept += form.OnShown().Add([&holder] { holder.SetActive(false); });
+}
+
+void CleanForms(Scene& scene, UiManager& ui) {
+    auto& watch = scene.CreateObject("FormCleaners").AddComponent<FormWatch>();
+    const LoginScreenUI& login = ui.loginScreenUI;
+    AddFormCleaner(scene, watch, login.loginScreenView, {login.emailField, login.passwordField});
+    const SignUpScreenUI& signUp = ui.signUpScreenUI;
+    AddFormCleaner(scene, watch, signUp.signUpScreenView,
+                   {signUp.nameField, signUp.emailField, signUp.passwordField, signUp.confirmPasswordField});
+}
 
 void FindAccountScreens(Engine& engine, UiNode root, UiManager& ui) {
     ViewSystem& views = engine.Views();
@@ -116,8 +143,10 @@ void SubscribeAccountEvents(UiManager& ui, const AccountServices& services) {
 
 } // namespace
 
-void WireAccountScreens(Engine& engine, UiNode root, UiManager& ui, const AccountServices& services) {
+void WireAccountScreens(Scene& scene, UiNode root, UiManager& ui, const AccountServices& services) {
+    Engine& engine = scene.GetEngine();
     FindAccountScreens(engine, root, ui);
+    CleanForms(scene, ui);
     WireAccountButtons(ui);
     SubscribeAccountEvents(ui, services);
     ui.storePageUrl = Deployment().Text("update.storePage");

@@ -383,7 +383,7 @@ void BuildGame(Scene& scene) {
     WireControls(engine, root, ui);
     BuildHomeScreens(scene, ui, hub, services);
     // Before the meta screens, which wrap the account screens' logout.
-    WireAccountScreens(engine, root, ui, services);
+    WireAccountScreens(scene, root, ui, services);
     SocialParts social = AddSocial(scene, hub, ui);
     MetaParts meta = AddMeta(scene, hub, ui, services.signInManager);
     meta.leaderboard.friends = &social.friendUiManager;

@@ -190,6 +190,16 @@ TEST_F(SignInPlay, TheFormsCheckWhatIsTypedAndTheServicesAnswerForTheRest) {
     Tap("loginButton");
     Do("until 10 homeView");
     EXPECT_EQ(Name(), "Asha");
+
+    // The next player on this phone finds the forms empty, and one tap no longer signs Asha back in.
+    LogOut();
+    Tap("showSignUpButton");
+    for (const char* field : {"loginEmailField", "loginPasswordField", "signUpNameField", "signUpEmailField",
+                              "signUpPasswordField", "signUpConfirmPasswordField"})
+        EXPECT_EQ(Widget::Require<InputField>(Engine::Get().Scenes().Active()->ViewRoot(), field).Text(), "") << field;
+    Tap("signUpBackButton");
+    Tap("loginButton");
+    Until("1", "Email can not be empty.");
 }
 
 } // namespace
