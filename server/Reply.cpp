@@ -58,6 +58,10 @@ Json ParseObject(std::string_view body) {
 }
 
 Json ParseValue(std::string_view body) {
+    // The parser takes a NUL byte for the end of the text and would read what comes before it alone. JSON holds no
+    // raw NUL anywhere, even inside a text.
+    if (body.find('\0') != std::string_view::npos)
+        throw BadInput("the body is not JSON");
     std::size_t values = 0;
     auto guard = [&values](int depth, Json::parse_event_t, Json&) {
         if (depth > MAX_DEPTH || ++values > MAX_VALUES)
