@@ -59,6 +59,9 @@ public:
     // Keeps that the services handed a room to these players; `second` is empty while the first waits alone.
     static void RecordPairing(Database& database, const std::string& roomId, const std::string& first,
                               const std::string& second);
+    // The other player of the newest room or rematch the services handed this player, or empty when it met
+    // nobody there.
+    static std::string Opponent(Database& database, const std::string& player);
     void Register(Router& router);
 
 private:

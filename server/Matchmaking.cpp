@@ -71,6 +71,8 @@ void Matches::CreateTables(Database& database) {
             second TEXT NOT NULL,
             paired_at INTEGER NOT NULL
         );
+        CREATE INDEX IF NOT EXISTS match_pairings_by_first ON match_pairings (first, paired_at);
+        CREATE INDEX IF NOT EXISTS match_pairings_by_second ON match_pairings (second, paired_at);
         CREATE TABLE IF NOT EXISTS hard_computer (
             id TEXT PRIMARY KEY,
             win_streak INTEGER NOT NULL
@@ -87,8 +89,18 @@ void Matches::CreateTables(Database& database) {
 void Matches::RecordPairing(Database& database, const std::string& roomId, const std::string& first,
                             const std::string& second) {
     database.Run("INSERT INTO match_pairings (room_id, first, second, paired_at) VALUES (?, ?, ?, ?) "
-                 "ON CONFLICT (room_id) DO UPDATE SET second = excluded.second WHERE second = ''",
+                 "ON CONFLICT (room_id) DO UPDATE SET second = excluded.second, paired_at = excluded.paired_at "
+                 "WHERE second = ''",
                  roomId, first, second, Now());
+}
+
+std::string Matches::Opponent(Database& database, const std::string& player) {
+    auto newest = database.Select("SELECT first, second FROM match_pairings WHERE first = ? OR second = ? "
+                                  "ORDER BY paired_at DESC, rowid DESC LIMIT 1",
+                                  player, player);
+    if (!newest.Next())
+        return "";
+    return newest.Text(0) == player ? newest.Text(1) : newest.Text(0);
 }
 
 void Matches::Register(Router& router) {

@@ -2,6 +2,7 @@
 
 #include "server/LoadTestLogs.h"
 #include "server/Log.h"
+#include "server/Matches.h"
 #include "server/Support.h"
 
 #include <algorithm>
@@ -160,6 +161,8 @@ Json Messaging::Chat(Socket& socket, const Json& payload) {
     bool isText = Flag(payload, "isText");
     std::int64_t index = Number(payload, "index", 0, MAX_CHAT_INDEX);
     const std::string& player = LivePlayer(socket, socket.token);
+    if (Matches::Opponent(database, player) != to)
+        throw BadInput("quick chat goes only to the other player of the match");
     auto receivers = online.find(to);
     if (receivers == online.end())
         throw BadInput("that player is not online");

@@ -31,8 +31,8 @@
 // An event sent with an answer wanted is answered {status:true} (with the stored record for a support message) or
 // {status:false, message}; a refused load-test record's answer also has its statusCode, 400 or 413. An event that
 // can't be read, or that needs a signed-in socket and a live session and has neither, is refused and changes
-// nothing; the socket stays. Chat is relayed only from a signed-in socket whose
-// session is still live, to every socket the named player is signed in on.
+// nothing; the socket stays. Chat is relayed only from a signed-in socket whose session is still live, to the other
+// player of the sender's newest match (Matches::Opponent), on every socket that player is signed in on.
 
 #include "server/Clock.h"
 #include "server/Database.h"

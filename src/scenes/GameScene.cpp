@@ -409,10 +409,18 @@ void BuildGame(Scene& scene) {
         SocketManager::Instance->SendChatToServer(
             {controller->playerInfo[static_cast<std::size_t>(opponent)].playerData.playerID, index, isText});
     };
-    ui.lifeSubscriptions.push_back([](UiManager& screens) {
+    // Only the opponent of the match the chat belongs to is heard: a message from a player of an earlier match, or
+    // of none, is dropped.
+    ui.lifeSubscriptions.push_back([&hub](UiManager& screens) {
         if (!SocketManager::Instance)
             return Subscription{};
-        return SocketManager::Instance->onChatMessageReceived.Add([&screens](const SocketChatMessage& chat) {
+        return SocketManager::Instance->onChatMessageReceived.Add([&screens, &hub](const SocketChatMessage& chat) {
+            auto* controller = hub.gamePlayHandler;
+            if (!controller || controller->playerInfo.size() < 2)
+                return;
+            int opponent = 1 - controller->MyIndex();
+            if (chat.from != controller->playerInfo[static_cast<std::size_t>(opponent)].playerData.playerID)
+                return;
             screens.OnSocketChatMessageReceived(chat.index, chat.isText);
         });
     });

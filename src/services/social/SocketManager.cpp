@@ -121,7 +121,7 @@ std::optional<SocketChatMessage> SocketManager::ReadChat(const Json& payload) {
     auto flag = isText ? Truth(*isText) : std::nullopt;
     if (!number || !flag)
         return std::nullopt;
-    return SocketChatMessage{payload.Text("to"), *number, *flag};
+    return SocketChatMessage{payload.Text("to"), *number, *flag, payload.Text("from")};
 }
 
 void SocketManager::SendSocketMessage(const std::string& MessageString) {

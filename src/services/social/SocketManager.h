@@ -22,7 +22,9 @@ struct SocketChatMessage {
     std::string to;
     int index = 0;
     bool isText = false;
-    VANTORO_RECORD(SocketChatMessage, to, index, isText)
+    // The sender, as the services relay it; a message the game sends names none.
+    std::string from;
+    VANTORO_RECORD(SocketChatMessage, to, index, isText, from)
 };
 
 // A support-chat message as the server sends it; in the unread count, value is the count in decimal.
