@@ -279,18 +279,22 @@ Response Accounts::SignUp(const Request& request) {
     std::string deviceToken = PlainText(body, "deviceToken", MAX_DEVICE_TOKEN);
     std::string name = Name(body);
     OptionalInteger(body, "deviceType", 0, 255);
-    // Hashing takes its tenth of a second before the write lock, not under it.
-    std::string hash = Crypto::HashPassword(password);
-
-    return Finish(database.Transaction([&]() -> Outcome {
-        auto taken = database.Select("SELECT 1 FROM users WHERE email = ?", email);
-        if (taken.Next())
-            return {Refused(409, "this e-mail is already registered", Reason::EMAIL_TAKEN)};
-        std::string id = Create(name, LOGIN_EMAIL, "", email.substr(0, email.find('@')));
-        database.Run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", email, hash, id);
-        auto opened = sessions.Open(id, deviceToken);
-        return {JsonReply(SignedIn(id, opened.token, request)), id, deviceToken, std::move(opened.replacedDevices)};
-    }));
+    // Hashing takes its tenth of a second on a worker, not on the thread that serves everyone.
+    auto hash = std::make_shared<std::string>();
+    return Defer(
+        {}, [hash, password] { *hash = Crypto::HashPassword(password); },
+        [this, hash, email, deviceToken, name, request] {
+            return Finish(database.Transaction([&]() -> Outcome {
+                auto taken = database.Select("SELECT 1 FROM users WHERE email = ?", email);
+                if (taken.Next())
+                    return {Refused(409, "this e-mail is already registered", Reason::EMAIL_TAKEN)};
+                std::string id = Create(name, LOGIN_EMAIL, "", email.substr(0, email.find('@')));
+                database.Run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", email, *hash, id);
+                auto opened = sessions.Open(id, deviceToken);
+                return {JsonReply(SignedIn(id, opened.token, request)), id, deviceToken,
+                        std::move(opened.replacedDevices)};
+            }));
+        });
 }
 
 Response Accounts::SignIn(const Request& request) {
@@ -308,16 +312,26 @@ Response Accounts::SignIn(const Request& request) {
             hash = found.Text(1);
         }
     }
-    // Only the holder of the password learns that the account is banned or deleted.
-    if (id.empty() || !Crypto::VerifyPassword(hash, password))
-        return Refused(401, "wrong e-mail or password", Reason::BAD_CREDENTIALS);
-
-    return Finish(database.Transaction([&]() -> Outcome {
-        if (auto refusal = Unavailable(State(database, id)))
-            return {std::move(*refusal)};
-        auto opened = sessions.Open(id, deviceToken);
-        return {JsonReply(SignedIn(id, opened.token, request)), id, deviceToken, std::move(opened.replacedDevices)};
-    }));
+    // An e-mail without an account is checked against a hash of nothing, so that its answer takes as long.
+    auto matched = std::make_shared<bool>(false);
+    auto check = [matched, hash, password] {
+        static const std::string NOBODY = Crypto::HashPassword(Crypto::NewToken());
+        *matched = Crypto::VerifyPassword(hash.empty() ? NOBODY : hash, password) && !hash.empty();
+    };
+    return Defer(throttle.Wait(email, request.address), check, [this, matched, id, email, deviceToken, request] {
+        // Only the holder of the password learns that the account is banned or deleted.
+        if (!*matched) {
+            throttle.Failed(email, request.address);
+            return Refused(401, "wrong e-mail or password", Reason::BAD_CREDENTIALS);
+        }
+        throttle.Succeeded(email);
+        return Finish(database.Transaction([&]() -> Outcome {
+            if (auto refusal = Unavailable(State(database, id)))
+                return {std::move(*refusal)};
+            auto opened = sessions.Open(id, deviceToken);
+            return {JsonReply(SignedIn(id, opened.token, request)), id, deviceToken, std::move(opened.replacedDevices)};
+        }));
+    });
 }
 
 Response Accounts::SocialSignIn(const Request& request) {
@@ -360,14 +374,14 @@ Response Accounts::Verify(const Request& request) {
     return JsonReply(SignedIn(std::get<Caller>(checked).userId, token, request));
 }
 
+// The answer is the same whether or not the e-mail has an account, so that nobody learns which addresses play.
 Response Accounts::ForgotPassword(const Request& request) {
     Json body = ParseObject(request.body);
     std::string email = Email(body);
     auto found = database.Select("SELECT 1 FROM users WHERE email = ?", email);
-    if (!found.Next())
-        return Refused(404, "no account has this e-mail");
     // No mail leaves this machine: the operator answers with a new password.
-    Log("a password reset was asked for " + email + "; answer it with: services set-password " + email + " NEW");
+    if (found.Next())
+        Log("a password reset was asked for " + email + "; answer it with: services set-password " + email + " NEW");
     return Accepted("the password reset was passed to the operator");
 }
 

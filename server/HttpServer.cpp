@@ -4,8 +4,10 @@
 #include "server/Reply.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -44,11 +46,15 @@ constexpr int MAX_CONNECTIONS = 1024;
 // one machine all come from its loopback address, a few connections each.
 constexpr int MAX_PER_ADDRESS = MAX_CONNECTIONS / 4;
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
+// The threads that hash passwords. Each hash takes a tenth of a second and 64 MiB: two keep up with a few hundred
+// sign-ins a minute, and a crowd of guessers waits its turn without holding up anyone else's requests.
+constexpr int WORKERS = 2;
 
 class HttpConnection;
 
 struct Shared {
     const Router& router;
+    net::thread_pool* workers = nullptr;
     int connections = 0;
     std::map<net::ip::address, int> byAddress;
     // The connections that have not yet sent a whole request header, the oldest first: the ones a newcomer takes
@@ -307,6 +313,7 @@ private:
         request.host = std::string(message[http::field::host]);
         request.authorization = std::string(message[http::field::authorization]);
         request.body = std::move(message.body());
+        request.address = place.Address().to_string();
 
         if (websocket::is_upgrade(message)) {
             if (const auto* opener = shared.router.Socket(request.path)) {
@@ -319,12 +326,54 @@ private:
             return;
         }
 
-        auto started = std::chrono::steady_clock::now();
-        Response response = shared.router.Handle(request);
-        auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-        Log(request.method + ' ' + request.path + ' ' + std::to_string(response.status) + ' ' +
-            std::to_string(took.count()) + " ms");
-        Answer(response, message.version(), !message.keep_alive());
+        Pending pending{request.method + ' ' + request.path, message.version(), !message.keep_alive(),
+                        std::chrono::steady_clock::now()};
+        Respond(shared.router.Handle(request), std::move(pending));
+    }
+
+    // A request being answered: what the log names it by, and how the answer goes.
+    struct Pending {
+        std::string what;
+        unsigned version;
+        bool close;
+        std::chrono::steady_clock::time_point started;
+    };
+
+    void Respond(Response response, Pending pending) {
+        if (response.deferred) {
+            Continue(std::move(response.deferred), std::move(pending));
+            return;
+        }
+        auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pending.started);
+        Log(pending.what + ' ' + std::to_string(response.status) + ' ' + std::to_string(took.count()) + " ms");
+        Answer(response, pending.version, pending.close);
+    }
+
+    // The deferred work runs on a worker after its delay, and its answer is made back on this thread.
+    void Continue(std::shared_ptr<Deferred> deferred, Pending pending) {
+        auto self = shared_from_this();
+        auto run = [self, deferred, pending] {
+            net::post(*self->shared.workers, [self, deferred, pending] {
+                bool failed = false;
+                try {
+                    if (deferred->work)
+                        deferred->work();
+                } catch (const std::exception& failure) {
+                    failed = true;
+                    Log(pending.what + " failed in its deferred work: " + failure.what());
+                }
+                net::post(self->stream.get_executor(), [self, deferred, pending, failed] {
+                    self->Respond(failed ? Failed(500, "the services failed to answer") : deferred->then(), pending);
+                });
+            });
+        };
+        if (deferred->delay.count() <= 0) {
+            run();
+            return;
+        }
+        auto timer = std::make_shared<net::steady_timer>(stream.get_executor(), deferred->delay);
+        timer->async_wait([run, timer](beast::error_code) { run(); });
     }
 
     // A request that could not be read: answered when the client can still hear it, then the connection ends.
@@ -442,9 +491,13 @@ struct HttpServer::Impl {
     tcp::acceptor acceptor{io};
     net::steady_timer pause{io};
     net::signal_set signals{io};
+    // Last, so that it is joined first: no worker is left to post an answer to the context as it goes.
+    net::thread_pool workers{WORKERS};
 };
 
-HttpServer::HttpServer(const Router& router) : impl(std::make_unique<Impl>(router)) {}
+HttpServer::HttpServer(const Router& router) : impl(std::make_unique<Impl>(router)) {
+    impl->shared.workers = &impl->workers;
+}
 
 HttpServer::~HttpServer() = default;
 
