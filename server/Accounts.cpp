@@ -33,6 +33,7 @@ enum class Provider : int {
 constexpr std::size_t MAX_EMAIL = 254;
 constexpr std::size_t MAX_PASSWORD = 128;
 constexpr std::size_t MIN_PASSWORD = 6;
+// Characters, as the game's name fields count them.
 constexpr std::size_t MAX_NAME = 64;
 constexpr std::size_t MAX_SOCIAL_ID = 256;
 constexpr std::size_t MAX_URL = 1024;
@@ -82,14 +83,14 @@ std::string Email(const Json& body) {
 }
 
 std::string Password(const Json& body) {
-    std::string password = Text(body, "password", MAX_PASSWORD);
+    std::string password = Written(body, "password", MAX_PASSWORD);
     if (password.empty())
         throw BadInput("password is empty");
     return password;
 }
 
 std::string Name(const Json& body, const char* key = "name") {
-    std::string name(Trimmed(OptionalText(body, key, MAX_NAME).value_or("")));
+    std::string name(Trimmed(OptionalWritten(body, key, MAX_NAME).value_or("")));
     if (!IsPlainText(name))
         throw BadInput(std::string(key) + " holds control characters");
     return name;
@@ -274,7 +275,7 @@ Response Accounts::SignUp(const Request& request) {
     Json body = ParseObject(request.body);
     std::string email = Email(body);
     std::string password = Password(body);
-    if (password.size() < MIN_PASSWORD)
+    if (Characters(password) < MIN_PASSWORD)
         throw BadInput("password is shorter than 6 characters");
     std::string deviceToken = PlainText(body, "deviceToken", MAX_DEVICE_TOKEN);
     std::string name = Name(body);
@@ -519,7 +520,7 @@ Response Accounts::Update(const Request& request) {
 
     // An empty name keeps the one the account has.
     std::optional<std::string> name;
-    if (OptionalText(body, "name", MAX_NAME))
+    if (OptionalWritten(body, "name", MAX_NAME))
         if (std::string given = Name(body); !given.empty())
             name = given;
     auto coins = OptionalInteger(body, "currentGold", 0, MAX_COINS);
@@ -750,7 +751,7 @@ void Accounts::SetState(Database& database, const std::string& userId, AccountSt
 }
 
 void Accounts::SetPassword(Database& database, const std::string& userId, std::string_view password) {
-    if (password.size() < MIN_PASSWORD || password.size() > MAX_PASSWORD)
+    if (Characters(password) < MIN_PASSWORD || Characters(password) > MAX_PASSWORD)
         throw BadInput("a password has 6 to 128 characters");
     auto row = database.Select("SELECT email FROM users WHERE id = ?", userId);
     if (!row.Next() || row.IsNull(0))

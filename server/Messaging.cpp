@@ -126,7 +126,7 @@ const std::string& Messaging::LivePlayer(const Socket& socket, std::string_view 
 Json Messaging::SupportMessage(Socket& socket, const Json& payload) {
     std::string to = Text(payload, "to", MAX_OPERATOR_ID);
     std::string from = Text(payload, "from", 64);
-    std::string value = Text(payload, "value", Support::MAX_TEXT);
+    std::string value = Written(payload, "value", Support::MAX_TEXT);
     int type = int(Number(payload, "type", 0, 99));
     std::string token = Text(payload, "token", MAX_TOKEN);
     const std::string& player = LivePlayer(socket, token);

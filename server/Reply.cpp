@@ -98,6 +98,26 @@ std::string Text(const Json& body, const char* key, std::size_t maxBytes) {
     return *text;
 }
 
+// The parser has checked the text is UTF-8: each byte that continues no sequence starts a character.
+std::size_t Characters(std::string_view utf8) {
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::optional<std::string> OptionalWritten(const Json& body, const char* key, std::size_t maxCharacters) {
+    // Four bytes at most to a character.
+    auto text = OptionalText(body, key, 4 * maxCharacters);
+    if (text && Characters(*text) > maxCharacters)
+        throw BadInput(std::string(key) + " is longer than " + std::to_string(maxCharacters) + " characters");
+    return text;
+}
+
+std::string Written(const Json& body, const char* key, std::size_t maxCharacters) {
+    auto text = OptionalWritten(body, key, maxCharacters);
+    if (!text)
+        throw BadInput(std::string(key) + " is missing");
+    return *text;
+}
+
 std::optional<std::int64_t> OptionalInteger(const Json& body, const char* key, std::int64_t min, std::int64_t max) {
     auto field = body.find(key);
     if (field == body.end() || field->is_null())

@@ -170,11 +170,20 @@ TEST_F(SignInPlay, TheFormsCheckWhatIsTypedAndTheServicesAnswerForTheRest) {
         Until("1", c.says);
         Tap("OK");
     }
+    // A name in Japanese, three bytes a letter: the field stops at its 40 characters, which the services take.
+    std::string japanese;
+    for (int n = 0; n < 45; ++n)
+        japanese += "名";
+    Clear("signUpNameField");
+    Type("signUpNameField", japanese);
+    japanese.resize(40 * 3);
+    EXPECT_EQ(Widget::Require<InputField>(Engine::Get().Scenes().Active()->ViewRoot(), "signUpNameField").Text(),
+              japanese);
     Clear("signUpConfirmPasswordField");
     Type("signUpConfirmPasswordField", "secret1");
     Tap("signUpButton");
     Do("until 10 homeView");
-    EXPECT_EQ(Name(), "Asha");
+    EXPECT_EQ(Name(), japanese);
 
     LogOut();
     Type("loginEmailField", "asha@example.com");
@@ -189,7 +198,7 @@ TEST_F(SignInPlay, TheFormsCheckWhatIsTypedAndTheServicesAnswerForTheRest) {
     Type("loginPasswordField", "secret1");
     Tap("loginButton");
     Do("until 10 homeView");
-    EXPECT_EQ(Name(), "Asha");
+    EXPECT_EQ(Name(), japanese);
 
     // The next player on this phone finds the forms empty, and one tap no longer signs Asha back in.
     LogOut();

@@ -170,6 +170,33 @@ TEST_F(ServicesTest, AnUnbannedAccountSignsInAgain) {
     EXPECT_TRUE(services.Post("/v1/auth/login", login).json["status"]);
 }
 
+// A name, a search and a password are bounded in characters, as the game's fields count them, not in bytes.
+TEST_F(ServicesTest, WhatPlayersWriteIsBoundedInCharacters) {
+    std::string japanese;
+    for (int n = 0; n < 25; ++n)
+        japanese += "名"; // three bytes each
+    Json signedUp = services.Registered("asha@example.com", "秘密の合言葉です", japanese);
+    EXPECT_EQ(signedUp["user"]["name"], japanese);
+    Json login = {{"email", "asha@example.com"}, {"password", "秘密の合言葉です"}};
+    Json asha = services.Post("/v1/auth/login", login).json["data"];
+    ASSERT_FALSE(asha.is_null());
+
+    std::string longest, tooLong;
+    for (int n = 0; n < 64; ++n)
+        longest += "😀"; // four bytes each
+    tooLong = longest + "😀";
+    Json bilal = services.Registered("bilal@example.com");
+    EXPECT_TRUE(services.Put("/v1/auth/update_user", {{"name", longest}}, TokenOf(bilal)).json["status"]);
+    EXPECT_EQ(services.Put("/v1/auth/update_user", {{"name", tooLong}}, TokenOf(bilal)).status, 400);
+    EXPECT_TRUE(services.Post("/v1/friend/searchUser", {{"search", longest}}, TokenOf(bilal)).json["status"]);
+    EXPECT_EQ(services.Post("/v1/friend/searchUser", {{"search", tooLong}}, TokenOf(bilal)).status, 400);
+    // Found by a piece of the name in another script's capitals: the search folds every cased letter.
+    services.Put("/v1/auth/update_user", {{"name", "Σοφία Ärger"}}, TokenOf(bilal));
+    Reply found = services.Post("/v1/friend/searchUser", {{"search", "ΣΟΦΊΑ ÄR"}}, TokenOf(asha));
+    ASSERT_EQ(found.json["data"].size(), 1u) << found.body;
+    EXPECT_EQ(found.json["data"][0]["_id"], IdOf(bilal));
+}
+
 // Whether an e-mail has an account is nobody's to learn from the reset: both answers are the same.
 TEST_F(ServicesTest, APasswordResetAnswersTheSameForAnyAddressAndGoesToTheOperator) {
     services.Registered("asha@example.com");

@@ -182,8 +182,10 @@ TEST_F(FriendsTest, TheFilterMatchesNamesInAnyCaseAndResultsForGoneRowsDoNothing
         bool matches;
     };
     const Case CASES[] = {
-        {"Xabier", "  ab ", true}, {"ABBA", "ab", true},   {"Bob", "ab", false}, {"Аблай", "АБ", true},
-        {"ÉCOLE", "éc", true},     {"anything", "", true}, {"Bob", "   ", true}, {"مرحبا", "حب", true},
+        {"Xabier", "  ab ", true}, {"ABBA", "ab", true},      {"Bob", "ab", false},  {"Аблай", "АБ", true},
+        {"ÉCOLE", "éc", true},     {"anything", "", true},    {"Bob", "   ", true},  {"مرحبا", "حب", true},
+        {"Σοφία", "ΣΟΦΊΑ", true},  {"Łukasz", "ŁU", true},    {"Արամ", "ԱՐԱ", true}, {"ǅemal", "ǆe", true},
+        {"ΟΔΟΣ", "οδος", true},    {"Ωmega", "ωmegb", false},
     };
     for (const Case& c : CASES)
         EXPECT_EQ(FriendUiManager::NameMatches(c.name, c.filter), c.matches) << c.name << " / " << c.filter;
