@@ -108,8 +108,10 @@ Json Messaging::SignIn(Socket& socket, const Json& payload) {
     socket.userId = userId;
     socket.token = token;
     online[userId].push_back(&socket);
-    socket.Emit("getUnmarkedMessage", Support::UnreadRecord(userId, Support::Unread(database, userId)));
+    // The answers that waited come first, then the count of the unread, them included, which the client takes
+    // over whatever it counted of them.
     Deliver(userId);
+    TellUnread(userId, true);
     return Done();
 }
 
@@ -150,9 +152,7 @@ Json Messaging::MarkRead(Socket& socket, const Json& payload) {
         throw BadInput("a player marks only its own messages");
     if (!Support::MarkRead(database, player, lastId))
         throw BadInput("the player has no message of that id");
-    Json unread = Support::UnreadRecord(player, Support::Unread(database, player));
-    for (Socket* signedIn : online[player])
-        signedIn->Emit("getUnmarkedMessage", unread);
+    TellUnread(player, true);
     return Done();
 }
 
@@ -188,8 +188,10 @@ void Messaging::SignOut(Socket& socket) {
     auto found = online.find(socket.userId);
     if (found != online.end()) {
         std::erase(found->second, &socket);
-        if (found->second.empty())
+        if (found->second.empty()) {
+            toldUnread.erase(found->first);
             online.erase(found);
+        }
     }
     socket.userId.clear();
     socket.token.clear();
@@ -204,6 +206,22 @@ void Messaging::Deliver(const std::string& player) {
             socket->Emit("receiveMessage", message);
 }
 
+// The count goes to every socket of the player when it asks, or when it is no longer the one they were told: an
+// answer of the operators, and the history pages that the player read, change it.
+void Messaging::TellUnread(const std::string& player, bool always) {
+    auto sockets = online.find(player);
+    if (sockets == online.end())
+        return;
+    std::int64_t count = Support::Unread(database, player);
+    auto [told, first] = toldUnread.try_emplace(player, count);
+    if (!always && !first && told->second == count)
+        return;
+    told->second = count;
+    Json unread = Support::UnreadRecord(player, count);
+    for (Socket* signedIn : sockets->second)
+        signedIn->Emit("getUnmarkedMessage", unread);
+}
+
 void Messaging::DeliverQueued() {
     std::int64_t version = database.DataVersion();
     if (version == seenVersion)
@@ -215,6 +233,7 @@ void Messaging::DeliverQueued() {
     for (const auto& player : players) {
         try {
             Deliver(player);
+            TellUnread(player, false);
         } catch (const DatabaseError& failure) {
             Log(std::string("could not deliver a support message: ") + failure.what());
         }

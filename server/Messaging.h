@@ -22,8 +22,8 @@
 //     open                  {sid}        right after the connect: the socket is ready
 //     updateSocketIdNotify  {}           right after the connect, so that a socket that connected again says who
 //                                        it is; a first connect has nothing to answer yet and signs in anyway
-//     getUnmarkedMessage    a support message record whose value is the number of unread messages: at sign-in
-//                           and after each mark
+//     getUnmarkedMessage    a support message record whose value is the number of unread messages: at sign-in,
+//                           after the messages that waited, after each mark, and whenever it changes otherwise
 //     receiveMessage        a support message from the operators, at sign-in for those that waited
 //     receiveChat           {from, to, index, isText}, index a number and isText a flag
 //     receiveLogs           the load-test record, to the socket that sent it
@@ -79,12 +79,15 @@ private:
     const std::string& LivePlayer(const Socket& socket, std::string_view token);
     void SignOut(Socket& socket);
     void Deliver(const std::string& player);
+    void TellUnread(const std::string& player, bool always);
 
     Database& database;
     Sessions& sessions;
     SocketIo socketIo;
     // The sockets each player is signed in on.
     std::unordered_map<std::string, std::vector<Socket*>> online;
+    // The unread count each player online was told last.
+    std::unordered_map<std::string, std::int64_t> toldUnread;
     std::int64_t seenVersion;
 };
 

@@ -9,6 +9,7 @@
 #include "match/GameManager.h"
 #include "match/RoomData.h"
 #include "screens/UiManager.h"
+#include "server/Database.h"
 #include "server/Fixture.h"
 #include "server/Support.h"
 #include "services/accounts/SignInManager.h"
@@ -449,8 +450,8 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
     ASSERT_EQ(services.Command({"reply", me, "<i>not italic</i> שלום 🎉 " + longText}), 0);
     Hub().OnSignInUser();
     Label unread = Widget::Require<Label>(Engine::Get().Scenes().Active()->ViewRoot(), "unreadMessagesCount");
-    // The answers arrive one by one; the badge counts the first page of them.
-    EXPECT_TRUE(Until(10, [&] { return unread.Text() == "20"; })) << unread.Text();
+    // The answers arrive one by one; the badge counts every unread one, the welcome too, not just the first page.
+    EXPECT_TRUE(Until(10, [&] { return unread.Text() == "26"; })) << unread.Text();
 
     Do("tap supportButton");
     ASSERT_NO_FATAL_FAILURE(Await("messagingUIView", 3));
@@ -475,6 +476,19 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
     ASSERT_NO_FATAL_FAILURE(Await("My coins are gone", 2));
     EXPECT_EQ(inbox.allMessages.front().value, "My coins are gone");
     EXPECT_TRUE(inbox.chatInput.Text().empty());
+
+    // Read, every answer of both pages is marked so, and the badge is gone; an answer that comes once the inbox is
+    // closed brings it back.
+    Widget badge = Widget::Require<Widget>(Engine::Get().Scenes().Active()->ViewRoot(), "badgeGO");
+    EXPECT_TRUE(Until(5, [&] {
+        Services::Database database(servicesFolder.Path() / "services.sqlite");
+        return Services::Support::Unread(database, me) == 0 && !badge.IsActive();
+    }));
+    Do("tap inboxBackButton");
+    ASSERT_NO_FATAL_FAILURE(Await("homeView", 3));
+    ASSERT_EQ(services.Command({"reply", me, "We are looking into it"}), 0);
+    EXPECT_TRUE(Until(10, [&] { return badge.IsActive() && unread.Text() == "1"; })) << unread.Text();
+    Picture("inbox-badge-after-close");
 }
 
 } // namespace

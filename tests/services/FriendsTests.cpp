@@ -321,7 +321,6 @@ TEST_F(InboxTest, PagesCountFromTheFirstAndAFailedSeeMoreSkipsNoPage) {
     EXPECT_EQ(inbox->maxPagesCount, 3);
     EXPECT_EQ(inbox->allMessages.size(), 20u);
     EXPECT_EQ(inbox->allMessages.front()._id, "m45") << "index 0 is the newest";
-    EXPECT_EQ(inbox->unreadMessages, 5);
 
     inbox->LoadNextPage();
     EXPECT_TRUE(loading);
@@ -342,6 +341,26 @@ TEST_F(InboxTest, PagesCountFromTheFirstAndAFailedSeeMoreSkipsNoPage) {
     EXPECT_EQ(MessageHandler::PageCount(45, 20), 3);
 }
 
+// The badge is the services' count: a page of history, holding only some of the unread, leaves it, and an answer
+// that comes while the inbox is closed adds one.
+TEST_F(InboxTest, TheBadgeCountsWhatTheServicesCountAndEachAnswerThatComesWhileTheInboxIsClosed) {
+    Step();
+    socket->onReceivedUnreadCount.Raise(111);
+    handler->GetChatPage(1);
+    Answer("/v1/chat/getChats/1", Page(26, 20, 200));
+    EXPECT_EQ(inbox->unreadMessages, 111);
+
+    socket->onReceivedUnreadCount.Raise(0);
+    SocketRecievedMessage live;
+    live._id = "m201";
+    live.from = "op";
+    live.value = "an answer";
+    socket->onMessageReceived.Raise(live);
+    EXPECT_EQ(inbox->unreadMessages, 1);
+    socket->onMessageReceived.Raise(live);
+    EXPECT_EQ(inbox->unreadMessages, 1) << "the same answer twice is one";
+}
+
 TEST_F(InboxTest, AMessageIsShownOnceAndOneTypedBeforeTheOperatorsAreKnownIsSentWhenTheyAre) {
     Step();
     // A message that came over the socket is not doubled when the history brings it too.
@@ -358,7 +377,7 @@ TEST_F(InboxTest, AMessageIsShownOnceAndOneTypedBeforeTheOperatorsAreKnownIsSent
         ids.push_back(message._id);
     EXPECT_EQ(ids, (std::vector<std::string>{"m45", "m44", "m43", "m42", "m41", "m40"}))
         << "the history goes behind the live message, without it";
-    EXPECT_EQ(inbox->unreadMessages, 5) << "the live answer, unread, counts with the unread history";
+    EXPECT_EQ(inbox->unreadMessages, 1) << "the live answer, unread; the history leaves the count";
 
     // Written before the operators are known: shown at once, sent once, when they are.
     EXPECT_FALSE(MessageHandler::isAdminDetailsReady);
