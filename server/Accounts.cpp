@@ -5,6 +5,7 @@
 #include "server/Support.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -43,6 +44,9 @@ constexpr std::size_t MAX_HOST = 255;
 constexpr std::int64_t MAX_DESIGN = 999;
 // The client scales a picture to 256 pixels a side before it sends it; a PNG of that size stays well below this.
 constexpr std::size_t MAX_PICTURE = 384 * 1024;
+// Twice what the client sends: a picture this size is drawn by every game that shows it, and a larger one (a few
+// kilobytes of PNG can say 4096 by 4096) would cost each of them its decoding.
+constexpr std::uint32_t MAX_PICTURE_SIDE = 512;
 // The client reads coin amounts of a player record as 32-bit numbers.
 constexpr std::int64_t MAX_COINS = 2'147'483'647;
 
@@ -148,6 +152,62 @@ std::optional<Response> Unavailable(AccountState state) {
     return std::nullopt;
 }
 
+std::uint32_t Crc32(std::string_view bytes) {
+    static const auto TABLE = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (char byte : bytes)
+        crc = TABLE[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + k]);
+    return value;
+}
+
+// The chunks after the signature, each with its checksum: IHDR first, of at most MAX_PICTURE_SIDE a side, IEND
+// last, nothing after it. What every game that shows the picture would otherwise find out for itself.
+void CheckPng(std::string_view png) {
+    std::size_t at = sizeof PNG_SIGNATURE;
+    bool first = true;
+    for (;;) {
+        if (png.size() - at < 12)
+            throw BadInput("profileAvatar ends inside a PNG chunk");
+        std::uint32_t length = BigEndian(png, at);
+        if (length > png.size() - at - 12)
+            throw BadInput("profileAvatar ends inside a PNG chunk");
+        std::string_view typeAndData = png.substr(at + 4, 4 + length);
+        if (Crc32(typeAndData) != BigEndian(png, at + 8 + length))
+            throw BadInput("profileAvatar has a PNG chunk whose checksum fails");
+        std::string_view type = typeAndData.substr(0, 4);
+        if (first) {
+            if (type != "IHDR" || length != 13)
+                throw BadInput("profileAvatar does not start with its PNG header");
+            std::uint32_t width = BigEndian(png, at + 8), height = BigEndian(png, at + 12);
+            if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE)
+                throw BadInput("profileAvatar is larger than " + std::to_string(MAX_PICTURE_SIDE) + " pixels a side");
+            first = false;
+        }
+        at += 12 + length;
+        if (type == "IEND") {
+            if (at != png.size())
+                throw BadInput("profileAvatar goes on after its PNG end");
+            return;
+        }
+    }
+}
+
 // The picture of a profile update: PNG bytes as an array of numbers.
 std::optional<std::string> PictureBytes(const Json& body) {
     auto field = body.find("profileAvatar");
@@ -167,6 +227,7 @@ std::optional<std::string> PictureBytes(const Json& body) {
     if (bytes.size() < sizeof PNG_SIGNATURE || !std::equal(std::begin(PNG_SIGNATURE), std::end(PNG_SIGNATURE),
                                                            reinterpret_cast<const unsigned char*>(bytes.data())))
         throw BadInput("profileAvatar is not a PNG picture");
+    CheckPng(bytes);
     return bytes;
 }
 
