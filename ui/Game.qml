@@ -100,10 +100,6 @@ Item {
         objectName: "notificationView"
     }
 
-    PlayerCardView {
-        objectName: "leaderboardPlayerCard"
-    }
-
     DailyRewardView {
         objectName: "dailyRewardView"
     }
