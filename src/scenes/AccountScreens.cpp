@@ -22,32 +22,6 @@ using namespace Carrom;
 
 namespace {
 
-// What follows the forms' views for the life of the scene.
-class FormWatch : public Component {
-public:
-    Subscriptions kept;
-};
-
-// A form's fields are emptied as it goes out of sight, so that it never shows again what was typed into it: after a
-// logout, the next player finds no e-mail or password of the last. The cleaner's object is active while its form is
-// hidden, and each time it becomes active the fields are emptied.
-void AddFormCleaner(Scene& scene, FormWatch& watch, View form, std::vector<InputField> fields) {
-    Object& holder = scene.CreateObject(form.Name() + "Cleaner");
-    holder.AddComponent<InputFieldsCleaner>().inputFields = std::move(fields);
-    holder.SetActive(!form.IsActiveView());
-    watch.kept += form.OnHidden().Add([&holder] { holder.SetActive(true); });
-    watch.kept += form.OnShown().Add([&holder] { holder.SetActive(false); });
-}
-
-void CleanForms(Scene& scene, UiManager& ui) {
-    auto& watch = scene.CreateObject("FormCleaners").AddComponent<FormWatch>();
-    const LoginScreenUI& login = ui.loginScreenUI;
-    AddFormCleaner(scene, watch, login.loginScreenView, {login.emailField, login.passwordField});
-    const SignUpScreenUI& signUp = ui.signUpScreenUI;
-    AddFormCleaner(scene, watch, signUp.signUpScreenView,
-                   {signUp.nameField, signUp.emailField, signUp.passwordField, signUp.confirmPasswordField});
-}
-
 void FindAccountScreens(Engine& engine, UiNode root, UiManager& ui) {
     ViewSystem& views = engine.Views();
     LoginScreenUI& login = ui.loginScreenUI;
@@ -90,6 +64,30 @@ void WireAccountButtons(UiManager& ui) {
     ui.settingsScreenUI.googleButton.AddSceneAction([&ui] { ui.CheckLinkwithSocial(LinkType::GOOGLE); });
     ui.logoutGame = [&ui] { ui.LogoutGame(); };
     ui.internetRetry = [&ui](bool isConnected) { ui.OnInternetRetry(isConnected); };
+}
+
+// Each form forgets what was typed into it once it closes: its cleaner's object wakes and sleeps again, so the next
+// to open the form (after a logout, say) finds no e-mail or password of the last player in it.
+void ClearFormsWhenClosed(UiManager& ui) {
+    const std::pair<View, std::vector<InputField>> FORMS[] = {
+        {ui.loginScreenUI.loginScreenView, {ui.loginScreenUI.emailField, ui.loginScreenUI.passwordField}},
+        {ui.signUpScreenUI.signUpScreenView,
+         {ui.signUpScreenUI.nameField, ui.signUpScreenUI.emailField, ui.signUpScreenUI.passwordField,
+          ui.signUpScreenUI.confirmPasswordField}},
+    };
+    for (auto& [view, fields] : FORMS) {
+        Object& holder = ui.GetObject().AddChild(view.Name() + "Fields");
+        holder.AddComponent<InputFieldsCleaner>().inputFields = fields;
+        holder.SetActive(false);
+        ui.enabledSubscriptions.push_back([view, cleaner = Weak<Object>(holder)](UiManager&) {
+            return view.OnHidden().Add([cleaner] {
+                if (Object* fields = cleaner.Get()) {
+                    fields->SetActive(true);
+                    fields->SetActive(false);
+                }
+            });
+        });
+    }
 }
 
 // The account services' events, each answered by the screens while they are enabled.
@@ -143,11 +141,10 @@ void SubscribeAccountEvents(UiManager& ui, const AccountServices& services) {
 
 } // namespace
 
-void WireAccountScreens(Scene& scene, UiNode root, UiManager& ui, const AccountServices& services) {
-    Engine& engine = scene.GetEngine();
+void WireAccountScreens(Engine& engine, UiNode root, UiManager& ui, const AccountServices& services) {
     FindAccountScreens(engine, root, ui);
-    CleanForms(scene, ui);
     WireAccountButtons(ui);
+    ClearFormsWhenClosed(ui);
     SubscribeAccountEvents(ui, services);
     ui.storePageUrl = Deployment().Text("update.storePage");
     // The sign-in runs by itself under the loader, over the home screen (the builder shows it), which is drawn by

@@ -38,6 +38,6 @@ void DeclareAccountSettings(Config& config);
 AccountServices AddAccountServices(Scene& scene);
 // The sign-in, sign-up and account screens with their buttons, and the account events the screens answer. The
 // loader is raised at once: the sign-in runs by itself under it.
-void WireAccountScreens(Scene& scene, UiNode root, Carrom::UiManager& ui, const AccountServices& services);
+void WireAccountScreens(Engine& engine, UiNode root, Carrom::UiManager& ui, const AccountServices& services);
 
 } // namespace Vantoro::Scenes

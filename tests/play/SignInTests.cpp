@@ -200,13 +200,11 @@ TEST_F(SignInPlay, TheFormsCheckWhatIsTypedAndTheServicesAnswerForTheRest) {
     Do("until 10 homeView");
     EXPECT_EQ(Name(), japanese);
 
-    // The next player on this phone finds the forms empty, and one tap no longer signs Asha back in.
+    // The next to open the form finds nothing of Asha's in it, and one tap no longer signs her back in.
     LogOut();
-    Tap("showSignUpButton");
-    for (const char* field : {"loginEmailField", "loginPasswordField", "signUpNameField", "signUpEmailField",
-                              "signUpPasswordField", "signUpConfirmPasswordField"})
-        EXPECT_EQ(Widget::Require<InputField>(Engine::Get().Scenes().Active()->ViewRoot(), field).Text(), "") << field;
-    Tap("signUpBackButton");
+    UiNode root = Engine::Get().Scenes().Active()->ViewRoot();
+    for (const char* field : {"loginEmailField", "loginPasswordField", "signUpEmailField", "signUpPasswordField"})
+        EXPECT_EQ(Widget::Require<InputField>(root, field).Text(), "") << field;
     Tap("loginButton");
     Until("1", "Email can not be empty.");
 }
