@@ -209,6 +209,27 @@ TEST_F(SignInPlay, TheFormsCheckWhatIsTypedAndTheServicesAnswerForTheRest) {
     Until("1", "Email can not be empty.");
 }
 
+TEST_F(SignInPlay, ASignUpTheServicesNeverTakeIsToldAndNoGuestStandsInForIt) {
+    std::optional<LocalServices> services(std::in_place, servicesFolder.Path());
+    Open(services->Url());
+    Until(START, "homeView");
+    LogOut();
+    Tap("showSignUpButton");
+    Type("signUpNameField", "Asha");
+    Type("signUpEmailField", "asha@example.com");
+    Type("signUpPasswordField", "secret1");
+    Type("signUpConfirmPasswordField", "secret1");
+    // The services go before the sign-up reaches them: the player is told, and stays on the form.
+    services.reset();
+    Tap("signUpButton");
+    Do("until 10 Something went wrong!");
+    Tap("OK");
+    Do("wait 2");
+    EXPECT_TRUE(Engine::Get().Views().IsActiveView("signUpScreenView"));
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("homeView")) << "no guest account took the player home";
+    EXPECT_NE(Name(), "Asha");
+}
+
 } // namespace
 } // namespace Vantoro
 

@@ -107,6 +107,18 @@ TEST_F(FriendsTest, EachOperationSendsItsRequestWithTheSession) {
     EXPECT_FALSE(removed);
 }
 
+TEST_F(FriendsTest, ASearchThatFailsLeavesNoEarlierResultsOnScreen) {
+    Step();
+    client->SearchUser("bil");
+    Answer("/v1/friend/searchUser", List({Friend("a", "Bilal"), Friend("b", "Bilkis")}));
+    ASSERT_EQ(screen->searchList.size(), 2u);
+    for (HttpResponse failure : {ScriptedHttp::Status(400), ScriptedHttp::Unreachable()}) {
+        client->SearchUser("bilal");
+        Answer("/v1/friend/searchUser", failure);
+        EXPECT_TRUE(screen->searchList.empty()) << failure.status;
+    }
+}
+
 TEST_F(FriendsTest, RepliesAreReadByTheirStatusAndKeepTheFriendCache) {
     Step();
     client->SearchUser("x");

@@ -391,9 +391,14 @@ void FriendUiManager::OnRemoveFriend(bool ok) {
 
 void FriendUiManager::OnSearchUser(bool ok, const std::vector<FriendData>* list) {
     ToggleLoading(false);
-    if (!ok)
-        return;
+    // A search the services refused or never answered leaves no earlier results standing as if they were its own.
     searchList.clear();
+    if (!ok) {
+        searchListParent.Publish(searchList);
+        if (GameManager* hub = GameManager::Instance; hub && hub->uiManager)
+            hub->uiManager->popup.Show(Constants::LOCAL_OOPS_STRING, Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE);
+        return;
+    }
     if (list)
         for (const FriendData& entry : *list)
             CreateRow(searchList, FriendUiState::ADD_FRIEND, entry);
