@@ -9,7 +9,9 @@ FocusScope {
     property alias text: input.text
     property string placeholder: ""
     property bool password: false
-    property alias maximumLength: input.maximumLength
+    // At most this many characters, counted as the services count them: code points, so that an emoji or a
+    // letter outside the first plane is one, not the two units a text field counts.
+    property int maximumLength: 32767
     property alias inputMethodHints: input.inputMethodHints
     property alias readOnly: input.readOnly
     property alias horizontalAlignment: input.horizontalAlignment
@@ -72,6 +74,13 @@ FocusScope {
         font.pixelSize: Theme.body
         echoMode: field.password ? TextInput.Password : TextInput.Normal
         passwordCharacter: "\u2022"
+        // Two units at most to a character; what is still too long is cut at the last whole character.
+        maximumLength: Math.min(32767, field.maximumLength * 2)
+        onTextChanged: {
+            const characters = Array.from(text);
+            if (characters.length > field.maximumLength)
+                text = characters.slice(0, field.maximumLength).join("");
+        }
         onEditingFinished: field.editingFinished()
         onAccepted: field.accepted()
     }
