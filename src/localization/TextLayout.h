@@ -7,6 +7,9 @@
 
 #include <glm/vec4.hpp>
 
+#include <optional>
+#include <string_view>
+
 namespace Vantoro {
 
 enum class TextAlignment {
@@ -45,5 +48,10 @@ struct TextLayout {
 };
 
 TextLayout LayOutForDirection(TextLayout layout, bool rightToLeft);
+
+// The labels' names of the alignments: the enumerator's own, but "Left" to "Justified" for the middle row, and
+// "Top", "Bottom", "Baseline", "Midline" and "Capline" for the centred ones.
+std::string_view AlignmentName(TextAlignment alignment);
+std::optional<TextAlignment> AlignmentNamed(std::string_view name);
 
 } // namespace Vantoro

@@ -24,14 +24,14 @@ void LocalizeLabels(Scene& scene, LocalizationManager& manager) {
     if (!ui)
         return;
     Object& labels = scene.CreateObject("Labels");
-    for (UiNode node : ui->Descendants(scene.ViewRoot())) {
+    // Named or not: a caption in a row of the view needs no name to be translated.
+    for (UiNode node : ui->WithProperty(scene.ViewRoot(), "textKey")) {
         std::string key = AsText(ui->Get(node, "textKey"));
-        if (key.empty())
-            continue;
-        auto& localized = labels.AddChild(ui->NameOf(node)).AddComponent<LocalizedComponent>();
+        std::string name = ui->NameOf(node);
+        auto& localized = labels.AddChild(name.empty() ? key : name).AddComponent<LocalizedComponent>();
         localized.m_Key = key;
         localized.m_LocalizationManager = &manager;
-        localized.m_TextMesh.label = Label(node, ui->NameOf(node));
+        localized.m_TextMesh = LocalizedText::Of(Label(node, name));
     }
 }
 

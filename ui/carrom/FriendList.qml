@@ -41,6 +41,15 @@ Item {
         id: rows
     }
 
+    // The rows' fixed captions, translated here once for every row.
+    GameLabel { id: levelLabel; visible: false; text: "Level"; textKey: "LEVEL" }
+    GameLabel { id: addLabel; visible: false; text: "Add"; textKey: "ADD" }
+    GameLabel { id: challengeLabel; visible: false; text: "Challenge"; textKey: "CHALLENGE" }
+    GameLabel { id: challengedLabel; visible: false; text: "Challenged"; textKey: "CHALLENGED" }
+    GameLabel { id: acceptLabel; visible: false; text: "Accept"; textKey: "ACCEPT" }
+    GameLabel { id: declineLabel; visible: false; text: "Decline"; textKey: "DECLINE" }
+    GameLabel { id: removeLabel; visible: false; text: "Remove"; textKey: "REMOVE" }
+
     ListView {
         id: view
         // Where the rows' actions are queued.
@@ -54,6 +63,10 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         delegate: FriendRow {
             width: ListView.view.width
+            levelCaption: levelLabel.text
+            actionCaptions: [addLabel.text, challengeLabel.text, challengedLabel.text, acceptLabel.text,
+                declineLabel.text, removeLabel.text]
+            captionFont: levelLabel.fontFamily
             onAction: (action, id) => ListView.view.rowsOwner.act(action, id)
         }
     }

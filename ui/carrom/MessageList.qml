@@ -7,6 +7,9 @@ import "../controls"
 Item {
     id: list
 
+    // The mark's caption, translated here once: the rows come and go as they scroll.
+    GameLabel { id: unreadLabel; visible: false; text: "Unread"; textKey: "UNREAD" }
+
     readonly property alias count: messages.count
     property string myPicture: ""
     readonly property real pictureSize: 36
@@ -67,7 +70,8 @@ Item {
                     anchors.centerIn: parent
                     width: implicitWidth + Theme.spacing * 2
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Unread"
+                    text: unreadLabel.text
+                    fontFamily: unreadLabel.fontFamily
                     font.pixelSize: Theme.caption
                     color: Theme.textGold
                     Rectangle {

@@ -69,6 +69,7 @@ PopupView {
                         width: 64
                         height: 28
                         text: "Level"
+                        textKey: "LEVEL"
                         color: Theme.textMuted
                     }
                     GameLabel {
@@ -161,13 +162,14 @@ PopupView {
                 objectName: "addFriendButtonGO"
                 anchors.fill: parent
                 visible: false
-                GameButton {
+                KeyedButton {
                     objectName: "opponentAddFriendButton"
                     anchors.centerIn: parent
                     width: 240
                     height: 52
                     variant: "success"
                     text: "Add Friend"
+                    captionKey: "ADD_FRIEND"
                 }
             }
             Item {
@@ -175,13 +177,14 @@ PopupView {
                 objectName: "removeFriendButtonGO"
                 anchors.fill: parent
                 visible: false
-                GameButton {
+                KeyedButton {
                     objectName: "opponentRemoveFriendButton"
                     anchors.centerIn: parent
                     width: 240
                     height: 52
                     variant: "danger"
                     text: "Remove Friend"
+                    captionKey: "REMOVE_FRIEND"
                 }
             }
         }

@@ -86,7 +86,7 @@ ViewBase {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.spacing
-                GameLabel { text: "Level"; color: Theme.textMuted; font.pixelSize: Theme.body }
+                GameLabel { text: "Level"; textKey: "LEVEL"; color: Theme.textMuted; font.pixelSize: Theme.body }
                 GameLabel {
                     objectName: "playerCardLevel"
                     color: Theme.textGold

@@ -132,7 +132,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: -14
-            textKey: "WINNER"
+            captionKey: "WINNER"
             text: "Winner"
         }
     }
@@ -153,7 +153,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: -14
-            textKey: "WINNER"
+            captionKey: "WINNER"
             text: "Winner"
         }
     }

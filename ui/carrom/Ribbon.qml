@@ -7,7 +7,7 @@ Item {
     id: ribbon
 
     property alias text: caption.text
-    property alias textKey: caption.textKey
+    property alias captionKey: caption.textKey
 
     width: Math.max(150, caption.implicitWidth + 64)
     height: 40

@@ -15,9 +15,10 @@ ViewBase {
         y: Theme.spacing
         backName: "storeBack"
         title: "Store"
+        titleKey: "STORE"
     }
 
-    component Tab: GameButton {
+    component Tab: KeyedButton {
         property bool checked: false
         height: 52
         variant: checked ? "primary" : "secondary"
@@ -34,12 +35,14 @@ ViewBase {
             objectName: "pucksTab"
             width: 200
             text: "Pucks"
+            captionKey: "PUCKS"
             checked: true
         }
         Tab {
             objectName: "strikersTab"
             width: 200
             text: "Strikers"
+            captionKey: "STRIKERS"
         }
     }
 
@@ -93,6 +96,7 @@ ViewBase {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "The store opens when you are online."
+            textKey: "STORE_OPENS_ONLINE"
             color: Theme.textMuted
             font.pixelSize: Theme.body
         }
@@ -100,8 +104,16 @@ ViewBase {
 
     // The tile the game copies into the grids.
     property Component tileTemplate: Component {
-        StoreTile {}
+        StoreTile {
+            aimCaption: aimLabel.text
+            powerCaption: powerLabel.text
+            selectCaption: selectLabel.text
+            captionFont: aimLabel.fontFamily
+        }
     }
+    GameLabel { id: aimLabel; visible: false; text: "Aim"; textKey: "AIM" }
+    GameLabel { id: powerLabel; visible: false; text: "Power"; textKey: "POWER" }
+    GameLabel { id: selectLabel; visible: false; text: "Select"; textKey: "SELECT" }
     Component.onCompleted: tileTemplate.objectName = "storeTileTemplate"
 
     Column {
@@ -113,6 +125,7 @@ ViewBase {
         GameLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Coin packs"
+            textKey: "COIN_PACKS"
             color: Theme.textGold
             font.pixelSize: Theme.body
             font.bold: true

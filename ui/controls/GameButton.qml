@@ -11,6 +11,8 @@ Item {
     // An optional picture before the caption.
     property url iconSource: ""
     property int fontSize: Theme.body + 2
+    // Empty means the Theme's family.
+    property string fontFamily: ""
     readonly property bool pressed: touch.pressed && touch.containsMouse
 
     signal clicked()
@@ -128,7 +130,7 @@ Item {
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 color: button.captionColour
-                font.family: Theme.fontFamily
+                font.family: button.fontFamily !== "" ? button.fontFamily : Theme.fontFamily
                 font.pixelSize: button.fontSize
                 font.bold: true
                 style: Text.Raised
