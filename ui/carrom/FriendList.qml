@@ -9,6 +9,7 @@ Item {
     id: list
 
     property string emptyText: ""
+    property alias emptyKey: emptyLabel.textKey
     readonly property alias count: rows.count
     readonly property alias view: view
     property var pending: []
@@ -72,6 +73,7 @@ Item {
     }
 
     GameLabel {
+        id: emptyLabel
         anchors.centerIn: parent
         width: parent.width - Theme.spacing * 6
         visible: rows.count === 0 && list.emptyText !== ""

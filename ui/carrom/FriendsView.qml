@@ -114,6 +114,7 @@ ViewBase {
                 objectName: "friendListView"
                 anchors.fill: parent
                 emptyText: "No friends to show. Tap + to find players to add."
+                emptyKey: "NO_FRIENDS_TO_SHOW"
             }
         }
         Item {
@@ -125,6 +126,7 @@ ViewBase {
                 objectName: "challengeListView"
                 anchors.fill: parent
                 emptyText: "No challenges. When a friend challenges you, it shows here."
+                emptyKey: "NO_CHALLENGES"
             }
         }
     }
@@ -196,6 +198,7 @@ ViewBase {
             anchors.bottomMargin: Theme.spacing * 2
             width: friends.columnWidth
             emptyText: "Search for a player by name."
+            emptyKey: "SEARCH_FOR_PLAYER"
         }
     }
 

@@ -9,6 +9,7 @@ PopupView {
 
     big: true
     titleText: "Player Profile"
+    titleKey: "PLAYER_PROFILE"
 
     extra: Column {
         width: parent ? parent.width : 0
@@ -66,7 +67,7 @@ PopupView {
                     height: 28
                     spacing: Theme.spacing
                     GameLabel {
-                        width: 64
+                        width: implicitWidth
                         height: 28
                         text: "Level"
                         textKey: "LEVEL"

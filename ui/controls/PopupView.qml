@@ -9,6 +9,8 @@ ViewBase {
 
     property bool big: false
     property alias titleText: title.text
+    // A popup of its own (not one the game fills) names its fixed title by key.
+    property alias titleKey: title.textKey
     property alias bodyText: body.text
     // Extra content between the body and the buttons (a field, a picture).
     property alias extra: extraSlot.data
