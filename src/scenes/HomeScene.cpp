@@ -10,6 +10,7 @@
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
 #include "scenes/ButtonWiring.h"
+#include "scenes/Localize.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
@@ -32,8 +33,6 @@ constexpr float BILLBOARD_SPEED = 80;
 constexpr float ONE_VS_ONE_REST = 3;
 // Pixels: the banner's 50 and a little air above it.
 constexpr double BANNER_ROOM = 56;
-// The language the player chose, kept on this device.
-constexpr const char* LANGUAGE_PREF = "SelectedLanguage";
 
 struct LanguageButton {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/Settings.h"
 #include "engine/Ui.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedComponent.h"
@@ -15,7 +16,12 @@ LocalizationManager& AddLocalization(Scene& scene) {
 }
 
 void StartLanguage::Wake() {
-    if (auto* manager = LocalizationManager::Instance(); manager && !manager->m_Languages.empty())
+    auto* manager = LocalizationManager::Instance();
+    if (!manager || manager->m_Languages.empty())
+        return;
+    // A kept language that can no longer be shown (Hindi once its font is gone) leaves the first one.
+    std::string kept = GetObject().GetScene()->GetEngine().Prefs().GetString(LANGUAGE_PREF, "");
+    if (kept.empty() || !manager->SetLanguage(kept))
         manager->SetLanguage(manager->m_Languages.front());
 }
 

@@ -49,13 +49,15 @@ protected:
         PlayOffline();
     }
 
-    void Restart() {
+    // A new start of the game on the same data folder; from the game scene, it goes on to the home screen.
+    void Restart(const std::string& scene = "Game") {
         driver.reset();
         Drive::Options options;
-        options.scene = "Game";
+        options.scene = scene;
         options.dataFolder = folder.string();
         driver = std::make_unique<Drive::Driver>(options);
-        PlayOffline();
+        if (scene == "Game")
+            PlayOffline();
     }
 
     void ChooseInSettings(const std::string& button) {
@@ -175,6 +177,8 @@ TEST_F(LanguagePlay, ArabicAndHindiAreChosenByTapsAndEveryScreenShowsThemWhole) 
     ChooseInSettings("languageHindi");
     PictureAndCheckEveryScreen("Hindi");
 
+    Restart("Splash");
+    Do("until 1 " + Texts("Hindi")["LOADING"]);
     Restart();
     CheckScreen("homeView", "Hindi");
 
