@@ -10,6 +10,7 @@ PopupView {
     big: true
     titleText: "Player Profile"
     titleKey: "PLAYER_PROFILE"
+    okKey: "OK"
 
     extra: Column {
         width: parent ? parent.width : 0
@@ -125,10 +126,13 @@ PopupView {
 
             Repeater {
                 model: [
-                    ["Games won", "gamesWonCount"], ["Win rate", "WinRateCount"],
-                    ["Win streak", "CurrentWinStreak"], ["Best streak", "BestWinStreakCount"],
-                    ["Tournaments", "tournamentsPlayedCount"], ["Tournaments won", "tournamentsWonCount"],
-                    ["Best rank", "bestTournamentRank"], ["Last rank", "lastTournamentRank"]
+                    ["Games won", "gamesWonCount", "GAMES_WON"], ["Win rate", "WinRateCount", "WIN_RATE"],
+                    ["Win streak", "CurrentWinStreak", "CURRENT_WIN_STREAK"],
+                    ["Best streak", "BestWinStreakCount", "BEST_WIN_STREAK"],
+                    ["Tournaments", "tournamentsPlayedCount", "TOURNAMENTS_PLAYED"],
+                    ["Tournaments won", "tournamentsWonCount", "TOURNAMENTS_WON"],
+                    ["Best rank", "bestTournamentRank", "BEST_TOURNAMENT_RANK"],
+                    ["Last rank", "lastTournamentRank", "LAST_TOURNAMENT_RANK"]
                 ]
                 delegate: Row {
                     id: number
@@ -139,7 +143,10 @@ PopupView {
                         width: parent.width * 0.64
                         height: parent.height
                         text: number.modelData[0]
+                        textKey: number.modelData[2]
                         font.pixelSize: Theme.caption
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.caption - 4
                         color: Theme.textMuted
                     }
                     GameLabel {
