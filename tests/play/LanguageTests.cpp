@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Text.h"
+#include "engine/Ui.h"
 #include "engine/Views.h"
 #include "localization/Language.h"
 #include "localization/Utility.h"
@@ -85,6 +86,17 @@ protected:
             views.Require(root, shown).Hide();
         views.Require(root, name).Show();
         Do("wait 0.5");
+    }
+
+    // An item below another, by name, through the items that views make as well as those of the view file.
+    static QQuickItem* ItemBelow(QQuickItem* item, const QString& name) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = ItemBelow(child, name))
+                return found;
+        }
+        return nullptr;
     }
 
     static std::map<std::string, std::string> Texts(const std::string& language) {
@@ -173,6 +185,30 @@ TEST_F(LanguagePlay, ArabicAndHindiAreChosenByTapsAndEveryScreenShowsThemWhole) 
     QQuickItem* title = Screen("settingsBackTitle");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->property("alignment").toString(), "Center");
+
+    // Rows that a list makes as it scrolls, and tiles the game makes later, take their captions in the language.
+    ShowAlone("friendsView");
+    QQuickItem* friends = Screen("friendListView");
+    ASSERT_TRUE(friends);
+    QMetaObject::invokeMethod(
+        friends, "setRows",
+        Q_ARG(
+            QVariant,
+            QVariant(QString::fromUtf8(
+                R"([{"id": "7", "name": "Asha", "userName": "asha", "level": "5", "state": 0, "picture": "", "spectate": false}])"))));
+    // A drawn frame lays the list out, which makes its rows.
+    Do("picture " + (folder / "Arabic-friendRows.png").string());
+    QQuickItem* addButton = ItemBelow(friends, "add_asha");
+    ASSERT_TRUE(addButton);
+    EXPECT_EQ(addButton->property("text").toString().toStdString(), Texts("Arabic")["ADD"]);
+    EXPECT_TRUE(Run("state").Dump().find(Texts("Arabic")["LEVEL"] + " 5") != std::string::npos);
+    UiPort* port = Engine::Get().GetPorts().ui;
+    UiNode store = port->Find(Engine::Get().Scenes().Active()->ViewRoot(), "storeView");
+    UiNode tile = port->Instantiate(port->Find(store, "storeTileTemplate"), port->Find(store, "pucksParent"));
+    ASSERT_NE(tile, 0u);
+    EXPECT_EQ(AsText(port->Get(port->Find(tile, "selectButton"), "text")), Texts("Arabic")["SELECT"]);
+    port->Release(tile);
+    ShowAlone("homeView");
 
     ChooseInSettings("languageHindi");
     PictureAndCheckEveryScreen("Hindi");

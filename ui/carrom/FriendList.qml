@@ -42,7 +42,11 @@ Item {
         id: rows
     }
 
-    // The rows' fixed captions, translated here once for every row.
+    // The rows' fixed captions, translated here once for every row: the rows come and go as they scroll.
+    readonly property string levelCaption: levelLabel.text
+    readonly property var actionCaptions: [addLabel.text, challengeLabel.text, challengedLabel.text, acceptLabel.text,
+        declineLabel.text, removeLabel.text]
+    readonly property string captionFont: levelLabel.fontFamily
     GameLabel { id: levelLabel; visible: false; text: "Level"; textKey: "LEVEL" }
     GameLabel { id: addLabel; visible: false; text: "Add"; textKey: "ADD" }
     GameLabel { id: challengeLabel; visible: false; text: "Challenge"; textKey: "CHALLENGE" }
@@ -64,10 +68,11 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         delegate: FriendRow {
             width: ListView.view.width
-            levelCaption: levelLabel.text
-            actionCaptions: [addLabel.text, challengeLabel.text, challengedLabel.text, acceptLabel.text,
-                declineLabel.text, removeLabel.text]
-            captionFont: levelLabel.fontFamily
+            readonly property var listView: ListView.view
+            readonly property var owner: listView ? listView.rowsOwner : null
+            levelCaption: owner ? owner.levelCaption : "Level"
+            actionCaptions: owner ? owner.actionCaptions : ["Add", "Challenge", "Challenged", "Accept", "Decline", "Remove"]
+            captionFont: owner ? owner.captionFont : ""
             onAction: (action, id) => ListView.view.rowsOwner.act(action, id)
         }
     }

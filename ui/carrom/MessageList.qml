@@ -37,6 +37,9 @@ Item {
         clip: true
         model: messages
         verticalLayoutDirection: ListView.BottomToTop
+        // The unread mark's caption, for the rows.
+        readonly property string unreadCaption: unreadLabel.text
+        readonly property string captionFont: unreadLabel.fontFamily
         spacing: Theme.spacing
         boundsBehavior: Flickable.StopAtBounds
 
@@ -70,8 +73,8 @@ Item {
                     anchors.centerIn: parent
                     width: implicitWidth + Theme.spacing * 2
                     horizontalAlignment: Text.AlignHCenter
-                    text: unreadLabel.text
-                    fontFamily: unreadLabel.fontFamily
+                    text: entry.view.unreadCaption
+                    fontFamily: entry.view.captionFont
                     font.pixelSize: Theme.caption
                     color: Theme.textGold
                     Rectangle {

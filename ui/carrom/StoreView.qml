@@ -69,6 +69,10 @@ ViewBase {
             Grid {
                 id: pucksGrid
                 objectName: "pucksParent"
+                readonly property string aimCaption: aimLabel.text
+                readonly property string powerCaption: powerLabel.text
+                readonly property string selectCaption: selectLabel.text
+                readonly property string captionFont: aimLabel.fontFamily
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: 3
                 spacing: Theme.spacing
@@ -84,6 +88,10 @@ ViewBase {
             Grid {
                 id: strikersGrid
                 objectName: "strikersParent"
+                readonly property string aimCaption: aimLabel.text
+                readonly property string powerCaption: powerLabel.text
+                readonly property string selectCaption: selectLabel.text
+                readonly property string captionFont: aimLabel.fontFamily
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: 3
                 spacing: Theme.spacing
@@ -105,10 +113,13 @@ ViewBase {
     // The tile the game copies into the grids.
     property Component tileTemplate: Component {
         StoreTile {
-            aimCaption: aimLabel.text
-            powerCaption: powerLabel.text
-            selectCaption: selectLabel.text
-            captionFont: aimLabel.fontFamily
+            id: tile
+            // The game makes the tiles in the store's grids, which hold the captions.
+            readonly property var captions: tile.parent
+            aimCaption: captions ? captions.aimCaption : "Aim"
+            powerCaption: captions ? captions.powerCaption : "Power"
+            selectCaption: captions ? captions.selectCaption : "Select"
+            captionFont: captions ? captions.captionFont : ""
         }
     }
     GameLabel { id: aimLabel; visible: false; text: "Aim"; textKey: "AIM" }
