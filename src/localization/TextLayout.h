@@ -49,8 +49,7 @@ struct TextLayout {
 
 TextLayout LayOutForDirection(TextLayout layout, bool rightToLeft);
 
-// The labels' names of the alignments: the enumerator's own, but "Left" to "Justified" for the middle row, and
-// "Top", "Bottom", "Baseline", "Midline" and "Capline" for the centred ones.
+// The names the labels know the alignments by, which are the enumerators' own ("TopLeft", "Center", "Baseline").
 std::string_view AlignmentName(TextAlignment alignment);
 std::optional<TextAlignment> AlignmentNamed(std::string_view name);
 
