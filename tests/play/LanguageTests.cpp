@@ -12,6 +12,7 @@
 #include "localization/Utility.h"
 #include "platform/window/QuickUi.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
@@ -30,11 +31,27 @@ const QString CHANAKYA_FAMILY = "Noto Serif";
 
 // The screens of the carrom game, without the loader and the popups.
 const char* const SCREENS[] = {
-    "homeView",         "themeSelectionView",    "searchingOpponentView",   "hudScreenView",
-    "quickChatView",    "playerViewInfo",        "settingsScreenView",      "winningScreenView",
-    "friendsView",      "messagingUIView",       "tournamentEnterInfoView", "leaderboardUIView",
-    "storeView",        "infoBarView",           "tournamentEndScreen",     "opponentProfileView",
-    "notificationView", "leaderboardPlayerCard", "dailyRewardView",         "loginScreenView",
+    "homeView",
+    "themeSelectionView",
+    "searchingOpponentView",
+    "tournamentSearchingOpponentView",
+    "hudScreenView",
+    "quickChatView",
+    "playerViewInfo",
+    "settingsScreenView",
+    "winningScreenView",
+    "friendsView",
+    "messagingUIView",
+    "tournamentEnterInfoView",
+    "leaderboardUIView",
+    "storeView",
+    "infoBarView",
+    "tournamentEndScreen",
+    "opponentProfileView",
+    "notificationView",
+    "leaderboardPlayerCard",
+    "dailyRewardView",
+    "loginScreenView",
     "signUpScreenView",
 };
 
@@ -125,6 +142,10 @@ protected:
                 ++keyed;
                 ASSERT_TRUE(texts.count(key)) << name << ": " << key << " has no text in " << language;
                 EXPECT_EQ(text, texts[key]) << name << ": " << key << " in " << language;
+                if (language == "Arabic") {
+                    EXPECT_EQ(item->property("font").value<QFont>().letterSpacing(), 0)
+                        << name << ": " << key << " spaces the letters of a joined script";
+                }
                 QString family = item->property("fontFamily").toString();
                 EXPECT_EQ(family, language == "Hindi" ? CHANAKYA_FAMILY : QString()) << name << ": " << key;
             }
