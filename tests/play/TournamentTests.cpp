@@ -268,6 +268,8 @@ TEST_F(TournamentPlay, TheTournamentsSearchIsLeftByItsBackButtonAndNoMatchFollow
     EnterAndPlay();
     Await("tournamentSearchingOpponentView");
     Do("wait 1");
+    // The room's join puts the loader up for a moment, longer on a busy machine.
+    Await("tournamentSearchingOpponentView");
     Do("tap backButton");
     Do("wait 0.5");
     EXPECT_FALSE(Engine::Get().Views().IsActiveView("tournamentSearchingOpponentView"));
