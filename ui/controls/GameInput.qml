@@ -8,6 +8,8 @@ FocusScope {
 
     property alias text: input.text
     property string placeholder: ""
+    // A fixed placeholder names its text by key, as a label does; the game fills it in the player's language.
+    property alias placeholderKey: placeholderCaption.textKey
     property bool password: false
     // At most this many characters, counted as the services count them: code points, so that an emoji or a
     // letter outside the first plane is one, not the two units a text field counts.
@@ -46,13 +48,20 @@ FocusScope {
         }
     }
 
+    GameLabel {
+        id: placeholderCaption
+        visible: false
+        onTextChanged: if (text !== "") field.placeholder = text
+    }
+
     Text {
         anchors.fill: input
         visible: input.text.length === 0 && input.preeditText.length === 0
         text: field.placeholder
         textFormat: Text.PlainText
         color: Theme.textFaint
-        font: input.font
+        font.family: placeholderCaption.fontFamily !== "" ? placeholderCaption.fontFamily : input.font.family
+        font.pixelSize: input.font.pixelSize
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: input.effectiveHorizontalAlignment
