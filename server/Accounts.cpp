@@ -3,6 +3,8 @@
 #include "server/Crypto.h"
 #include "server/Log.h"
 #include "server/Support.h"
+#include "src/core/Email.h"
+#include "src/engine/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -57,31 +59,10 @@ std::int64_t Now() {
         .count();
 }
 
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
-    return lower;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-// An address of the shape the client's form accepts, in lower case.
+// An address of the shape the client's form accepts, by the client's own check, in lower case.
 std::string Email(const Json& body) {
-    std::string email = Lowered(Trimmed(Text(body, "email", MAX_EMAIL)));
-    auto at = email.find('@');
-    bool shaped = at != std::string::npos && at > 0 && at == email.rfind('@') && at + 1 < email.size();
-    std::string_view domain = shaped ? std::string_view(email).substr(at + 1) : "";
-    shaped = shaped && domain.find('.') != std::string_view::npos && domain.front() != '.' && domain.back() != '.' &&
-             domain.find("..") == std::string_view::npos &&
-             std::all_of(email.begin(), email.end(), [](char c) { return c > ' ' && c < 0x7f; });
-    if (!shaped)
+    std::string email = ToLower(Trim(Text(body, "email", MAX_EMAIL)));
+    if (!IsEmail(email))
         throw BadInput("email is not an e-mail address");
     return email;
 }
@@ -94,7 +75,7 @@ std::string Password(const Json& body) {
 }
 
 std::string Name(const Json& body, const char* key = "name") {
-    std::string name(Trimmed(OptionalWritten(body, key, MAX_NAME).value_or("")));
+    std::string name = Trim(OptionalWritten(body, key, MAX_NAME).value_or(""));
     if (!IsPlainText(name))
         throw BadInput(std::string(key) + " holds control characters");
     return name;
@@ -244,7 +225,7 @@ std::string UserNameBase(std::string_view name, std::string_view fallback) {
     for (char c : name)
         if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) && base.size() < 12)
             base += c;
-    return base.empty() ? std::string(fallback) : Lowered(base);
+    return base.empty() ? std::string(fallback) : ToLower(base);
 }
 
 } // namespace
@@ -796,7 +777,7 @@ std::string Accounts::PictureUrl(const Request& request, const std::string& user
 
 std::optional<std::string> Accounts::Find(Database& database, std::string_view who) {
     auto found = database.Select("SELECT id FROM users WHERE id = ? OR user_name = ? OR email = ?", who, who,
-                                 Lowered(Trimmed(who)));
+                                 ToLower(Trim(who)));
     if (found.Next())
         return found.Text(0);
     return std::nullopt;

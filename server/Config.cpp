@@ -1,9 +1,9 @@
 #include "server/Config.h"
 
 #include "server/Reply.h"
+#include "src/engine/Text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace Vantoro::Services {
@@ -39,17 +39,8 @@ const Default DEFAULTS[] = {
 };
 const char* DEFAULT_BILLBOARD = "Welcome! Pick a table and pocket the queen.";
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace((unsigned char)text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace((unsigned char)text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool IsFlag(std::string_view text) {
-    std::string lower(Trimmed(text));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string lower = ToLower(Trim(text));
     return lower == "true" || lower == "false";
 }
 

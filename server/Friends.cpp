@@ -4,6 +4,7 @@
 #include "server/Matches.h"
 #include "server/Reply.h"
 #include "src/engine/CaseFold.h"
+#include "src/engine/Text.h"
 
 #include <chrono>
 #include <vector>
@@ -31,15 +32,6 @@ std::int64_t Now() {
 
 std::int64_t OpenSince() {
     return Now() - static_cast<std::int64_t>(Friends::CHALLENGE_OPEN);
-}
-
-std::string Trimmed(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
 }
 
 Json ChallengeAnswer(bool alreadyChallenged, std::int64_t table, std::string_view challengerId) {
@@ -175,7 +167,7 @@ PushData Friends::ChallengeMessage(const Request& request, const std::string& se
 
 Response Friends::Search(const Request& request) {
     Json body = ParseObject(request.body);
-    std::string search = Trimmed(Written(body, "search", MAX_SEARCH));
+    std::string search = Trim(Written(body, "search", MAX_SEARCH));
     if (search.empty() || !IsPlainText(search))
         throw BadInput("search for a name or a user name");
     auto caller = sessions.Authenticate(request);

@@ -4,9 +4,9 @@
 #include "server/Log.h"
 #include "server/Matches.h"
 #include "server/Support.h"
+#include "src/engine/Text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <chrono>
 
@@ -28,8 +28,7 @@ bool Flag(const Json& payload, const char* key) {
     auto field = payload.find(key);
     if (field != payload.end() && field->is_boolean())
         return *field;
-    std::string text = Text(payload, key, 5);
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::string text = ToLower(Text(payload, key, 5));
     if (text != "true" && text != "false")
         throw BadInput(std::string(key) + " is not true or false");
     return text == "true";

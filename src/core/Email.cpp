@@ -1,22 +1,26 @@
 #include "core/Email.h"
 
-#include <cctype>
 #include <string>
 
 namespace Vantoro {
 
 namespace {
 
+// ASCII letters and digits, whatever the machine's locale.
+bool Alphanumeric(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 bool LocalCharacter(char c) {
     static constexpr std::string_view EXTRA = "!#$%&'*+/=?^_`{|}~-";
-    return std::isalnum(static_cast<unsigned char>(c)) || EXTRA.find(c) != std::string_view::npos;
+    return Alphanumeric(c) || EXTRA.find(c) != std::string_view::npos;
 }
 
 bool Label(std::string_view label) {
     if (label.empty() || label.front() == '-' || label.back() == '-')
         return false;
     for (char c : label)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
+        if (!Alphanumeric(c) && c != '-')
             return false;
     return true;
 }

@@ -1,6 +1,5 @@
 #include "engine/Text.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace Vantoro {
@@ -75,15 +74,18 @@ std::optional<double> ParseDouble(std::string_view text) {
     return value;
 }
 
+// ASCII only, whatever the machine's locale: in a single-byte locale the C library's tests take bytes of UTF-8
+// letters for capitals or blanks ("à" ends in the byte that Latin-1 calls a no-break space).
 std::string ToLower(std::string_view text) {
     std::string result(text);
     for (auto& c : result)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return result;
 }
 
 std::string Trim(std::string_view text) {
-    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))

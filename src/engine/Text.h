@@ -54,7 +54,10 @@ std::string Format(std::string_view pattern, const Args&... args) {
 std::optional<std::int64_t> ParseInt(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+// The one trim and the one lower case of the game and the local services, which compile this file too. Both work
+// on ASCII alone and leave every other byte as it is: a name's letters are compared by engine/CaseFold.h.
 std::string ToLower(std::string_view text);
+// Drops the blanks (space, tab, the line ends, vertical tab and form feed) at either end.
 std::string Trim(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);

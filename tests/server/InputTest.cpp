@@ -29,6 +29,8 @@ TEST_F(ServicesTest, BadOrOversizedInputIsRefusedAndChangesNothing) {
         {"a body nested without end", "POST", "/v1/auth/login", R"({"email":)" + Nested(5000) + "}", false, 400},
         {"an address that isn't one", "POST", "/v1/auth/register",
          R"({"email":"asha.example.com","password":"secret1"})", false, 400},
+        {"an address the game's own form refuses", "POST", "/v1/auth/register",
+         R"({"email":"b(c)@example.com","password":"secret1"})", false, 400},
         {"a password too short", "POST", "/v1/auth/register", R"({"email":"b@example.com","password":"12345"})", false,
          400},
         {"a password too long", "POST", "/v1/auth/register",

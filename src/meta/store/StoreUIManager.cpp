@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/Ui.h"
 #include "match/GameManager.h"
 #include "meta/Amounts.h"
@@ -43,8 +44,7 @@ float StoreProduct::AccuracyBar(float deflection, float maximum) {
 }
 
 void StoreProduct::FillData(const PuckData& item, const std::string& picture, ItemType kind) {
-    std::string lower = item.name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string lower = ToLower(item.name);
     uiReferences.itemName.SetText(lower == "striker" || lower == "puck" ? std::string() : item.name);
     uiReferences.itemImage.SetSource(picture);
     uiReferences.itemCost.SetText(WithThousands(item.price));

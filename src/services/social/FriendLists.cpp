@@ -2,6 +2,7 @@
 #include "core/Extensions.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Texture.h"
 #include "match/GameManager.h"
 #include "screens/UiManager.h"
@@ -9,7 +10,6 @@
 #include "services/social/FriendUiManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Vantoro {
 
@@ -20,15 +20,6 @@ namespace {
 
 FriendSystem* Client() {
     return FriendSystem::Instance;
-}
-
-std::string Trimmed(std::string_view text) {
-    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && blank(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return std::string(text);
 }
 
 FriendUiState FriendState(const FriendData& entry) {
@@ -236,7 +227,7 @@ void FriendUiManager::OnSelectChallengeTheme(int theme) {
 }
 
 void FriendUiManager::AddFriendSearch() {
-    std::string query = Trimmed(addFriendField.Text());
+    std::string query = Trim(addFriendField.Text());
     if (query.empty())
         return;
     ToggleLoading(true);
@@ -296,7 +287,7 @@ void FriendUiManager::ToggleRemoveState() {
 }
 
 bool FriendUiManager::NameMatches(std::string_view name, std::string_view filter) {
-    return Extensions::Contains(name, Trimmed(filter), StringComparison::OrdinalIgnoreCase);
+    return Extensions::Contains(name, Trim(filter), StringComparison::OrdinalIgnoreCase);
 }
 
 void FriendUiManager::OnEditSearchFriendList() {
