@@ -37,26 +37,26 @@ using namespace Carrom;
 
 namespace {
 
-// The tables, by number. The fees are the stakes of the hub's table; the last table is the tournaments', which
-// costs and pays nothing here.
+// The tables, by number. Each costs the hub's stake for its number (GameManager::bets) and pays twice that; the last
+// table is the tournaments', beyond the stakes, which costs and pays nothing here.
 std::vector<ThemeData> Tables() {
     struct Table {
         const char* name;
-        int fee;
         std::uint32_t glow;
     };
     const Table TABLES[] = {
-        {"Maple", 1000, 0xfff2c0},        {"Walnut", 2000, 0xffd27a},       {"Ebony", 10000, 0xffcf4a},
-        {"Red Lacquer", 30000, 0xff8a5c}, {"Royal Teal", 100000, 0x7ff0e8}, {"Golden Cup", 0, 0xffe27a},
+        {"Maple", 0xfff2c0},       {"Walnut", 0xffd27a},     {"Ebony", 0xffcf4a},
+        {"Red Lacquer", 0xff8a5c}, {"Royal Teal", 0x7ff0e8}, {"Golden Cup", 0xffe27a},
     };
+    static_assert(std::size(TABLES) == GameManager::bets.size() + 1, "a table for each stake, and the tournaments'");
     std::vector<ThemeData> tables;
     for (int n = 0; n < static_cast<int>(std::size(TABLES)); ++n) {
         std::string number = std::to_string(n);
         ThemeData table;
         table.themeName = TABLES[n].name;
         table.themeTitle = "carrom/boards/board_" + number + ".svg";
-        table.themeEntryFee = TABLES[n].fee;
-        table.themePrize = 2 * TABLES[n].fee;
+        table.themeEntryFee = static_cast<int>(GameManager::Bet(n));
+        table.themePrize = 2 * table.themeEntryFee;
         table.gameplayBackground = "carrom/boards/background_" + number + ".svg";
         table.carromBoard = "carrom/boards/board_" + number + ".svg";
         table.carromBoardBorder = "carrom/boards/board_shadow.svg";

@@ -32,6 +32,30 @@ protected:
     }
 };
 
+TEST_F(MatchRoadPlay, EachTableShowsItsFeeAndTwiceItAsThePrize) {
+    SignInPastTheReward();
+    Step("tap oneVoneButton");
+    Await("themeSelectionView");
+    const struct {
+        const char* name;
+        const char* fee;
+        const char* prize;
+    } TABLES[] = {
+        {"Maple", "1K", "2K"},         {"Walnut", "2K", "4K"},         {"Ebony", "10K", "20K"},
+        {"Red Lacquer", "30K", "60K"}, {"Royal Teal", "100K", "200K"},
+    };
+    const Carrom::ThemeSelectionUI& screen = Screens().themeSelectionUI;
+    for (const auto& table : TABLES) {
+        Do("wait 0.3");
+        EXPECT_EQ(screen.themeTitle.Text(), table.name);
+        EXPECT_EQ(screen.entryFee.Text(), table.fee) << table.name;
+        EXPECT_EQ(screen.prizeMoney.Text(), table.prize) << table.name;
+        if (screen.nextTable.IsActive())
+            Step("tap nextTable");
+    }
+    EXPECT_FALSE(screen.nextTable.IsActive()) << "the tournaments' table is not one to choose here";
+}
+
 TEST_F(MatchRoadPlay, WatchAdsInTheCoinsPopupShowsTheVideoAndItsCoinsArrive) {
     SignInPastTheReward();
     AllowAdvertisements();
