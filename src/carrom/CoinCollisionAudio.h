@@ -3,6 +3,7 @@
 // and the caller's volume says how hard. Each piece and the striker has one, with its own source, so that a break
 // sounds as a spray of clicks rather than one.
 
+#include "core/Constants.h"
 #include "engine/Audio.h"
 #include "engine/Object.h"
 
@@ -18,7 +19,8 @@ class CoinCollisionAudio : public Component {
 public:
     // One clip for each entry of tags, in the same order.
     std::vector<AudioClip> audioClips;
-    std::vector<std::string> tags = {"CarromMan", "Striker", "CarromBoardWalls"};
+    std::vector<std::string> tags = {std::string(Constants::CARROM_MAN_TAG), std::string(Constants::STRIKER_TAG),
+                                     std::string(Constants::CARROMBOARD_WALLS_TAG)};
     // The piece's speed as its place changes, measured every compareTime seconds; for diagnostics.
     float transformSpeed = 0;
     float compareTime = 0.02f;

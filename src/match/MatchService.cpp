@@ -337,7 +337,7 @@ void GameManager::RematchRequestAccepted() {
     waitForRematchReply = false;
     OpponentFound = true;
     Log::Info("{0} has accepted your rematch request", opponentName);
-    TellRematchAnswer("has accepted your rematch request");
+    TellRematchAnswer(Constants::REMATCH_ACCEPTED_MESSAGE);
 }
 
 void GameManager::RematchRequestDeclined() {
@@ -345,7 +345,7 @@ void GameManager::RematchRequestDeclined() {
         return;
     waitForRematchReply = false;
     Log::Info("{0} has rejected your rematch request", opponentName);
-    TellRematchAnswer("has rejected your rematch request");
+    TellRematchAnswer(Constants::REMATCH_REJECTED_MESSAGE);
     if (uiManager)
         uiManager->GoToMainMenu();
 }

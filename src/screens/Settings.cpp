@@ -56,7 +56,7 @@ void UiManager::ShowLogoutPopup() {
             if (self && self->logoutGame)
                 self->logoutGame();
         },
-        "No", "Yes");
+        "No", Constants::LOCAL_YES_STRING);
 }
 
 } // namespace Vantoro::Carrom

@@ -48,14 +48,17 @@ RoomOptions MatchRoomOptions(GAME_MODE mode, int themeIndex) {
     options.publishUserId = true;
     options.customRoomProperties =
         UiManager::getRoomProperties(themeIndex, mode == GAME_MODE::TOURNAMENT, mode == GAME_MODE::PLAY_WITH_FRIENDS);
-    options.customRoomPropertiesForLobby = {"ThemeType", "isTournament", "isPrivate"};
+    options.customRoomPropertiesForLobby = {std::string(Constants::ROOM_HASKEY_PROPERTIES_THEME),
+                                            std::string(Constants::ROOM_HASKEY_PROPERTIES_TOURNAMENT),
+                                            std::string(Constants::ROOM_HASKEY_PROPERTIES_PRIVATEROOM)};
     return options;
 }
 
 } // namespace
 
 NetworkManagement::RoomProperties UiManager::getRoomProperties(int, bool isTounamentMatch, bool isPrivateMatch) {
-    return {{"isPrivate", isPrivateMatch}, {"isTournament", isTounamentMatch}};
+    return {{std::string(Constants::ROOM_HASKEY_PROPERTIES_PRIVATEROOM), isPrivateMatch},
+            {std::string(Constants::ROOM_HASKEY_PROPERTIES_TOURNAMENT), isTounamentMatch}};
 }
 
 int UiManager::ChoosableTables() const {

@@ -60,7 +60,9 @@ void PunNetwork::Resset() {
 }
 
 RoomProperties PunNetwork::getRoomProperties(int themeIndex, bool isTounamentMatch, bool isPrivateMatch) {
-    return {{"ThemeType", themeIndex}, {"isPrivate", isPrivateMatch}, {"isTournament", isTounamentMatch}};
+    return {{std::string(Constants::ROOM_HASKEY_PROPERTIES_THEME), themeIndex},
+            {std::string(Constants::ROOM_HASKEY_PROPERTIES_PRIVATEROOM), isPrivateMatch},
+            {std::string(Constants::ROOM_HASKEY_PROPERTIES_TOURNAMENT), isTounamentMatch}};
 }
 
 void PunNetwork::CreateRoom(int themeIndex, bool isTounamentMatch, bool isPrivateMatch) {
@@ -74,7 +76,9 @@ void PunNetwork::CreateRoom(int themeIndex, bool isTounamentMatch, bool isPrivat
         return;
     Log::Info("Creating ROOM!!!!!!!!!!!!!!");
     RoomOptions options;
-    options.customRoomPropertiesForLobby = {"ThemeType", "isTournament", "isPrivate"};
+    options.customRoomPropertiesForLobby = {std::string(Constants::ROOM_HASKEY_PROPERTIES_THEME),
+                                            std::string(Constants::ROOM_HASKEY_PROPERTIES_TOURNAMENT),
+                                            std::string(Constants::ROOM_HASKEY_PROPERTIES_PRIVATEROOM)};
     options.customRoomProperties = getRoomProperties(themeIndex, isTounamentMatch, isPrivateMatch);
     options.publishUserId = true;
     // A one-against-one room: the two who play it and nobody else.

@@ -1,5 +1,6 @@
 #include "match/rooms/ServiceRoomClient.h"
 
+#include "core/Constants.h"
 #include "engine/Log.h"
 
 #include <cfloat>
@@ -12,7 +13,7 @@ namespace Vantoro::NetworkManagement {
 namespace {
 
 // The player property that names a room player's account.
-constexpr const char* PLAYER_SERVER_ID = "PlayerServerId";
+constexpr const char* PLAYER_SERVER_ID = Constants::PLAYER_SERVER_ID.data();
 
 std::optional<RoomValue> DecodeValue(const Json& value) {
     if (auto flag = value.GetBool())

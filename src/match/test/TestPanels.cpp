@@ -1,5 +1,6 @@
 #include "match/test/TestPanels.h"
 
+#include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -24,7 +25,7 @@ void SpectatorTest::Spectate() {
     if (hub)
         hub->userType = UserType::SPECTATOR;
     if (hub && hub->uiManager)
-        hub->uiManager->ToggleLoading(true, false, "Joining as spectator...");
+        hub->uiManager->ToggleLoading(true, false, std::string(Constants::LOADING_STRING_SPECTATOR));
     MultiplayerManager::SetServerIP(serverIp_input ? serverIp_input.Text() : std::string());
     auto port = ParseInt(serverPort_input ? serverPort_input.Text() : std::string());
     if (!port)

@@ -1,5 +1,6 @@
 #include "meta/rewards/RewardManager.h"
 
+#include "core/Constants.h"
 #include "core/Extensions.h"
 #include "core/Player.h"
 #include "core/PlayerData.h"
@@ -177,15 +178,15 @@ void RewardManager::UpdateUI() {
             // A claim earlier in this run left its own words here.
             msgText.SetText(claimText);
         } else if (days < 1) {
-            msgText.SetText("Wait and come back tomorrow for more rewards");
+            msgText.SetText(Constants::MSG_REWARD_WAIT);
         } else {
-            msgText.SetText("You didn't come back! come back tomorrow for more rewards");
+            msgText.SetText(Constants::MSG_REWARD_MISSED);
             prefs.SetString(taken, DeviceTime::DateText(today));
         }
     } else {
         canClaim = true;
         std::int64_t amount = day < static_cast<int>(batch.size()) ? batch[static_cast<std::size_t>(day)].amount : 0;
-        msgText.SetText(Format("Congratulations! You got {0} Coins, Come back tomorrow for more Rewards", amount));
+        msgText.SetText(Format(Constants::MSG_REWARD_CLAIM, amount));
     }
     for (std::size_t i = 0; i < dailyBonusList.size(); ++i) {
         DailyRewardData entry = i < batch.size() ? batch[i] : DailyRewardData{};

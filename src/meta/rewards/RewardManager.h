@@ -8,6 +8,7 @@
 // The popup's object is switched on at every sign-in; it then decides whether anything can be claimed, shows the
 // popup only when so, and switches itself off otherwise.
 
+#include "core/Constants.h"
 #include "engine/Object.h"
 #include "engine/Views.h"
 #include "engine/Widgets.h"
@@ -66,9 +67,9 @@ public:
 
 class RewardManager : public Component {
 public:
-    static constexpr std::string_view CURR_DAY = "CURR_DAY";
-    static constexpr std::string_view REWARDTAKENTIME = "REWARDTAKENTIME";
-    static constexpr std::string_view CURR_BITCH = "CURR_BITCH";
+    static constexpr std::string_view CURR_DAY = Constants::CURR_DAY;
+    static constexpr std::string_view REWARDTAKENTIME = Constants::REWARD_TAKEN_TIME;
+    static constexpr std::string_view CURR_BITCH = Constants::CURR_BATCH;
     static constexpr int DAYS = 6;
 
     static inline RewardManager* Instance = nullptr;

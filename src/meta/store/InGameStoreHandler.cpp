@@ -1,5 +1,6 @@
 #include "meta/store/InGameStoreHandler.h"
 
+#include "core/Constants.h"
 #include "core/Player.h"
 #include "core/WebService.h"
 #include "engine/Engine.h"
@@ -230,7 +231,7 @@ void InGameStoreHandler::CreditPendingCoinPacks() {
 
 void InGameStoreHandler::OnFailedPurchase(const std::string&, const std::string&) {
     if (UiManager* ui = GameManager::Screens())
-        ui->popup.Show("Oops!", "Purchase Failed!!!");
+        ui->popup.Show(Constants::LOCAL_OOPS_STRING, "Purchase Failed!!!");
 }
 
 } // namespace Vantoro::Carrom

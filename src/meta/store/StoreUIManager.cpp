@@ -1,5 +1,6 @@
 #include "meta/store/StoreUIManager.h"
 
+#include "core/Constants.h"
 #include "core/Extensions.h"
 #include "core/Player.h"
 #include "engine/Engine.h"
@@ -92,17 +93,17 @@ void StoreProduct::Purchase() {
         return;
     Weak<StoreProduct> self(this);
     ui->popup.Show(
-        "Store", "Do you want to get this item?", PopUpType::OkCancel,
+        Constants::POPUP_BUY_ITEM_TITLE, Constants::POPUP_BUY_ITEM_MESSAGE, PopUpType::OkCancel,
         [self] {
             if (self)
                 self->BuyProduct();
         },
-        {}, "Yes", "No");
+        {}, Constants::LOCAL_YES_STRING, "No");
 }
 
 void StoreProduct::BuyProduct() {
     if (Player::PlayerData().CurrentGold() < MyData.price) {
-        Popup("Oops!", "You do not have enough coins to complete this purchase.");
+        Popup(Constants::LOCAL_OOPS_STRING, Constants::POPUP_NOT_ENOUGH_GOLD_PURCHASE_MESSAGE);
         return;
     }
     if (!store || !store->handler)
@@ -123,7 +124,7 @@ void StoreProduct::OnPurchaseComplete(bool ok, int id) {
         return;
     if (!ok) {
         Loader(false);
-        Popup("Oops!", "There waas an error buying this product. Please try again later.");
+        Popup(Constants::POPUP_BUY_ITEM_FAILED_TITLE, Constants::POPUP_BUY_ITEM_FAILED_MESSAGE);
         return;
     }
     Loader(true);

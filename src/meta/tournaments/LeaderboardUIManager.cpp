@@ -1,5 +1,6 @@
 #include "meta/tournaments/LeaderboardUIManager.h"
 
+#include "core/Constants.h"
 #include "core/Extensions.h"
 #include "engine/Json.h"
 #include "match/GameManager.h"
@@ -178,7 +179,7 @@ void LeaderboardUIManager::ShowStats(const std::string& userId) {
             screens->ToggleLoading(false);
         if (!ok) {
             if (screens)
-                screens->popup.Show("Oops!", "Something went wrong!");
+                screens->popup.Show(Constants::LOCAL_OOPS_STRING, Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE);
             return;
         }
         // The same card as the opponent's in a match, with its own win rate and friend buttons.

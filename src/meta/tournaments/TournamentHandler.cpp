@@ -95,12 +95,13 @@ void TournamentHandler::GotoTournament(int mode) {
     }
     Weak<TournamentHandler> self(this);
     ui->popupBig.Show(
-        "Alert!", GUEST_HINT, PopUpType::OkCancel, [this] { GetEngine().Views().Send(Constants::GOTO_SETTINGS_GE); },
+        Constants::LOCAL_ALERT_STRING, GUEST_HINT, PopUpType::OkCancel,
+        [this] { GetEngine().Views().Send(Constants::GOTO_SETTINGS_GE); },
         [self, mode] {
             if (self)
                 self->GoToTournamentScreen(mode);
         },
-        "Settings", "Continue as guest");
+        Constants::LOCAL_SETTING_STRING, Constants::LOCAL_CONTINUE_AS_GUEST_STRING);
 }
 
 void TournamentHandler::GoToTournamentScreen(int mode) {
@@ -179,7 +180,7 @@ void TournamentHandler::OnJoinTournament(bool ok) {
     std::string joined = std::exchange(pendingJoin, {});
     if (!ok) {
         if (UiManager* ui = GameManager::Screens())
-            ui->popup.Show("Oops!", "Something went wrong!");
+            ui->popup.Show(Constants::LOCAL_OOPS_STRING, Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE);
         return;
     }
     if (!joined.empty())

@@ -12,6 +12,7 @@
 // A join counts as entered only when the back end accepted it; a refused or failed join leaves the entry key as it
 // was and brings the enter popup back.
 
+#include "core/Constants.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "meta/tournaments/TournamentRecords.h"
@@ -32,9 +33,9 @@ class LeaderboardUIManager;
 
 class TournamentHandler : public Component {
 public:
-    static constexpr std::string_view PLAYER_FIRST_TIME = "PLAYER_FIRST_TIME";
-    static constexpr std::string_view USER_ENTERED_TOURNAMENT = "userEnteredTournament";
-    static constexpr std::string_view USER_ENTERED_TOURNAMENT_1VS1 = "userEnteredTournament1vs1";
+    static constexpr std::string_view PLAYER_FIRST_TIME = Constants::PLAYER_FIRST_TIME;
+    static constexpr std::string_view USER_ENTERED_TOURNAMENT = Constants::ENTERED_TOURNAMENT_PREF;
+    static constexpr std::string_view USER_ENTERED_TOURNAMENT_1VS1 = Constants::ENTERED_TOURNAMENT_1VS1_PREF;
     // After an end, how often the mode's tournaments are asked for again until the next one comes, game seconds.
     static constexpr double NEXT_TOURNAMENT_ASK = 5;
 

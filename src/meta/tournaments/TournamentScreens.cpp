@@ -93,7 +93,7 @@ void TournamentScreens::FillTournamentInfo(const GetTournamentData& data) {
         cells.push_back(std::move(cell));
     }
     tournamentEnterInfoUI.prizeGrid.Set("prizes", Json(std::move(cells)).Dump());
-    tournamentEnterInfoUI.title.SetText(pro ? "Tournament" : "1 vs 1");
+    tournamentEnterInfoUI.title.SetText(pro ? Constants::TITLE_TOURNAMENT : Constants::TITLE_1_VS_1_TOURNAMENT);
 }
 
 void TournamentScreens::EnableEnterTournamentUI() {
@@ -122,7 +122,8 @@ void TournamentScreens::OnGetTournamentLimits(const TournamentLimitsData& limits
 
 void TournamentScreens::OnUpdateTouranamentLogo() {
     bool oneVsOne = CurrentMode() == TournamentMode::TOURNAMENT_ONE_VS_ONE;
-    tournamentInfoUI.tournamentTitle_text.SetText(oneVsOne ? "1 vs 1" : "Tournament");
+    tournamentInfoUI.tournamentTitle_text.SetText(oneVsOne ? Constants::TITLE_1_VS_1_TOURNAMENT
+                                                           : Constants::TITLE_TOURNAMENT);
     tournamentInfoUI.playableObject.SetActive(!oneVsOne);
     tournamentInfoUI.touranmentProLogo.SetActive(!oneVsOne);
     tournamentInfoUI.touranment1VS1Logo.SetActive(oneVsOne);

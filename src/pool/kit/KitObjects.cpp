@@ -1,5 +1,6 @@
 #include "pool/kit/KitObjects.h"
 
+#include "core/Constants.h"
 #include "engine/Physics3D.h"
 #include "engine/Render3D.h"
 #include "pool/kit/MenuController.h"
@@ -32,7 +33,7 @@ void GuiObjects::Wake() {
         child->SetLocalPosition({at.x * stretch, at.y, at.z});
     }
     if (world)
-        PutOnLayer(GetObject(), world->Layer("GUI"));
+        PutOnLayer(GetObject(), world->Layer(std::string(Vantoro::Constants::GUI_LAYER)));
 }
 
 void LayerManager::Wake() {

@@ -7,6 +7,7 @@
 //
 // Scenes are asked for by name, or by their place in `buildScenes` (the order the game registers them in).
 
+#include "core/Constants.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Views.h"
@@ -90,7 +91,10 @@ public:
     // Where the named layers are looked up.
     Vantoro::PhysicsWorld3D* world = nullptr;
 
-    static constexpr const char* LAYERS[] = {"Ball", "Canvas", "Wall", "MainBall", "Graund", "GUI"};
+    static constexpr const char* LAYERS[] = {
+        Vantoro::Constants::BALL_LAYER.data(),  Vantoro::Constants::CANVAS_LAYER.data(),
+        Vantoro::Constants::WALL_LAYER.data(),  Vantoro::Constants::MAIN_BALL_LAYER.data(),
+        Vantoro::Constants::CLOTH_LAYER.data(), Vantoro::Constants::GUI_LAYER.data()};
     // Each of the six with a number above 0.
     static bool LayersPresent(Vantoro::PhysicsWorld3D* world);
 

@@ -1,5 +1,6 @@
 #include "pool/shell/GameManager.h"
 
+#include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
@@ -34,7 +35,7 @@ void GameManager::PlayTrainingMode() {
     ActivatePoolTable(true);
     if (uiManager)
         uiManager->OnGameStart(true);
-    GetEngine().Views().Send("ShowHUD");
+    GetEngine().Views().Send(Constants::SHOW_HUD_GE);
 }
 
 void GameManager::NamePlayers(const std::string& mine, const std::string& other) {
@@ -59,7 +60,7 @@ void GameManager::PlayGameWithAI() {
     ActivatePoolTable(false);
     if (uiManager)
         uiManager->OnGameStart(false);
-    GetEngine().Views().Send("ShowHUD");
+    GetEngine().Views().Send(Constants::SHOW_HUD_GE);
 }
 
 void GameManager::PlayGameHotseat() {
@@ -118,7 +119,7 @@ void GameManager::Rebind(Object* table, Cuewright::CueController* cue, UIManager
         PlayGameWithAI();
     else if (again == Mode::Hotseat) {
         PlayGameHotseat();
-        GetEngine().Views().Send("ShowHUD");
+        GetEngine().Views().Send(Constants::SHOW_HUD_GE);
     }
 }
 

@@ -2,6 +2,7 @@
 // The pool game's app shell: the mode flags every table part reads (training, against the computer, two players
 // on one device), the scene's main pool objects, the physics settings, and the start of each mode.
 
+#include "core/Constants.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "services/accounts/User.h"
@@ -29,12 +30,12 @@ public:
     // from it, and so start at the first cue.
     User TempUser;
     // The collision layers, by name.
-    static constexpr const char* BALL_LAYER = "Ball";
-    static constexpr const char* MAIN_BALL_LAYER = "MainBall";
-    static constexpr const char* WALL_LAYER = "Wall";
-    static constexpr const char* CLOTH_LAYER = "Graund";
-    static constexpr const char* CANVAS_LAYER = "Canvas";
-    static constexpr const char* GUI_LAYER = "GUI";
+    static constexpr const char* BALL_LAYER = Vantoro::Constants::BALL_LAYER.data();
+    static constexpr const char* MAIN_BALL_LAYER = Vantoro::Constants::MAIN_BALL_LAYER.data();
+    static constexpr const char* WALL_LAYER = Vantoro::Constants::WALL_LAYER.data();
+    static constexpr const char* CLOTH_LAYER = Vantoro::Constants::CLOTH_LAYER.data();
+    static constexpr const char* CANVAS_LAYER = Vantoro::Constants::CANVAS_LAYER.data();
+    static constexpr const char* GUI_LAYER = Vantoro::Constants::GUI_LAYER.data();
     // The pool sign-in's automatic start has run in this run.
     bool signInStarted = false;
 

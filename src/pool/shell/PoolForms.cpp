@@ -1,5 +1,6 @@
 #include "pool/shell/PoolForms.h"
 
+#include "core/Constants.h"
 #include "core/Email.h"
 #include "engine/Text.h"
 
@@ -7,10 +8,10 @@ namespace Vantoro::Pool {
 
 namespace {
 
-constexpr const char* FORMAT = "Incorrect Format!";
-constexpr const char* EMPTY_EMAIL = "Email can not be empty.";
-constexpr const char* EMPTY_PASSWORD = "Password can not be empty.";
-constexpr const char* BAD_EMAIL = "Email is not in the correct format.";
+constexpr const char* FORMAT = Constants::POPUP_EMAIL_FORMAT_ERROR_TITLE.data();
+constexpr const char* EMPTY_EMAIL = Constants::POPUP_EMAIL_EMPTY_ERROR_INFO.data();
+constexpr const char* EMPTY_PASSWORD = Constants::POPUP_PASSWORD_EMPTY_ERROR_INFO.data();
+constexpr const char* BAD_EMAIL = Constants::POPUP_EMAIL_FORMAT_ERROR_INFO.data();
 
 } // namespace
 
@@ -31,9 +32,11 @@ std::optional<FormProblem> CheckSignUp(std::string_view emailField, std::string_
         return problem;
     std::string password = Trim(passwordField);
     if (DecodeUtf8(password).size() < 6)
-        return FormProblem{"Sign Up", "The password should be atleast 6 characters long."};
+        return FormProblem{std::string(Constants::POPUP_SIGNUP_TITLE),
+                           std::string(Constants::POPUP_PASSWORD_LENGTH_INFO)};
     if (password != Trim(confirmField))
-        return FormProblem{"Sign Up", "The password and confirm password do not match."};
+        return FormProblem{std::string(Constants::POPUP_SIGNUP_TITLE),
+                           std::string(Constants::POPUP_PASSWORD_MISMATCHED_INFO)};
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 // names the popup to show. And the one rule for the pool back end's address: HTTPS, or plain http only to this
 // machine, so that no password crosses a network in the clear.
 
+#include "core/Constants.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +24,7 @@ std::optional<FormProblem> CheckPasswordReset(std::string_view email);
 
 // The sign-in answer that failed, whatever its reason.
 inline FormProblem SignInFailed() {
-    return {"Server Error!", "Could not sign-in user."};
+    return {std::string(Constants::SERVER_ERROR_TITLE), std::string(Constants::SIGN_IN_ERROR_INFO)};
 }
 
 bool PoolBackEndAllowed(std::string_view address);

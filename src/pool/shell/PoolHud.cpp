@@ -1,5 +1,6 @@
 #include "pool/shell/PoolHud.h"
 
+#include "core/Constants.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
@@ -30,13 +31,13 @@ void PoolHud::Wire() {
     hotseatButton.AddSceneAction([this, &views] {
         shell->PlayGameHotseat();
         // The two-player start sends no navigation event: the menu shows the HUD itself.
-        views.Send("ShowHUD");
+        views.Send(Constants::SHOW_HUD_GE);
     });
     loginButton.AddSceneAction([this] { ui->LoginWithEmail(); });
     forgotPasswordButton.AddSceneAction([this] { ui->ForgotPassword(); });
     createAccountButton.AddSceneAction([&views] { views.Send("ShowSignUpScreen"); });
     signUpButton.AddSceneAction([this] { ui->SignUpWithEmail(); });
-    signUpBackButton.AddSceneAction([&views] { views.Send("ShowLoginScreen"); });
+    signUpBackButton.AddSceneAction([&views] { views.Send(Constants::SHOW_LOGIN_SCREEN_GE); });
     logoutButton.AddSceneAction([this] { ui->LogoutGame(); });
     playOfflineButton.AddSceneAction([this] { ui->PlayAsGuest(); });
     playAgainButton.AddSceneAction([this] {
@@ -211,7 +212,7 @@ void PoolHud::Update() {
         winnerCoins.SetText(std::to_string(cue->shots) + (cue->shots == 1 ? " shot" : " shots"));
         if (auto* source = GetObject().GetComponent<AudioSource>())
             source->PlayOneShot(AudioClip{"sounds/win.wav"});
-        GetEngine().Views().Send("ShowWinningScreen");
+        GetEngine().Views().Send(Constants::SHOW_WINNING_SCREEN_GE);
     }
 }
 

@@ -62,7 +62,7 @@ void UIManager::ToggleLoading(bool show, bool isTransparent) {
 }
 
 void UIManager::ShowHomeScreen() {
-    GetEngine().Views().Send("ShowHomeScreen");
+    GetEngine().Views().Send(Constants::SHOW_HOME_SCREEN_GE);
 }
 
 // The device keeps the first guest's name, and with it the balance stored for it, from one start to the next; a
@@ -88,12 +88,12 @@ void UIManager::OnTryVerify(bool isVerifying) {
     if (isVerifying)
         return;
     ShowPopup(
-        "Oops!", "You are not connected to the internet.", PopUpType::OkCancel,
+        Constants::LOCAL_OOPS_STRING, Constants::POPUP_INTERNET_NOT_CONNECTED_INFO, PopUpType::OkCancel,
         [this] {
             if (signInManager)
                 signInManager->CheckInternetConnection([this](bool online) { signInManager->TryVerify(online); });
         },
-        [this] { PlayAsGuest(); }, "Retry", "Play Offline");
+        [this] { PlayAsGuest(); }, Constants::LOCAL_RETRY_STRING, Constants::LOCAL_PLAY_OFFLINE_STRING);
 }
 
 void UIManager::OnVerifySession(bool ok) {
@@ -101,7 +101,7 @@ void UIManager::OnVerifySession(bool ok) {
     if (ok)
         SignInUser();
     else
-        GetEngine().Views().Send("ShowLoginScreen");
+        GetEngine().Views().Send(Constants::SHOW_LOGIN_SCREEN_GE);
 }
 
 void UIManager::SignInUser() {
@@ -162,14 +162,14 @@ void UIManager::ForgotPassword() {
 void UIManager::OnForgotPassword(bool ok, const std::string& text) {
     ToggleLoading(false);
     if (!ok) {
-        ShowPopup("Network Error!", "You are not connected to the internet.");
+        ShowPopup(Constants::POPUP_NETWORK_ERROR_TITLE, Constants::POPUP_INTERNET_NOT_CONNECTED_INFO);
         return;
     }
     auto reply = ReadRecord<SignInCallBack>(text);
     if (reply && reply->status)
-        ShowPopup("Forgot Password", "Password reset procedure has been sent to the given email address.");
+        ShowPopup(Constants::FORGOT_PASSWORD_TITLE, Constants::FORGOT_PASSWORD_INFO);
     else
-        ShowPopup("Server Error!", "The email you provided does not exist.");
+        ShowPopup(Constants::SERVER_ERROR_TITLE, Constants::FORGOT_PASSWORD_ERROR_INFO);
 }
 
 void UIManager::SocialLogin(int signIn) {
@@ -193,7 +193,7 @@ std::string UIManager::LinkPhoto(const PlayerProfileData& details) const {
 
 void UIManager::OnGetSocialDetails(bool ok, const PlayerProfileData& details) {
     if (!ok) {
-        ShowPopup("Server Error!", "Could not retreive user social details.");
+        ShowPopup(Constants::SERVER_ERROR_TITLE, Constants::FETCH_SOCIAL_DETAILS_ERROR_INFO);
         ToggleLoading(false);
         return;
     }
@@ -209,7 +209,7 @@ void UIManager::OnGetSocialDetails(bool ok, const PlayerProfileData& details) {
 
 void UIManager::OnLinkCheck(bool ok, bool verified, const SignInCallBackData& reply) {
     if (!ok) {
-        ShowPopup("Server Error!", "There was an error while linking with social account.");
+        ShowPopup(Constants::SERVER_ERROR_TITLE, Constants::ACCOUNT_LINK_SERVER_ERROR_INFO);
         ToggleLoading(false);
         return;
     }
@@ -218,11 +218,12 @@ void UIManager::OnLinkCheck(bool ok, bool verified, const SignInCallBackData& re
         return;
     }
     if (!verified) {
-        ShowPopup("Account Link Error!", "Your email is not verified, Please verify your account to Link.");
+        ShowPopup(Constants::ACCOUNT_LINK_ERROR_TITLE, Constants::ACCOUNT_LINK_ERROR_NOT_VERIFIED_INFO);
         ToggleLoading(false);
         return;
     }
-    std::string amount = reply.data > Player::GetPlayerData().experience ? "<b><u>More</u></b>" : "<b><u>Less</u></b>";
+    std::string amount = reply.data > Player::GetPlayerData().experience ? std::string(Constants::LOCAL_MORE_STRING)
+                                                                         : std::string(Constants::LOCAL_LESS_STRING);
     auto link = [this](bool keepLinkedData) {
         if (!signInManager)
             return;
@@ -232,21 +233,21 @@ void UIManager::OnLinkCheck(bool ok, bool verified, const SignInCallBackData& re
             keepLinkedData, LinkPhoto(linkAccountData), linkAccountData.playerName);
     };
     ShowPopup(
-        "Account Link Error!",
+        Constants::ACCOUNT_LINK_ERROR_TITLE,
         Format("There is already a profile associated with this account with {0} XP points, Do you want to "
                "replace with new account?",
                amount),
-        PopUpType::OkCancel, [link] { link(true); }, [link] { link(false); }, "Yes", "No");
+        PopUpType::OkCancel, [link] { link(true); }, [link] { link(false); }, Constants::LOCAL_YES_STRING, "No");
 }
 
 void UIManager::OnLinkCompleted(bool ok, const SignInCallBackData& reply) {
     if (!ok)
-        ShowPopup("Network Error!", "You are not connected to the internet.");
+        ShowPopup(Constants::POPUP_NETWORK_ERROR_TITLE, Constants::POPUP_INTERNET_NOT_CONNECTED_INFO);
     else if (reply.status)
         Player::FetchUser(SignInManager::TempPlayer(),
                           GameManager::Instance ? GameManager::Instance->TempUser : User{});
     else
-        ShowPopup("Server Error!", "There was an error while linking with social account.");
+        ShowPopup(Constants::SERVER_ERROR_TITLE, Constants::ACCOUNT_LINK_SERVER_ERROR_INFO);
     ToggleLoading(false);
 }
 
@@ -255,7 +256,7 @@ void UIManager::LogoutGame() {
     Player::ResetPlayer();
     if (signInManager)
         signInManager->LogoutGame();
-    GetEngine().Views().Send("ResetGameUI");
+    GetEngine().Views().Send(Constants::RESET_GAME_UI_GE);
 }
 
 } // namespace Vantoro::Pool

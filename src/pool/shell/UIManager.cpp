@@ -1,5 +1,6 @@
 #include "pool/shell/UIManager.h"
 
+#include "core/Constants.h"
 #include "engine/Engine.h"
 #include "pool/shell/GameRulesHandler.h"
 
@@ -58,7 +59,7 @@ void UIManager::OnGameStart(bool isTraining) {
 
 void UIManager::ShowGameWin(GameEndAttributes) {
     winningShown = true;
-    GetEngine().Views().Send("ShowWinningScreen");
+    GetEngine().Views().Send(Constants::SHOW_WINNING_SCREEN_GE);
 }
 
 } // namespace Vantoro::Pool

@@ -1,5 +1,6 @@
 #include "pool/table/BallController.h"
 
+#include "core/Constants.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -317,7 +318,7 @@ void BallController::PhysicsStep(float dt) {
 void BallController::OnCollisionEnter(const Contact& contact) {
     auto& cue = *cueController;
     std::string layer = World().LayerName(contact.otherLayer);
-    if (layer != "Wall" && layer != "Ball")
+    if (layer != Vantoro::Constants::WALL_LAYER && layer != Vantoro::Constants::BALL_LAYER)
         return;
     auto* referee = cue.gameManager;
     auto* rules = cue.gameRulesHandler;
@@ -328,11 +329,11 @@ void BallController::OnCollisionEnter(const Contact& contact) {
             touched = cue.startBallControllers[other];
     }
     if (RelayPresent() && LocalShot() && referee && rules) {
-        if (layer == "Wall" && referee->isFirstShot && !isMain && !isBlack && !hasFirstHit) {
+        if (layer == Vantoro::Constants::WALL_LAYER && referee->isFirstShot && !isMain && !isBlack && !hasFirstHit) {
             hasFirstHit = true;
             ++referee->firstShotHitCount;
         }
-        if (layer == "Ball" && isMain && !referee->firstHitBall && touched) {
+        if (layer == Vantoro::Constants::BALL_LAYER && isMain && !referee->firstHitBall && touched) {
             referee->firstHitBall = touched;
             int t = referee->ballType;
             bool open = referee->tableIsOpened;
@@ -376,7 +377,7 @@ void BallController::OnCollisionEnter(const Contact& contact) {
             return;
         }
         cue.currentHitBallController = nullptr;
-    } else if (layer == "Wall" && !world.Kinematic(self) && !ballIsOut) {
+    } else if (layer == Vantoro::Constants::WALL_LAYER && !world.Kinematic(self) && !ballIsOut) {
         if (firstHitIsChecked) {
             SetBallVelocity(checkVelocity);
         } else {

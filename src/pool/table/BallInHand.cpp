@@ -1,5 +1,6 @@
 // The cue state machine's three steps: ball in hand, dragging the cue ball, and the normal turn with its roll.
 
+#include "core/Constants.h"
 #include "engine/Engine.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
@@ -120,7 +121,7 @@ void CueController::OnUnselectBall() {
     // The cue ball's own collider stays out of the way of its drop test.
     ballController->bodyInitializer->SetColliderEnabled(false);
     auto hit = world.SphereCast(at + Vec3(0, 3 * ballRadius, 0), ballRadius, {0, -1, 0}, 1000, canvasAndBallMask);
-    hitCanvas = hit && world.LayerName(hit->layer) == "Canvas";
+    hitCanvas = hit && world.LayerName(hit->layer) == Vantoro::Constants::CANVAS_LAYER;
     ballController->ballIsSelected = false;
     cueFSMController->setMoveInTable();
     if (hitCanvas)

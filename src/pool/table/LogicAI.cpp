@@ -1,5 +1,6 @@
 #include "pool/table/LogicAI.h"
 
+#include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -106,7 +107,8 @@ bool LogicAI::CheckWall(CueController& cue, BallController& ball, Vec3 ghost, Ve
     Vec3 bank = c + d * D + n * x; // the mirror image of the ghost in the cushion line
     Vec3 u = Normalized(bank - c), w = Normalized(ghost - bank);
     auto first = world.SphereCast(c, 0.99f * r, u, 1000, cue.wallAndBallMask);
-    if (!first || world.LayerName(first->layer) != "Wall" || -glm::dot(d, first->normal) <= 0.9f)
+    if (!first || world.LayerName(first->layer) != Vantoro::Constants::WALL_LAYER ||
+        -glm::dot(d, first->normal) <= 0.9f)
         return false;
     auto second = world.SphereCast(bank + w * 0.02f * r, 0.99f * r, w, 1000, cue.wallAndBallMask);
     if (!second || !IsBallTag(second->tag) || BallIdOfTag(second->tag) != ball.id)

@@ -1,5 +1,7 @@
 #include "pool/table/VectorOperator.h"
 
+#include "core/Constants.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -64,7 +66,7 @@ Vec3 VectorOperator::getBallVelocity(const PhysicsWorld3D& world, float radius, 
         Vec3 r = Normalized(reflected);
         result = glm::length(reflected) * Normalized(r + (k * s) * (Normalized(t) - r));
     }
-    if (world.LayerName(hit->layer) == "Wall")
+    if (world.LayerName(hit->layer) == Vantoro::Constants::WALL_LAYER)
         result = getProjectXZ(result, true);
     return result;
 }

@@ -14,6 +14,7 @@
 // here while the component is enabled; socialSignInType says whether a result signs in (LOGIN) or only hands the
 // identity to a link (CHECK).
 
+#include "core/Constants.h"
 #include "core/PlayerProfileData.h"
 #include "core/WebService.h"
 #include "engine/Event.h"
@@ -47,7 +48,7 @@ public:
     static constexpr std::string_view EMAIL_TEXT = "email";
     static constexpr std::string_view ID_TEXT = "id";
     static constexpr std::string_view NAME_TEXT = "name";
-    static constexpr std::string_view SESSION_TOKEN_KEY = "sessionToken";
+    static constexpr std::string_view SESSION_TOKEN_KEY = Constants::SESSION_TOKEN;
 
     using CheckCallback = std::function<void(bool ok, bool linkable, const SignInCallBackData& reply)>;
     using LinkCallback = std::function<void(bool ok, const SignInCallBackData& reply)>;

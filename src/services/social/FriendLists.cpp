@@ -463,7 +463,7 @@ void FriendUiManager::OnChallengeFriend(bool ok, const ChallengeFriendData* chal
         hub->uiManager->popup.Show(
             Constants::POPUP_CHALLENGE_FRIEND_TITLE, Constants::POPUP_FRIEND_ALREADY_CHALLENGED_MESSAGE,
             PopUpType::OkCancel, [this] { AcceptChallenge(playerID); }, [this] { DeclineChallenge(playerID); },
-            "Accept", "Decline");
+            Constants::LOCAL_ACCEPT_STRING, Constants::LOCAL_DECLINE_STRING);
         return;
     }
     for (FriendRows* rows : {&friendList, &searchList})

@@ -103,34 +103,36 @@ void FriendUiManager::OnFirebaseMessageReceived(const PushData& data, bool inGam
         if (!knownTable)
             return;
         ShowNotification(
-            record.playerName, "has challenged You!",
+            record.playerName, Constants::HAS_CHALLENGED_STRING,
             [this, record] {
                 TryAndPlayGame(
                     record.bet, record.id, [this, record] { AcceptChallenge(record.id); },
                     [this, record] { DeclineChallenge(record.id); });
             },
-            [this, record] { DeclineChallenge(record.id); }, "Accept", "Decline", false, record.imageUrl);
+            [this, record] { DeclineChallenge(record.id); }, Constants::LOCAL_ACCEPT_STRING,
+            Constants::LOCAL_DECLINE_STRING, false, record.imageUrl);
         break;
     case CHALLENGE_ACCEPTED:
         ShowNotification(
-            record.playerName, "has accepted your challenge", [room] { onRecievedGame.Raise(room); }, {}, "Play Now",
-            "", false, record.imageUrl);
+            record.playerName, Constants::HAS_ACCEPTED_CHALLENGE, [room] { onRecievedGame.Raise(room); }, {},
+            Constants::LOCAL_PLAY_NOW_STRING, "", false, record.imageUrl);
         break;
     case REMATCH_ASKED:
         if (!knownTable)
             return;
         screens->winningScreenUI.rematchButton.SetInteractable(false);
         ShowNotification(
-            record.playerName, "wants to have a rematch",
+            record.playerName, Constants::REMATCH_RECIEVED_MESSAGE,
             [this, record] {
                 TryAndPlayGame(
                     record.bet, record.id, [this, record] { ReplyToRematch(true, record.userId); },
                     [this, record] { ReplyToRematch(false, record.userId); });
             },
-            [this, record] { ReplyToRematch(false, record.userId); }, "Play", "Decline", true, record.imageUrl);
+            [this, record] { ReplyToRematch(false, record.userId); }, Constants::LOCAL_PLAY_STRING,
+            Constants::LOCAL_DECLINE_STRING, true, record.imageUrl);
         break;
     case REMATCH_ACCEPTED:
-        ShowNotification(record.playerName, "has accepted your rematch request", {}, {}, "OK", "", true,
+        ShowNotification(record.playerName, Constants::REMATCH_ACCEPTED_MESSAGE, {}, {}, "OK", "", true,
                          record.imageUrl);
         if (GameManager* hub = GameManager::Instance)
             hub->RematchResponse(true, &record);
@@ -141,7 +143,7 @@ void FriendUiManager::OnFirebaseMessageReceived(const PushData& data, bool inGam
             WebService::onRequestInvalid.Raise("-1");
         break;
     case TOURNAMENT_ENDED:
-        ShowNotification(Constants::TOURNAMENT_ENDED_TITLE, "and this match would not be evaluated", {}, {}, "Ok", "",
+        ShowNotification(Constants::TOURNAMENT_ENDED_TITLE, Constants::TOURNAMENT_ENDED_MESSAGE, {}, {}, "Ok", "",
                          false, "");
         break;
     default: break;
@@ -204,7 +206,7 @@ void FriendUiManager::HidePopup() {
 }
 
 void FriendUiManager::RejectFriendChallenge(const std::string& playerName, const FriendNotificationData* notifData) {
-    ShowNotification(playerName, "has rejected your rematch request", {}, {}, "OK", "", true, "");
+    ShowNotification(playerName, Constants::REMATCH_REJECTED_MESSAGE, {}, {}, "OK", "", true, "");
     if (GameManager* hub = GameManager::Instance)
         hub->RematchResponse(false, notifData);
 }
@@ -223,8 +225,8 @@ void FriendUiManager::TryAndPlayGame(int bet, const std::string&, const std::fun
     if (Carrom::Player::PlayerData().CurrentGold() < table.themeEntryFee) {
         if (onNotEnoughCoins)
             onNotEnoughCoins();
-        screens->popup.Show("Oops!", Constants::POPUP_NOT_ENOUGH_GOLD_GAME_MESSAGE, PopUpType::Ok, {}, {}, "OK",
-                            "Cancel");
+        screens->popup.Show(Constants::LOCAL_OOPS_STRING, Constants::POPUP_NOT_ENOUGH_GOLD_GAME_MESSAGE, PopUpType::Ok,
+                            {}, {}, "OK", "Cancel");
         return;
     }
     if (onHaveEnoughCoins)
