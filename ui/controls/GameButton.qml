@@ -28,81 +28,11 @@ Item {
     implicitWidth: Math.max(Theme.controlHeight * 3, row.implicitWidth + 2 * Theme.spacing * 4)
     implicitHeight: Theme.controlHeight
 
-    Shadow {
+    ButtonFace {
         anchors.fill: parent
-        radius: Theme.radius
-        blur: button.pressed ? 4 : 9
-        offsetY: button.pressed ? 2 : 5
-        strength: button.enabled ? 0.5 : 0.25
-    }
-
-    Rectangle {
-        id: ledge
-        anchors.fill: parent
-        radius: Theme.radius
-        color: button.colours[3]
-        border.color: Qt.darker(button.colours[3], 1.5)
-        border.width: 1
-    }
-
-    Item {
-        id: face
-        x: 0
-        width: parent.width
-        height: parent.height - button.depth
-        y: button.pressed ? button.depth - 1 : 0
-
-        Behavior on y {
-            NumberAnimation { duration: 60 }
-        }
-
-        // The rim: a bright top edge that fades down the sides.
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.radius
-            border.color: Qt.darker(button.colours[3], 1.2)
-            border.width: 1
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(button.colours[0], 1.15) }
-                GradientStop { position: 0.5; color: button.colours[1] }
-                GradientStop { position: 1; color: button.colours[2] }
-            }
-        }
-
-        Rectangle {
-            id: body
-            anchors.fill: parent
-            anchors.margins: 2
-            radius: Theme.radius - 2
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: button.pressed ? Theme.pressed(button.colours[0]) : button.colours[0]
-                }
-                GradientStop {
-                    position: 0.55
-                    color: button.pressed ? Theme.pressed(button.colours[1]) : button.colours[1]
-                }
-                GradientStop {
-                    position: 1
-                    color: button.pressed ? Theme.pressed(button.colours[2]) : button.colours[2]
-                }
-            }
-        }
-
-        // Gloss over the upper half, as light falls on a lacquered face.
-        Rectangle {
-            x: body.x + 3
-            y: body.y + 2
-            width: body.width - 6
-            height: body.height * 0.46
-            radius: Theme.radius - 4
-            opacity: button.pressed ? 0.5 : 1
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, button.enabled ? 0.38 : 0.14) }
-                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0) }
-            }
-        }
+        pressed: button.pressed
+        colours: button.colours
+        depth: button.depth
 
         Row {
             id: row
