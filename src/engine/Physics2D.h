@@ -33,9 +33,9 @@
 // misses a graze. They see triggers and query-only shapes, and a shape that a cast starts in is hit at distance 0
 // with the normal pointing from the shape's centre to the cast's origin.
 //
-// A pair's bounciness follows the world's rule, the larger of its two shapes' by default; the smaller, with pieces
-// of 0.9 and cushions of 0.8, bounces the pieces at 0.9 off each other and at 0.8 off the cushions. It applies only
-// to pairs closing faster than the restitution threshold. A pair's friction is the geometric mean of its two.
+// A pair's bounciness follows the world's rule, the larger of its two shapes' by default; with the smaller, a lively
+// piece against a deader cushion bounces off it as the cushion does, and off another piece as pieces do. It applies
+// only to pairs closing faster than the restitution threshold. A pair's friction is the geometric mean of its two.
 //
 // A body moves by whole steps: two discrete bodies may sink into each other by up to a step's travel before they
 // part, while a fast one against a fixed shape is always swept. A continuous body is swept against moving ones
