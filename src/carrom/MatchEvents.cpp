@@ -77,6 +77,10 @@ int GamePlayHandler::SenderSeat(const RoomEvent& event) const {
     int opponent = 1 - myIndex;
     if (event.senderId.empty() || opponent < 0 || opponent >= static_cast<int>(playerInfo.size()))
         return -1;
+    // The room numbers its players: only the seated opponent's actor speaks for his seat, whatever id another
+    // player publishes.
+    if (event.sender != 0 && (!gameManager || event.sender != gameManager->opponentActor))
+        return -1;
     return playerInfo[static_cast<std::size_t>(opponent)].playerData.playerID == event.senderId ? opponent : -1;
 }
 

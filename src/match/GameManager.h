@@ -110,8 +110,15 @@ public:
     GameMode currentGameMode = GameMode::ONE_VS_ONE;
     TournamentMode TournamentCurrentMode = TournamentMode::NONE;
     bool OpponentFound = false;
-    // Ready calls received since the room was joined.
+    // Ready calls counted since the room was joined: one for each seated player that sent one (readyActors).
     int readyPlayers = 0;
+    std::vector<int> readyActors;
+    // The players a match room was made for, as the match service named them (the two of a friend challenge too):
+    // nobody else is seated.
+    std::vector<std::string> roomUsers;
+    // The seated opponent's actor in the room, 0 until one is seated: every call, event and notice of the room is
+    // heeded only from it.
+    int opponentActor = 0;
     // The local player is in a running online match.
     bool isPlayerInGame = false;
     UserType userType = UserType::PLAYER;
@@ -145,6 +152,9 @@ public:
     float fetchRemoteValuesTime = 30;
     // How long the screens wait for the room service before a match join gives up, seconds.
     float connectedToPhotonWaitTime = 10;
+    // How long the phone that is not the room's master waits, from the second ready call, for the master's start
+    // before it goes home; no stake is taken then.
+    Seconds startCallWaitTime = 8;
     // Seconds: how long a room waits for its second player (nothing reads it), the wait of a friend game's start,
     // and that of the connect step of a rematch or a spectator.
     float waitForPlayerToJoinTime = 0;
@@ -196,6 +206,9 @@ public:
     void JoinGame(int theme, bool IsRematch);
     // The search screen's exit: the search stops and its flags are cleared.
     void ExitSearchScreen();
+    // A match that never started (its opponent left first, or its start never came): the player is told and goes
+    // home. No stake was taken.
+    void AbandonBeforeStart();
     // The practice start: offline from the first step, then the match against the computer without a stake.
     Routine JoinOfflineCoroutine();
     // The match controller's start hook: the stake and the board of an online match.

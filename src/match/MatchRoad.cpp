@@ -100,6 +100,18 @@ void GameManager::ExitSearchScreen() {
     SetIsTournamentGame(false);
 }
 
+void GameManager::AbandonBeforeStart() {
+    if (gamePlayHandler && gamePlayHandler->hasGameStarted)
+        return;
+    Log::Info("The match was abandoned before it started");
+    ExitSearchScreen();
+    GetEngine().Views().Send(Constants::SHOW_HOME_SCREEN_GE);
+    if (uiManager) {
+        uiManager->ToggleLoading(false);
+        uiManager->popup.Show(Constants::LOCAL_OOPS_STRING, Constants::POPUP_MATCH_NOT_STARTED);
+    }
+}
+
 void GameManager::StartGameOnServer() {
     if (IsLocalGame())
         return;

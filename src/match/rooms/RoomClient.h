@@ -43,6 +43,8 @@ struct RoomEvent {
     // only from the seat it can name.
     std::string senderId;
     bool fromThisPhone = false;
+    // The sender's actor number as the room set it; 0 only from a room that numbers no actors.
+    int sender = 0;
 };
 
 struct RoomCall {
