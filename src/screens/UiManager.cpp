@@ -107,6 +107,11 @@ void UiManager::BackKey() {
     }
     if (hUDScreenUI.hudScreenView.IsActiveView() && !popup.IsVisible())
         StopGame();
+    // On the search, and on the opponent found until the match starts, Back is the screen's own back button.
+    bool tournament = GameManager::Instance && GameManager::Instance->isTournamentGame;
+    const SearchingOpponentUI& search = tournament ? tournamentSearchingOpponentUI : searchingOpponentUI;
+    if (search.searchingOpponentView.IsActiveView() && search.backButton.IsActive() && !popup.IsVisible())
+        OnSearchScreenExit();
 }
 
 void UiManager::QuitGame() {
