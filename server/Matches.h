@@ -18,6 +18,11 @@
 // experience, games, wins, streaks and tournament points grow (ResultRules.h); it pays no coins, because each
 // client pays its own player. The computer opponent's record is the same for everyone and never changes.
 //
+// A match whose room was lost with the services (both phones lost it, and neither could report a result) is called
+// off by a void report for its room: it counts as a result would, if nothing counted for that room yet, and then
+// any later result of the room does not count. Its answer says whether the room's counted result is void, so both
+// phones of a lost match agree: each takes its stake back only on a void.
+//
 // A rematch request and its answer are kept; the answer goes to the newest open request between the two players.
 // The request is played on the table of the two players' last match, which its push message names (type 2, `bet`
 // the table); the answer tells the asker by push message too (type 3 accepted, 4 declined). The answer may name the
@@ -65,6 +70,7 @@ private:
     Response FindMatch(const Request& request, std::string_view modeAndTable);
     Response Acknowledge(const Request& request, std::string_view message);
     Response EndGame(const Request& request);
+    Response VoidGame(const Request& request);
     Response Rematch(const Request& request);
     Response RematchAnswer(const Request& request);
     Response HardComputer();

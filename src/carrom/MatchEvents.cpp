@@ -257,8 +257,9 @@ void GamePlayHandler::OnFocus(bool focused) {
     if (!hasGameStarted || !gameManager || gameManager->IsLocalGame())
         return;
     TellOpponentPaused(false);
-    // The room went while the app was away: the match is the other player's.
-    if (!NetworkManagement::RoomClient::Get().InRoom())
+    // The room went while the app was away: the match is the other player's. A phone that lost the room while it
+    // was here is still coming back to it.
+    if (!NetworkManagement::RoomClient::Get().InRoom() && !gameManager->ComingBack())
         DisplayGameOverScreen(1 - myIndex, false);
 }
 

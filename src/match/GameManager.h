@@ -119,6 +119,12 @@ public:
     // The seated opponent's actor in the room, 0 until one is seated: every call, event and notice of the room is
     // heeded only from it.
     int opponentActor = 0;
+    // The room of the current online match, this phone's actor in it, and the matches started in it (a rematch is
+    // the second); the stake the running match took.
+    std::string matchRoom;
+    int myActor = 0;
+    int matchesInRoom = 0;
+    std::int64_t stakeTaken = 0;
     // The local player is in a running online match.
     bool isPlayerInGame = false;
     UserType userType = UserType::PLAYER;
@@ -155,6 +161,8 @@ public:
     // How long the phone that is not the room's master waits, from the second ready call, for the master's start
     // before it goes home; no stake is taken then.
     Seconds startCallWaitTime = 8;
+    // How long a phone that lost its match's room tries to come back to it; less than the room keeps its seat.
+    Seconds comeBackWaitTime = 15;
     // Seconds: how long a room waits for its second player (nothing reads it), the wait of a friend game's start,
     // and that of the connect step of a rematch or a spectator.
     float waitForPlayerToJoinTime = 0;
@@ -221,6 +229,14 @@ public:
     void OnLeaveGameByClickExitBtn(bool isPlayerLeft);
     void ExitGame();
 
+    // A running match whose room this phone lost without leaving it (LostRoom.cpp).
+    // Seconds between two requests to call a lost match off, while the services do not answer.
+    static constexpr Seconds VOID_RETRY_WAIT = 3;
+    void OnMatchConnectionLost();
+    bool ComingBack() const;
+    // The name the services know the current match by: its room's, and for a rematch the room's and its number.
+    std::string MatchKey() const;
+
     // Accounts turned away and the advertisements after matches (AccountEvents.cpp).
     // Seconds between leaving a match and its interstitial.
     static constexpr float GAME_LEFT_AD_WAIT = 2;
@@ -283,6 +299,9 @@ private:
     void LeaveMatch(bool isPlayerLeft);
 
     Routine ReleaseAfter(Seconds wait);
+    Routine ComeBackToRoom(std::string room, int actor);
+    void SettleLostMatch();
+    Routine AskToVoid(std::string key, std::int64_t stake);
     Routine AutoDeclineMatchRequest();
     void TellRematchAnswer(std::string_view body);
 
@@ -290,6 +309,8 @@ private:
     RoutineHandle gameLeftAdWait;
     RoutineHandle findMatch;
     RoutineHandle release;
+    RoutineHandle comeBack;
+    RoutineHandle settle;
 };
 
 } // namespace Vantoro::Carrom

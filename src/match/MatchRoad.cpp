@@ -116,11 +116,15 @@ void GameManager::StartGameOnServer() {
     if (IsLocalGame())
         return;
     if (isTournamentGame) {
+        ++matchesInRoom;
+        stakeTaken = 0;
         if (uiManager)
             uiManager->LoadGamePlayTheme(uiManager->currentTournamentTheme, userType);
         return;
     }
-    AddGoldToPlayer(-Player::PlayerData().currentBet);
+    ++matchesInRoom;
+    stakeTaken = Player::PlayerData().currentBet;
+    AddGoldToPlayer(-stakeTaken);
     if (uiManager)
         uiManager->LoadGamePlayTheme(uiManager->currentSelectedTheme, userType);
 }

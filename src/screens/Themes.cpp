@@ -33,6 +33,9 @@ using NetworkManagement::RoomClient;
 using NetworkManagement::RoomOptions;
 
 constexpr int MATCH_ROOM_PLAYERS = 2;
+// Milliseconds the room keeps the seat of a player whose connection ended, so that a phone that lost the room can
+// come back to its match; the hub's comeBackWaitTime is a little less.
+constexpr int MATCH_ROOM_PLAYER_TTL_MS = 20'000;
 
 bool Online() {
     auto* watcher = InternetReachability::Instance();
@@ -46,7 +49,7 @@ RoomOptions MatchRoomOptions(GAME_MODE mode, int themeIndex) {
     options.isVisible = false;
     options.isOpen = true;
     options.maxPlayers = MATCH_ROOM_PLAYERS;
-    options.playerTtlMs = 0;
+    options.playerTtlMs = MATCH_ROOM_PLAYER_TTL_MS;
     options.emptyRoomTtlMs = 0;
     options.cleanupCacheOnLeave = true;
     options.publishUserId = true;

@@ -174,6 +174,31 @@ TEST_F(MatchTest, BothReportsOfAMatchCountOnceAndPayNoCoins) {
     EXPECT_EQ(TournamentPoints(a.id), -1) << "a match outside a tournament moves no points";
 }
 
+// Both phones of a match whose room went with the services call it off; whichever asks, they hear the same.
+TEST_F(MatchTest, AVoidReportCallsOffAMatchThatNothingCountedForAndNoLaterResultCounts) {
+    Player a = Guest("device-a"), b = Guest("device-b");
+    auto voided = [&](const Player& reporter, const std::string& room) {
+        Reply reply = services.Put("/v2/game/voidGame", Json{{"roomId", room}}, reporter.token);
+        EXPECT_TRUE(reply.json.value("status", false)) << reply.body;
+        return reply.json["data"]["voided"].get<bool>();
+    };
+    auto counted = [&](const Player& reporter, const Json& result) {
+        return services.Put("/v2/game/endGame", result, reporter.token).json["data"]["counted"].get<bool>();
+    };
+    EXPECT_TRUE(voided(a, "lost-room"));
+    EXPECT_TRUE(voided(b, "lost-room")) << "the second phone hears the same";
+    EXPECT_FALSE(counted(b, Result(b.id, a.id, "lost-room")));
+    EXPECT_EQ(Record(a, b.id)["gamesPlayed"], 0);
+
+    // A room whose result counted first stays won.
+    EXPECT_TRUE(counted(a, Result(a.id, b.id, "played-room")));
+    EXPECT_FALSE(voided(b, "played-room"));
+    EXPECT_EQ(Record(a, a.id)["gamesWon"], 1);
+
+    EXPECT_EQ(services.Put("/v2/game/voidGame", Json{{"roomId", ""}}, a.token).status, 400);
+    EXPECT_EQ(services.Put("/v2/game/voidGame", Json{{"roomId", "r"}}, "not-a-session").status, 401);
+}
+
 TEST_F(MatchTest, ATournamentMatchAgainstTheComputerMovesOnlyThePlayer) {
     Player a = Guest("device-a");
     Json computerBefore = Record(a, COMPUTER);

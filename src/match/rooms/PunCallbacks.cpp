@@ -119,10 +119,15 @@ void PunCallbacks::OnDisconnected(const std::string& cause) {
 
 void PunCallbacks::OnJoinedRoom() {
     RoomClient& client = RoomClient::Get();
+    GameManager* hub = GameManager::Instance;
+    // Back in the room of a match this phone lost: the match and its seats go on as they were.
+    if (hub && hub->ComingBack()) {
+        Log::Info("Joined Room : {0}, coming back as {1}", client.RoomName(), client.LocalActor());
+        return;
+    }
     if (auto* screens = GameManager::Screens())
         screens->ToggleLoading(false);
     Log::Info("Joined Room : {0}", client.RoomName());
-    GameManager* hub = GameManager::Instance;
     // A join that lands after this phone went on to play the computer is left at once: nobody may find it there.
     if (hub && hub->IsLocalGame()) {
         Log::Info("A room joined during a match on this phone is left");
@@ -133,6 +138,9 @@ void PunCallbacks::OnJoinedRoom() {
         hub->readyPlayers = 0;
         hub->readyActors.clear();
         hub->opponentActor = 0;
+        hub->matchRoom = client.RoomName();
+        hub->myActor = client.LocalActor();
+        hub->matchesInRoom = 0;
         if (hub->PunNetworkHandler)
             hub->PunNetworkHandler->NewMatchInRoom();
     }
@@ -163,6 +171,12 @@ void PunCallbacks::OnPlayerEnteredRoom(const RoomPlayer& player) {
     Log::Info("Player Joined: {0} {1}", player.nickname, player.userId);
     GameManager* hub = GameManager::Instance;
     RoomClient& client = RoomClient::Get();
+    if (hub && player.actor != 0 && player.actor == hub->opponentActor) {
+        Log::Info("The opponent is back in the room");
+        if (auto* match = Match(); match && match->hasGameStarted && !match->resultDisplayed)
+            match->PauseGamePlay(false);
+        return;
+    }
     if (!hub || hub->opponentActor != 0 || !client.IsMasterClient()) {
         if (hub && player.actor != hub->opponentActor)
             Log::Info("A player who is not this match's opponent entered, and was left unseated");
@@ -183,11 +197,21 @@ void PunCallbacks::OnPlayerLeftRoom(const RoomPlayer& player) {
         Log::Info("A player who is not this match's opponent left: nothing changes");
         return;
     }
-    if (auto* screens = GameManager::Screens())
-        screens->ToggleLoading(false);
     auto* match = Match();
     if (!match)
         return;
+    bool running = match->hasGameStarted && !match->resultDisplayed;
+    // The room keeps the seat of an opponent whose connection ended: the match waits for him while it does.
+    bool seatKept = false;
+    for (const RoomPlayer& listed : RoomClient::Get().Players())
+        seatKept = seatKept || listed.actor == player.actor;
+    if (seatKept && running) {
+        Log::Info("The opponent's connection ended; the room keeps his seat for a while");
+        match->PauseGamePlay(true);
+        return;
+    }
+    if (auto* screens = GameManager::Screens())
+        screens->ToggleLoading(false);
     if (match->hasGameStarted)
         match->DisplayGameOverScreen(match->MyIndex(), true);
     else if (!hub->IsLocalGame())
@@ -198,9 +222,18 @@ void PunCallbacks::OnLeftRoom() {
     GameManager* hub = GameManager::Instance;
     bool local = !hub || hub->IsLocalGame();
     Log::Info("Left Room!!!! Is Local Game ::{0}", local);
-    if (!local && !RoomClient::Get().InRoom())
-        if (auto* match = Match())
-            match->DisplayGameOverScreen(1 - match->MyIndex(), false);
+    RoomClient& client = RoomClient::Get();
+    auto* match = Match();
+    if (local || client.InRoom() || !match || hub->ComingBack())
+        return;
+    // The connection ended under a running match while the app was here: it tries to come back. An app that went
+    // away, or a phone that left, has given the match up.
+    bool running = match->hasGameStarted && !match->resultDisplayed;
+    if (running && !client.IsConnected() && !match->AppAway()) {
+        hub->OnMatchConnectionLost();
+        return;
+    }
+    match->DisplayGameOverScreen(1 - match->MyIndex(), false);
 }
 
 void PunCallbacks::OnMasterClientSwitched(int newMaster) {

@@ -116,6 +116,8 @@ public:
     virtual void JoinRandomRoom() {}
     // False when the request cannot be sent at all (not connected, or already in a room).
     virtual bool JoinOrCreateRoom(const std::string& /*name*/, const RoomOptions& /*options*/) { return false; }
+    // Joins a room that exists, never making one: joinRoomFailed when there is none. False as above.
+    virtual bool JoinRoom(const std::string& /*name*/) { return false; }
     // A player who leaves as inactive keeps the place in the room.
     virtual void LeaveRoom(bool /*becomeInactive*/) {}
     virtual void SetNickname(const std::string& /*nickname*/) {}

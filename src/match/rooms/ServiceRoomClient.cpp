@@ -197,6 +197,17 @@ bool ServiceRoomClient::JoinOrCreateRoom(const std::string& name, const RoomOpti
     return true;
 }
 
+bool ServiceRoomClient::JoinRoom(const std::string& name) {
+    if (!IsConnectedAndReady() || room || name.empty())
+        return false;
+    Json message = Json::Object();
+    message.Set("op", "join");
+    message.Set("room", name);
+    message.Set("playerProperties", pendingProperties);
+    Send(std::move(message));
+    return true;
+}
+
 void ServiceRoomClient::LeaveRoom(bool becomeInactive) {
     if (!InRoom())
         return;
