@@ -49,7 +49,7 @@ class Services:
 class Drive:
     """One game process under the driver: a command a line, a JSON answer a line."""
 
-    def __init__(self, program, url, folder, speed, seed, name, scene=None):
+    def __init__(self, program, url, folder, speed, seed, name, scene=None, options=()):
         self.name = name
         self.folder = folder
         os.makedirs(folder, exist_ok=True)
@@ -58,7 +58,7 @@ class Drive:
         env.pop("DISPLAY", None)
         self.process = subprocess.Popen(
             [program, "--services", url, "--data-dir", folder, "--speed", str(speed), "--seed", str(seed)]
-            + (["--scene", scene] if scene else []),
+            + (["--scene", scene] if scene else []) + list(options),
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True, env=env)
         self.answers = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()

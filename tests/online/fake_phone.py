@@ -91,7 +91,7 @@ class FakePhone:
         self.url, self.port = services.url, services.port
         signed = request(self.url, "POST", "/v1/auth/socialLogin",
                          {"name": device, "socialId": device, "imageUrl": "", "deviceToken": "", "loginType": 3,
-                          "deviceType": "desktop"})["data"]
+                          "deviceType": 1})["data"]
         self.id, self.token = signed["user"]["_id"], signed["sessionToken"]
         self.socket = None
         self.heard = []

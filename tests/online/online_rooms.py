@@ -25,11 +25,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drive import both, check, run_scenarios  # noqa: E402
+from drive import Drive, both, check, run_scenarios  # noqa: E402
 from fake_phone import FakePhone  # noqa: E402
 from online_match import leave_match, tap  # noqa: E402
-from online_road import (START_COINS, STAKE, choose_first_table, coins_come_to, player, seat_of, start_pair,  # noqa
-                         won_by)
+from online_road import (SPEED, START_COINS, STAKE, choose_first_table, coins_come_to, player,  # noqa: E402
+                         put_away_daily_reward, seat_of, start_pair, won_by)
 
 # One against one, the first table.
 MODE, TABLE = 1, 0
@@ -60,8 +60,21 @@ def coins(drive):
     return drive.do("state")["profile"]["coins"]
 
 
+def logging_player(context, name, seed):
+    """A player whose log keeps what it does in a match, the name of its room among it."""
+    drive = Drive(context["drive"], context["url"], os.path.join(context["folder"], name), SPEED, seed, name,
+                  options=["--set", "log.duringMatch=true"])
+    context["players"].append(drive)
+    drive.do("until 60 1 vs 1")
+    put_away_daily_reward(drive)
+    return drive
+
+
 def stranger(context):
-    first, second = start_pair(context)
+    first, second = logging_player(context, "first", 1), logging_player(context, "second", 2)
+    for drive in (first, second):
+        choose_first_table(drive)
+    both([first, second], "until 60 hudScreenView")
     room = room_of(first)
     zed = FakePhone(context["services"], "zed-device")
     context["fakes"].append(zed)
@@ -77,7 +90,9 @@ def stranger(context):
     # Under the id of a player of the match, while he is in it.
     twin = FakePhone(context["services"], "twin-device")
     context["fakes"].append(twin)
-    owner = re.findall(r"Player unique id : ([0-9a-f]{24})", open(os.path.join(second.folder, "drive.log")).read())
+    with open(os.path.join(second.folder, "drive.log")) as log:
+        owner = re.findall(r"with player id ([0-9a-f]{24})", log.read())
+    check(owner, "the second player's id is not in its log")
     twin.connect(owner[-1])
     refused = twin.join(room, "join", owner[-1])
     check(refused["op"] == "joinFailed", f"the twin of a player was let in: {refused}")
