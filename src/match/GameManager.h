@@ -4,7 +4,8 @@
 //
 // Its operations are spread over one file per concern: GameManager.cpp (start-up, the registry's events, the
 // derived queries and the small steps of a match), MatchRoad.cpp (into and out of a match on this phone, the
-// stake and the win) and MatchService.cpp (the match service's requests).
+// stake and the win), MatchService.cpp (the match service's requests) and LostRoom.cpp (a match whose room this
+// phone lost).
 //
 // Start-up: when it wakes the hub makes the "Network" object with the realtime engine (its first use), becomes the
 // instance, sets the frame rate and the first listed language, and takes the socket client, which the screens read

@@ -139,6 +139,28 @@ TEST_F(RoomRoadTest, TwoReadyCallsOnTheMasterSendTheStartAndOneAloneEndsWithTheC
     EXPECT_TRUE(MultiplayerManager::isOffline) << "nobody else said ready: the computer plays";
 }
 
+// A friend's challenge is never played against the computer: a friend who never says ready declined it.
+TEST_F(RoomRoadTest, AFriendWhoNeverSaysReadyEndsTheChallengeWithoutTheComputer) {
+    hub->curGameMode = GAME_MODE::PLAY_WITH_FRIENDS;
+    std::int64_t coins = Carrom::Player::PlayerData().CurrentGold();
+    Call("OnOpponentReadyToPlay", {}, 1);
+    StepFor(PunNetwork::READY_WAIT + 0.5);
+    EXPECT_FALSE(MultiplayerManager::isOffline);
+    EXPECT_FALSE(twoPlayers.inRoom);
+    EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), coins);
+}
+
+// The computer is seated only once the room is left, and a join that lands afterwards is left at once.
+TEST_F(RoomRoadTest, APhoneThatPlaysTheComputerLeavesItsRoomAndAJoinThatLandsLater) {
+    controller->StartBotGame();
+    EXPECT_FALSE(twoPlayers.inRoom);
+    EXPECT_EQ(twoPlayers.leaves, 1);
+    twoPlayers.inRoom = true;
+    NetworkManager::network().GetObject().GetComponent<NetworkManagement::PunCallbacks>()->OnJoinedRoom();
+    EXPECT_FALSE(twoPlayers.inRoom);
+    EXPECT_EQ(twoPlayers.leaves, 2);
+}
+
 // The opponent's flood of ready calls counts once and starts one match; a player nobody seated is not counted.
 TEST_F(RoomRoadTest, ReadyCallsCountOncePerSeatedPlayerAndStartOneMatch) {
     Call("OnOpponentReadyToPlay", {}, 3);
