@@ -218,6 +218,8 @@ public:
     // A match that never started (its opponent left first, or its start never came): the player is told and goes
     // home. No stake was taken.
     void AbandonBeforeStart();
+    // The search or opponent-found screen is up, and the match not started: what AbandonBeforeStart ends.
+    bool AwaitingStart() const;
     // The practice start: offline from the first step, then the match against the computer without a stake.
     Routine JoinOfflineCoroutine();
     // The match controller's start hook: the stake and the board of an online match.

@@ -100,8 +100,15 @@ void GameManager::ExitSearchScreen() {
     SetIsTournamentGame(false);
 }
 
+bool GameManager::AwaitingStart() const {
+    if (!uiManager || (gamePlayHandler && gamePlayHandler->hasGameStarted))
+        return false;
+    return uiManager->searchingOpponentUI.searchingOpponentView.IsActiveView() ||
+           uiManager->tournamentSearchingOpponentUI.searchingOpponentView.IsActiveView();
+}
+
 void GameManager::AbandonBeforeStart() {
-    if (gamePlayHandler && gamePlayHandler->hasGameStarted)
+    if (!AwaitingStart())
         return;
     Log::Info("The match was abandoned before it started");
     ExitSearchScreen();

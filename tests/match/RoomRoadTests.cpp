@@ -188,6 +188,9 @@ TEST_F(RoomRoadTest, AStartThatNeverComesEndsTheWaitWithTheCoinsKept) {
     twoPlayers.me = 2;
     twoPlayers.master = hub->opponentActor = 1;
     hub->startCallWaitTime = 8;
+    ui.Add("searchingOpponentView");
+    screens->searchingOpponentUI.searchingOpponentView = engine.Views().Require(0, "searchingOpponentView");
+    screens->searchingOpponentUI.searchingOpponentView.Show();
     std::int64_t coins = Carrom::Player::PlayerData().CurrentGold();
     Call("OnOpponentReadyToPlay", {}, 1);
     Call("OnOpponentReadyToPlay", {}, 2);

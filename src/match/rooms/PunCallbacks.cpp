@@ -214,7 +214,7 @@ void PunCallbacks::OnPlayerLeftRoom(const RoomPlayer& player) {
         screens->ToggleLoading(false);
     if (match->hasGameStarted)
         match->DisplayGameOverScreen(match->MyIndex(), true);
-    else if (!hub->IsLocalGame())
+    else if (!hub->IsLocalGame() && hub->AwaitingStart())
         hub->AbandonBeforeStart();
 }
 
