@@ -116,6 +116,10 @@ Item {
         objectName: "signUpScreenView"
     }
 
+    ConnectivityPanel {
+        objectName: "connectivityPanel"
+    }
+
     // The popups sit above the loader: a question asked half way through a request (the account link's) stays
     // answerable while the loader holds the screen.
     LoaderOverlay {

@@ -21,8 +21,6 @@ namespace Vantoro::Carrom {
 
 namespace {
 
-constexpr const char* HARD_AI_PATH = "/v1/tournament/hardAI";
-
 bool IsFriendChallenge(const GameManager* hub) {
     return hub && hub->curGameMode == GAME_MODE::PLAY_WITH_FRIENDS;
 }
@@ -204,7 +202,7 @@ void GamePlayHandler::SetWinStreakForAIDifficulty() {
         return;
     Weak<GamePlayHandler> self = this;
     WebService::Instance->SendRequest(
-        gameManager->MATCH_SERVER_URL + HARD_AI_PATH, "",
+        gameManager->GET_HARD_AI_URL(), "",
         [self](bool ok, std::string text) {
             auto reply = ok && self ? ReadRecord<HardAIInfo>(text) : std::nullopt;
             if (!reply)

@@ -25,6 +25,7 @@
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/connectivity/Example.h"
 #include "services/social/SocketManager.h"
 
 #include <functional>
@@ -348,6 +349,28 @@ UITransformAnimationData PrizeTrail(UiNode result) {
     return trail;
 }
 
+// The developer's connectivity panel, shown from the start when the settings ask for it.
+void AddConnectivityPanel(Scene& scene, UiNode root, UiManager& ui) {
+    if (!Deployment().Flag("diagnostics.connectivityPanel"))
+        return;
+    auto panelNode = Widget::Require<Widget>(root, "connectivityPanel");
+    UiNode node = panelNode.Node();
+    auto& panel = scene.CreateObject("ConnectivityPanel").AddComponent<Zelvik::Example>();
+    panel.isConnectedText = Widget::Require<Label>(node, "isConnectedText");
+    panel.networkTypeText = Widget::Require<Label>(node, "networkTypeText");
+    panel.connectionTypeText = Widget::Require<Label>(node, "connectionTypeText");
+    panel.statusText = Widget::Require<Label>(node, "statusText");
+    panel.networkSpeedText = Widget::Require<Label>(node, "networkSpeedText");
+    ButtonWiring wire(ui.controls);
+    wire(node, "checkInternetButton", [&panel] { panel.CheckInternet(); });
+    wire(node, "networkTypeButton", [&panel] { panel.NetworkType(); });
+    wire(node, "connectionTypeButton", [&panel] { panel.ConnectionType(); });
+    wire(node, "networkSpeedButton", [&panel] { panel.NetworkSpeed(); });
+    wire(node, "authenticateButton", [&panel] { panel.Authenticate(); });
+    wire(node, "connectivityPanelClose", [panelNode] { panelNode.SetActive(false); });
+    panelNode.SetActive(true);
+}
+
 } // namespace
 
 void BuildGame(Scene& scene) {
@@ -448,6 +471,8 @@ void BuildGame(Scene& scene) {
     tester.commandLine = Deployment().Text("loadTest.copy");
     tester.emailDomain = Deployment().Text("loadTest.emailDomain");
     tester.PASS = Deployment().Text("loadTest.password");
+
+    AddConnectivityPanel(scene, root, ui);
 
     // What the sign-in shows once it knows the player; until then the guest of this device.
     ui.UpdateUserDetails();

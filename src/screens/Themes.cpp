@@ -61,8 +61,7 @@ RoomOptions MatchRoomOptions(GAME_MODE mode, int themeIndex) {
 
 } // namespace
 
-std::vector<std::pair<std::string, bool>> UiManager::getRoomProperties(int, bool isTounamentMatch,
-                                                                       bool isPrivateMatch) {
+NetworkManagement::RoomProperties UiManager::getRoomProperties(int, bool isTounamentMatch, bool isPrivateMatch) {
     return {{"isPrivate", isPrivateMatch}, {"isTournament", isTounamentMatch}};
 }
 

@@ -18,6 +18,7 @@
 #include "engine/Render.h"
 #include "engine/Widgets.h"
 #include "match/GameModes.h"
+#include "match/rooms/RoomClient.h"
 #include "meta/tournaments/LeaderBoardUsers.h"
 #include "screens/MatchLink.h"
 #include "screens/ThemeData.h"
@@ -443,8 +444,8 @@ public:
     Routine RestartMatchmaking();
     // The custom properties of a match's room, in the order the room service lists them. Both phones know the table
     // already, so themeIndex is not among them.
-    static std::vector<std::pair<std::string, bool>> getRoomProperties(int themeIndex, bool isTounamentMatch,
-                                                                       bool isPrivateMatch);
+    static NetworkManagement::RoomProperties getRoomProperties(int themeIndex, bool isTounamentMatch,
+                                                               bool isPrivateMatch);
     // Stops the wait for the room service and a pending restart of the search.
     void StopMatchmakingWaits();
     void StartGame(bool isOffline);
