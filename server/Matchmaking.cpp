@@ -168,6 +168,9 @@ Response Matches::VoidGame(const Request& request) {
     if (auto* refusal = std::get_if<Response>(&caller))
         return std::move(*refusal);
     const std::string& reporter = std::get<Caller>(caller).userId;
+    // A rematch is named after its room, with its number after a '#'.
+    if (roomHeld && roomHeld(roomId.substr(0, roomId.find('#'))))
+        return Failed(409, "the room is still open: its match may go on");
     bool voided = database.Transaction([&] {
         auto counted = database.Select(
             "SELECT winner = '' FROM match_reports WHERE room_id = ? AND counted = 1 ORDER BY id LIMIT 1", roomId);

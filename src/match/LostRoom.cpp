@@ -4,8 +4,9 @@
 // The player is told at once, and the phone tries to come back to the room for comeBackWaitTime, less than the time
 // the room keeps a lost player's seat. Back in its own seat, the match goes on. When the room is gone (it went with
 // the services), or the phone could not reach it in time, the match can't go on: the phone asks the services to
-// call it off, again and again until they answer. The answer settles it alike on both phones: a void match gives
-// each its stake back; a match whose result counted first (the other phone won it while this one was away) is lost.
+// call it off, again and again until they answer; they do not while the room service still holds the room, where
+// the other phone may still win it. The answer settles it alike on both phones: a void match gives each its stake
+// back; a match whose result counted first (the other phone won it while this one was away) is lost.
 
 #include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"

@@ -116,8 +116,12 @@ def flood(context):
     found = zed.find_match(MODE, TABLE)
     check(len(found["users"]) == 2, f"the fake was not paired with the phone: {found}")
     zed.connect()
-    joined = zed.join(found["roomId"])
-    check(joined["op"] == "joined", f"the fake could not join: {joined}")
+    # Into the room once the phone has made it, so that the phone is its master.
+    deadline = time.monotonic() + 30
+    while (joined := zed.join(found["roomId"], "join"))["op"] != "joined":
+        check(joined["reason"] == "missing" and time.monotonic() < deadline, f"the fake could not join: {joined}")
+        phone.do("wait 0.2")
+    check(joined["master"] != joined["actor"], "the fake is the room's master")
     # The phone seats it and says ready; the fake pays its stake as the game would, and floods.
     deadline = time.monotonic() + 30
     while not zed.calls_heard("OnOpponentReadyToPlay"):

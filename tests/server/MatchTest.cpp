@@ -195,6 +195,23 @@ TEST_F(MatchTest, AVoidReportCallsOffAMatchThatNothingCountedForAndNoLaterResult
     EXPECT_FALSE(voided(b, "played-room"));
     EXPECT_EQ(Record(a, a.id)["gamesWon"], 1);
 
+    // While the room service holds the room, its match may still go on there: nothing is called off yet.
+    {
+        SocketClient phone(services.port, "/rooms");
+        phone.Send({{"op", "connect"}, {"userId", b.id}, {"version", "1"}});
+        phone.Send({{"op", "joinOrCreate"}, {"room", "open-room"}});
+        for (const char* op : {"connected", "master", "joined"})
+            EXPECT_EQ(phone.Next().value("op", ""), op);
+        for (const char* name : {"open-room", "open-room#2"})
+            EXPECT_EQ(services.Put("/v2/game/voidGame", Json{{"roomId", name}}, a.token).status, 409) << name;
+    }
+    // Its last player gone, the room is forgotten.
+    for (int tries = 0;
+         tries < 100 && services.Put("/v2/game/voidGame", Json{{"roomId", "open-room"}}, a.token).status == 409;
+         ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(voided(a, "open-room"));
+
     EXPECT_EQ(services.Put("/v2/game/voidGame", Json{{"roomId", ""}}, a.token).status, 400);
     EXPECT_EQ(services.Put("/v2/game/voidGame", Json{{"roomId", "r"}}, "not-a-session").status, 401);
 }
