@@ -151,8 +151,11 @@ Routine GamePlayHandler::StartBotGameCoroutine() {
     if (strikerControls)
         strikerControls->SetUpStriker();
     Log::Info("PLAYING BOT GAME");
+    // The versus screen shows the stake this match was paid for, which goes into the prize; practice stakes
+    // nothing.
+    bool staked = gameManager && !gameManager->isLocal;
     if (screens)
-        screens->OnOpponentFound(SeatInfos(), Player::PlayerData().bet);
+        screens->OnOpponentFound(SeatInfos(), staked ? Player::PlayerData().currentBet : 0);
 }
 
 void GamePlayHandler::StartOfflineGame() {

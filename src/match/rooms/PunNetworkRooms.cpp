@@ -130,7 +130,7 @@ void PunNetwork::OnDisconnectedFromPhoton() {
 }
 
 void PunNetwork::OnConnectedToMaster() {
-    Log::Error("Master Connected to region {0}", cloudRegion);
+    Log::Info("Master Connected to region {0}", cloudRegion);
 }
 
 void PunNetwork::OnMasterClientSwitched(int newMaster) {
