@@ -509,6 +509,7 @@ void BuildGame(Scene& scene) {
         if (SocketManager::Instance && !opponent.empty())
             SocketManager::Instance->SendChatToServer({opponent, index, isText});
     };
+    // Only the opponent of the match the chat belongs to is heard (the screens check the sender).
     ui.lifeSubscriptions.push_back([](UiManager& screens) {
         if (!SocketManager::Instance)
             return Subscription{};
