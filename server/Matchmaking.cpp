@@ -196,7 +196,12 @@ Response Matches::VoidGame(const Request& request) {
         return std::move(*refusal);
     const std::string& reporter = std::get<Caller>(caller).userId;
     // A rematch is named after its room, with its number after a '#'.
-    if (roomHeld && roomHeld(roomId.substr(0, roomId.find('#'))))
+    std::string room = roomId.substr(0, roomId.find('#'));
+    auto pairing = database.Select("SELECT first, second FROM match_pairings WHERE room_id = ?", room);
+    bool player = pairing.Next() && (pairing.Text(0) == reporter || pairing.Text(1) == reporter);
+    if (!player)
+        return Failed(403, "only a player of the match calls it off");
+    if (roomHeld && roomHeld(room))
         return Failed(409, "the room is still open: its match may go on");
     bool voided = database.Transaction([&] {
         auto counted = database.Select(
