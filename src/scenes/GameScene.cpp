@@ -358,7 +358,6 @@ void WireBackKey(Engine& engine, UiNode root, UiManager& ui) {
         {"dailyRewardView", "dailyRewardClose"},
         {"tournamentEndScreen", "claimOkButton"},
         {"opponentProfileView", "closeButton"},
-        {"leaderboardPlayerCard", "playerCardClose"},
         {"loginScreenView", "loginBackButton"},
         {"signUpScreenView", "signUpBackButton"},
     };

@@ -49,7 +49,6 @@ const char* const SCREENS[] = {
     "tournamentEndScreen",
     "opponentProfileView",
     "notificationView",
-    "leaderboardPlayerCard",
     "dailyRewardView",
     "loginScreenView",
     "signUpScreenView",
