@@ -124,7 +124,7 @@ Routine GameManager::AskToVoid(std::string key, std::int64_t stake) {
             Log::Info("Asking the services to call off the match of {0}", key);
             WebService::Instance->SendRequest(
                 MATCH_SERVER_URL + VOID_GAME_PATH, ToText(VoidGameInfo{key}),
-                [answer](bool ok, std::string text) {
+                [answer](bool ok, const std::string& text) {
                     auto reply = ok ? ReadRecord<VoidGameReply>(text) : std::nullopt;
                     if (reply && reply->status)
                         *answer = reply->data.voided;
