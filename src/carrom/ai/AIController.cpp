@@ -265,7 +265,8 @@ Routine AIController::TakeAimAndShoot() {
     Seconds aimTime = Chance().Range(AIM_MIN, AIM_MAX);
     int steps = board && !board->Match().IsLocalGame() ? AIM_STEPS : 1;
     for (int step = 1; step <= steps; ++step) {
-        strikerControls->MoveDirection(direction, arrowSize * static_cast<float>(step) / static_cast<float>(steps), AIM_DRAGGING);
+        strikerControls->MoveDirection(direction, arrowSize * static_cast<float>(step) / static_cast<float>(steps),
+                                       AIM_DRAGGING);
         co_await Wait(aimTime / steps);
         if (!StillMyTurn())
             co_return;
