@@ -106,7 +106,8 @@ Response Store::Purchase(const Request& request, Kind kind) {
         return list;
     });
     if (!owned)
-        return Refused(402, "not enough coins for this item");
+        return Refused(402, "not enough coins for this item", Reason::NONE,
+                       Json{{"user", accounts.OwnRecord(me, request)}});
     Json data;
     data[kind == Kind::Puck ? "boughtPucks" : "boughtStriker"] = std::move(*owned);
     data["user"] = accounts.OwnRecord(me, request);

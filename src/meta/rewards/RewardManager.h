@@ -62,6 +62,9 @@ public:
     void OnDestroy() override;
     std::int64_t Coins() const;
     void Coins(std::int64_t value);
+
+private:
+    void Upload(bool again);
 };
 
 class RewardManager : public Component {
