@@ -305,9 +305,11 @@ TEST_P(CoinFaults, NoCoinIsLostOrDoubledAndNothingIsOwnedUnpaid) {
     if (killed) {
         StartAfterKill();
     } else {
-        if (c.told)
+        if (c.told) {
             EXPECT_TRUE(Shown(c.told)) << "the player is told";
-        else
+            Do("wait 0.5");
+            Do("picture /tmp/carrom-coins-" + NameOf(c) + ".png");
+        } else
             EXPECT_FALSE(Shown(NOT_CONFIRMED) || Shown(ON_THE_WAY) || Shown(REWARD_ON_THE_WAY) || Shown(NOT_COLLECTED))
                 << "nothing to tell";
         DismissPopups();
@@ -327,6 +329,12 @@ TEST_P(CoinFaults, NoCoinIsLostOrDoubledAndNothingIsOwnedUnpaid) {
         Do("tap claimDay" + std::to_string(Day()));
         Settle();
     }
+
+    // A stake of 1000 and its prize back: the next uploads of the whole balance, which once sent a stale one back.
+    Hub().AddGoldToPlayer(-1000);
+    Settle();
+    Hub().AddGoldToPlayer(1000);
+    Settle();
 
     EXPECT_EQ(Profile().CurrentGold(), c.coins) << "on the phone";
     Json record = Record();

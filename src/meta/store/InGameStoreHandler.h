@@ -10,9 +10,10 @@
 // either way; when that fails too, it stays unsettled until the next own record says how it ended. Nothing is
 // owned unpaid. A purchase's answer goes to the tile that asked for it.
 //
-// A coin pack that the billing says is paid is a coin change in the ledger ("pendingCoinPacks" in the ledger's
-// words: a change made for a pack) from that moment until a reply shows the back end took it, once; it survives a
-// failed update, the game's end and a logout. The next store visit, coin pack or sign-in sends it again.
+// A coin pack that the billing says is paid is owed (PendingCoinPacks): a change in the coin ledger from that moment
+// until a reply shows the back end took it, once. It survives a failed update, the game's end and a logout; it is
+// sent again at once, and then at the next store visit, coin pack or sign-in. "Coins on the way" is said only while
+// the ledger still holds it.
 
 #include "engine/Event.h"
 #include "engine/Object.h"

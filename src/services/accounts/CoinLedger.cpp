@@ -72,7 +72,8 @@ std::vector<CoinLedger::Carried> CoinLedger::ToCarry(const std::string& account)
     std::vector<Carried> carried;
     if (const Account* entry = Find(account))
         for (const Change& change : entry->changes)
-            carried.push_back({change.id, change.amount});
+            if (carried.size() < MAX_CARRIED)
+                carried.push_back({change.id, change.amount});
     return carried;
 }
 

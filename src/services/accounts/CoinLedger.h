@@ -85,6 +85,8 @@ public:
     std::int64_t PendingFor(const std::string& account, std::string_view why) const;
     const std::vector<Change>& Changes(const std::string& account);
     const std::vector<Purchase>& Purchases(const std::string& account);
+    // The changes a request carries: the oldest, as many as the services take in one request.
+    static constexpr std::size_t MAX_CARRIED = 64;
     std::vector<Carried> ToCarry(const std::string& account) const;
 
     // Each saves at once: a kill right after must find it.

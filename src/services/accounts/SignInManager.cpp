@@ -163,7 +163,6 @@ void SignInManager::UpdateUser(std::string json, WebService::Callback callback) 
         StartRoutine(AnswerLater(std::move(callback)));
         return;
     }
-    ++updatesSent;
     std::vector<std::string> carried;
     std::uint64_t sentAs = 0;
     if (auto body = Json::Parse(json); body && body->IsObject() && body->Find("currentGold")) {
@@ -185,8 +184,6 @@ void SignInManager::UpdateUser(std::string json, WebService::Callback callback) 
     Weak<SignInManager> self(this);
     Send(UPDATE_USER_URL(), std::move(json), "PUT",
          [self, callback = std::move(callback), carried, sentAs](bool ok, const std::string& text) {
-             if (self)
-                 ++self->updatesAnswered;
              if (auto reply = ok && self && sentAs > 0 ? ReadRecord<OwnRecordReply>(text) : std::nullopt;
                  reply && reply->status && reply->data)
                  self->TakeOwnRecord(*reply->data, sentAs, carried);

@@ -127,10 +127,6 @@ public:
     bool TakeOwnRecord(const User& record, std::uint64_t sentAs = 0, const std::vector<std::string>& delivered = {});
     // Raised when an own record has been taken.
     Event<> onCoinsSettled;
-    // Profile uploads sent and answered so far. A record fetched while an upload was on its way, or sent after the
-    // fetch, may be older than the balance on this phone: the services may answer the fetch first.
-    std::uint64_t UpdatesSent() const { return updatesSent; }
-    std::uint64_t UpdatesAnswered() const { return updatesAnswered; }
     virtual void ForgotPassword(std::string email);
     // Local only: forgets the session and the stored settings, and signs out of the provider that was used.
     virtual void LogoutGame();
@@ -146,8 +142,6 @@ public:
     }
 
 private:
-    std::uint64_t updatesSent = 0;
-    std::uint64_t updatesAnswered = 0;
     Routine StartUp();
     Routine AnswerLater(WebService::Callback callback);
     void Send(std::string url, std::string body, std::string method, WebService::Callback callback);

@@ -51,7 +51,8 @@ struct User {
     VANTORO_RECORD(User, _id, email, loginType, deviceId, googleId, facebookId, userName, imageUrl, name, experience,
                    level, gamesPlayed, gamesWon, winStreak, currentGold, totalGold, bestWinStreak, country,
                    gameServerIp, port, bet, currentStriker, currentPuck, boughtStriker, boughtPucks, bestTournamentRank,
-                   lastTournamentRank, tournamentsPlayed, tournamentsWon, currentCue, boughtCues, coinsVersion, coinChanges)
+                   lastTournamentRank, tournamentsPlayed, tournamentsWon, currentCue, boughtCues, coinsVersion,
+                   coinChanges)
 };
 
 } // namespace Vantoro
