@@ -326,6 +326,7 @@ TEST_P(CoinFaults, NoCoinIsLostOrDoubledAndNothingIsOwnedUnpaid) {
     Settle();
     if (Reward() && c.road != Road::DayCoins && Claimable()) {
         // The reward that did not come is still there to claim, once.
+        Await("dailyRewardView");
         Do("tap claimDay" + std::to_string(Day()));
         Settle();
     }
