@@ -270,21 +270,6 @@ protected:
         }
     }
 
-    void Logout() {
-        Do("tap storeBack");
-        Await("homeView");
-        Do("wait 0.5");
-        Do("tap settingsButton");
-        Await("settingsScreenView");
-        Do("wait 0.5");
-        Do("tap logoutButton");
-        Await("Yes");
-        Do("wait 0.5");
-        Do("tap Yes");
-        Do("wait 0.5");
-        ASSERT_TRUE(WebService::sessionToken.empty()) << "signed out";
-    }
-
     bool Claimable() {
         return Engine::Get().Views().IsActiveView("dailyRewardView") && Shown("claimDay" + std::to_string(Day()));
     }
@@ -316,6 +301,9 @@ TEST_P(CoinFaults, NoCoinIsLostOrDoubledAndNothingIsOwnedUnpaid) {
     }
     if (c.fault == Fault::LoggedOutOwed) {
         EXPECT_GT(Hub().inGameStoreHandler->PendingCoinPacks(), 0) << "owed at the logout";
+        Do("tap storeBack");
+        Await("homeView");
+        Do("wait 0.5");
         Logout();
     }
     if (!services)

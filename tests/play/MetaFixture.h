@@ -289,6 +289,19 @@ protected:
         return false;
     }
 
+    // Logs out from home through the settings screen.
+    void Logout() {
+        Do("tap settingsButton");
+        Await("settingsScreenView");
+        Do("wait 0.5");
+        Do("tap logoutButton");
+        Await("Yes");
+        Do("wait 0.5");
+        Do("tap Yes");
+        Do("wait 0.5");
+        ASSERT_TRUE(WebService::sessionToken.empty()) << "signed out";
+    }
+
     // An operator's command on the services' folder.
     bool Command(const std::vector<std::string>& words) {
         std::ostringstream out, err;
