@@ -38,16 +38,25 @@ Item {
         objectName: "searchingOpponentView"
     }
 
+    SearchView {
+        objectName: "tournamentSearchingOpponentView"
+        tournament: true
+    }
+
     HudView {
+        id: hud
         objectName: "hudScreenView"
     }
 
     QuickChatView {
         objectName: "quickChatView"
+        bannerRoom: hud.bannerRoom
     }
 
+    // The own profile also opens over the match, which it then hides behind a dark ground.
     ProfileView {
         objectName: "playerViewInfo"
+        overMatch: hud.shown
     }
 
     SettingsView {
@@ -56,6 +65,12 @@ Item {
 
     ResultView {
         objectName: "winningScreenView"
+    }
+
+    QuickChatView {
+        objectName: "resultChatView"
+        names: "result"
+        phraseCount: 26
     }
 
     FriendsView {
@@ -114,6 +129,10 @@ Item {
 
     SignUpView {
         objectName: "signUpScreenView"
+    }
+
+    ConnectivityPanel {
+        objectName: "connectivityPanel"
     }
 
     // The popups sit above the loader: a question asked half way through a request (the account link's) stays

@@ -49,6 +49,8 @@ Item {
         sourceSize.height: height * Theme.pixelScale
         fillMode: Image.PreserveAspectFit
         smooth: true
+        // Clear in the first frame, so read beside it rather than before it.
+        asynchronous: true
         opacity: 0
         scale: 0.86
 

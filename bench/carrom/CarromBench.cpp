@@ -74,8 +74,8 @@ double TimeSearch(Testing::CarromMatch& rig, std::uint64_t seed) {
     AiBoard view = computer->LookAtBoard();
     Ai::ComputerTurnPlan plan = Ai::PlanTurn(view, computer->backShotTesters, chance);
     Ai::StrikerBody body{plan.destination.value_or(view.striker), 0, 3.2f};
-    Ai::ShootDirection shot =
-        Ai::GetShootDirection(body, plan.ShotInput(), computer->selectedDifficultyValues, view.queries, chance);
+    Ai::ShootDirection shot = Ai::GetShootDirection(body, plan.ShotInput(), computer->selectedDifficultyValues,
+                                                    view.motion, view.queries, chance);
     double spent = Ms(Clock::now() - start);
     computer->aiIndex = seat;
     (void)shot;

@@ -1,7 +1,7 @@
 // The window's start and its idle cost, measured in the same run:
 //  - the game's first picture (the first frame that shows the splash, not the window's ground before it) against
 //    the first frame of a bare Qt Quick window, each in a fresh process, started by turns nine times, medians
-//    compared. Target: within 1.5 times the bare window. Then, for reading only, three first starts of each with
+//    compared. Target: within 1.25 times the bare window. Then, for reading only, three first starts of each with
 //    empty caches (no compiled QML, no drawn art).
 //  - a still screen (the game scene's home view) is not redrawn: frames drawn over two idle seconds. Target: 0.
 //  - the whole frame of a carrom match, drawing included, at 540 x 960: practice started from the home screen with
@@ -304,8 +304,8 @@ int main(int argc, char** argv) {
     double bareMs = Median(bare), gameMs = Median(game);
     double ratio = bareMs > 0 && gameMs > 0 ? gameMs / bareMs : -1;
     std::printf("first frame: game %.0f ms (the splash drawn), bare window %.0f ms, ratio %.2f (target: at most "
-                "1.5)%s\n",
-                gameMs, bareMs, ratio, ratio >= 0 && ratio <= 1.5 ? "" : "   MISSED");
+                "1.25)%s\n",
+                gameMs, bareMs, ratio, ratio >= 0 && ratio <= 1.25 ? "" : "   MISSED");
     // A first start: no compiled QML and no drawn art, for either.
     std::vector<double> coldBare, coldGame;
     for (int i = 0; i < 3; ++i) {

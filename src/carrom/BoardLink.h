@@ -74,9 +74,11 @@ public:
     // The replay of the other phone's shot has begun.
     virtual void OpponentReplayStarted() {}
 
-    // To the other phone, only in a match that is not local. Nothing carries them yet; they are ready for it.
+    // To the other phone, only in a match that is not local; the game's link sends them as the match's realtime
+    // events (striker samples, aim samples, the shot, coin samples).
     virtual void SendStrikerSample(const StrikerPositionData& /*sample*/) {}
     virtual void SendAimSample(const StrikerDirectionData& /*sample*/) {}
+    // The shot was taken online: the turn is now the watching phone's to end, not this one's timer.
     virtual void SendShotTaken() {}
     virtual void SendCoinSample(const CoinDetails& /*sample*/) {}
 

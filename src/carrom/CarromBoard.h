@@ -10,6 +10,7 @@
 
 #include "carrom/BoardLink.h"
 #include "carrom/CarromMen.h"
+#include "carrom/ai/AiBoard.h"
 #include "engine/Layers.h"
 #include "engine/Object.h"
 
@@ -44,6 +45,10 @@ public:
     std::vector<Weak<Object>> aiPockets;
     // The coin designs, by design number: the black coin's picture and the white coin's.
     std::vector<std::array<std::string, 2>> puckDesigns;
+    // How the pieces move, as the scene tunes them: the computer works its shots out from it.
+    BoardMotion motion;
+    // Developers' diagnostics: the computer draws its casts and shots on the board as lines.
+    bool drawComputerLines = false;
     // The live striker of the match, once there is one.
     Weak<Object> striker;
 

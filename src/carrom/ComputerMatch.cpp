@@ -21,8 +21,6 @@ namespace Vantoro::Carrom {
 
 namespace {
 
-constexpr const char* HARD_AI_PATH = "/v1/tournament/hardAI";
-
 bool IsFriendChallenge(const GameManager* hub) {
     return hub && hub->curGameMode == GAME_MODE::PLAY_WITH_FRIENDS;
 }
@@ -149,8 +147,11 @@ Routine GamePlayHandler::StartBotGameCoroutine() {
     if (strikerControls)
         strikerControls->SetUpStriker();
     Log::Info("PLAYING BOT GAME");
+    // The versus screen shows the stake this match was paid for, which goes into the prize; practice stakes
+    // nothing.
+    bool staked = gameManager && !gameManager->isLocal;
     if (screens)
-        screens->OnOpponentFound(SeatInfos(), Player::PlayerData().bet);
+        screens->OnOpponentFound(SeatInfos(), staked ? Player::PlayerData().currentBet : 0);
 }
 
 void GamePlayHandler::StartOfflineGame() {
@@ -200,7 +201,7 @@ void GamePlayHandler::SetWinStreakForAIDifficulty() {
         return;
     Weak<GamePlayHandler> self = this;
     WebService::Instance->SendRequest(
-        gameManager->MATCH_SERVER_URL + HARD_AI_PATH, "",
+        gameManager->GET_HARD_AI_URL(), "",
         [self](bool ok, std::string text) {
             auto reply = ok && self ? ReadRecord<HardAIInfo>(text) : std::nullopt;
             if (!reply)

@@ -20,8 +20,13 @@ void Friction2D::FixedUpdate() {
     if (speed > minVelocity) {
         body->AddForce(-velocity / speed * frictionCoeff * Constants::NORMAL_FORCE * body->Mass());
     } else {
+        // Stopped, it sleeps at once rather than after the physics' own half second of stillness, so the shooter's
+        // wait for the board to rest sees it resting as soon as it stops. A body already still is left awake: a force
+        // added to it this step (the shot) would go with its sleep.
         body->SetVelocity({0, 0});
         body->SetAngularVelocity(0);
+        if (speed > 0)
+            body->Sleep();
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A piece's sliding friction on the board: the only friction the pieces have. Each fixed step it adds a force
-// against the motion of frictionCoeff × 9.81 × mass, so every piece slows at the same 4.4145 units/s² whatever its
-// mass, and it stops a piece dead once it is slower than minVelocity, so that the board comes to rest and sleeps.
+// A piece's sliding friction on the board: the only friction the pieces have (the scene adds a drag on their bodies).
+// Each fixed step it adds a force against the motion of frictionCoeff × 9.81 × mass, so every piece slows at the same
+// rate whatever its mass (4.4145 units/s² at the default 0.45), and it stops a piece dead once it is slower than
+// minVelocity and puts it to sleep, so that the board is seen at rest as soon as it stops.
 
 #include "engine/Object.h"
 

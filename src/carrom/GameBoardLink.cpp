@@ -149,6 +149,9 @@ void GameBoardLink::SendAimSample(const StrikerDirectionData& sample) {
 }
 
 void GameBoardLink::SendShotTaken() {
+    // A turn with a shot is ended by the watching phone, never by this one's timer.
+    if (auto* controller = Controller())
+        controller->changeTurnOnTimerEnd = false;
     RoomClient::Get().RaiseEvent(Constants::STRIKER_SHOOT_EVENT_CODE, {}, ReceiverGroup::Others);
 }
 

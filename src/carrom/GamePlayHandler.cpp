@@ -68,7 +68,8 @@ std::vector<SeatInfo> GamePlayHandler::SeatInfos(const SyncListPlayerInfo& seats
     for (const PlayerInfo& seat : seats) {
         const PlayerNetworkInfo& player = seat.playerData;
         shown.push_back({player.localName, player.exp, player.isAI, player.isAI ? player.userID : player.playerID,
-                         player.currentSelectedStriker, seat.Score(), seat.hasQueen});
+                         player.currentSelectedStriker, seat.Score(), seat.hasQueen,
+                         seat.playerColor == PlayerInfo::ColorType::BLACK});
     }
     return shown;
 }

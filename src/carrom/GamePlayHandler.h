@@ -80,6 +80,10 @@ public:
     static constexpr Seconds DRAIN_POLL = 0.001;
     // From the start routine's seats to the board.
     static constexpr Seconds START_WAIT = 1;
+    // And, for a match played for stakes, until the versus screen's stakes (1.5 s after "VS", then 1.3 s of
+    // count-down) are seen going into the prize before the board covers them. Online both phones wait it from the
+    // same start call, which comes after both have shown "VS".
+    static constexpr Seconds STAKES_WAIT = 2;
     // From the seats of a match against the computer to the versus panel.
     static constexpr Seconds BOT_SEATING_WAIT = 2.5;
     // From the board start to the coin list.
@@ -240,9 +244,12 @@ public:
     // The striker replay calls it on the watching phone at the shooter's last sample: plays every coin's queue out,
     // then sends the turn change to both phones.
     void CheckIfCanChangeTurn();
+    // Ends the turn: gathers the shot, has the rules decide (PocketRules::EndTurn) and applies their verdict, in the
+    // fixed order: the seats and returned coins, the screens, the aim, the coins' step, a win, the empty-turn count,
+    // the turn's pass, the coins' return, EventTurnEnd and the next striker reset.
     void OnTurnEnd(bool isTimerEnd);
-    void SwitchTurn();
-    void IncreaseEmptyTurnsCount();
+    // The turn goes to the seat the rules named, and its timer starts.
+    void SwitchTurn(int nextTurnIndex);
     void KickAll();
     void KickPlayer(int id);
     // Clears the per-shot replay state; the striker reset calls it at the start of every online turn.
@@ -271,9 +278,12 @@ public:
     // The end of a match (MatchEnd.cpp).
     void OnCarromMenPocket(CarromMenHandler& carromMen);
     void OnStrikerPocket(StrikerHandler& striker);
-    // The rules of one shot.
-    void ValidatePocket();
-    bool CheckWinningCondition();
+    // What the rules judge at a turn end, as this match holds it.
+    PocketRules::TurnEnd GatherTurnEnd(bool isTimerEnd) const;
+    // The rules' verdict on the shot: the seats, the coins that go back, the queen, whether the shooter pocketed.
+    void ApplyPockets(const PocketRules::PocketVerdict& verdict);
+    // A seat reached nine coins.
+    void OnCoinsWin(const PocketRules::GameWin& win);
     void OnGamewin(int index, int winPucksCount, bool isPlayerLeft);
     // The part of the win that runs once per match; false when the match was won already.
     bool OnGameWinEvent(int index, int winPucksCount);
@@ -354,6 +364,7 @@ private:
     // A match that starts while either player is away starts with that absence told and shown.
     void KeepAbsencesAtStart();
     void LiftAimLock();
+    void ApplyEmptyTurns(const PocketRules::TurnEndVerdict& verdict, bool counted);
     bool IsOnlinePlayer() const;
     int SeatOf(const std::string& userID, bool equal) const;
     PocketRules::Seats SeatPockets() const;

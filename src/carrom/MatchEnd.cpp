@@ -1,4 +1,4 @@
-// What a shot pocketed, the rules that judge it at the turn end (carrom/PocketRules.h decides, this file applies),
+// What a shot pocketed, the rules' verdict at the turn end (carrom/PocketRules.h decides, this file applies it),
 // the win and its report, and leaving a match.
 
 #include "carrom/CarromMenHandler.h"
@@ -44,7 +44,7 @@ Weak<CarromMenHandler> GamePlayHandler::PieceWithId(int id) const {
     return found == pieces.end() ? Weak<CarromMenHandler>{} : *found;
 }
 
-void GamePlayHandler::ValidatePocket() {
+PocketRules::TurnEnd GamePlayHandler::GatherTurnEnd(bool isTimerEnd) const {
     PocketRules::Shot shot;
     shot.currentTurnIndex = currentTurnIndex;
     for (auto& piece : pocketedCarromMen)
@@ -56,7 +56,8 @@ void GamePlayHandler::ValidatePocket() {
     shot.playerInfo = SeatPockets();
     // The watching phone's replays may reach the pockets in another order than the shot did: the reports' order
     // is the shot's.
-    bool watching = gameManager && !gameManager->IsLocalGame() && currentTurnIndex != myIndex;
+    bool local = gameManager && gameManager->IsLocalGame();
+    bool watching = gameManager && !local && currentTurnIndex != myIndex;
     if (watching && !pocketReports.empty()) {
         auto rank = [this](const CarromMen& piece) {
             return std::find(pocketReports.begin(), pocketReports.end(), piece.id) - pocketReports.begin();
@@ -64,8 +65,15 @@ void GamePlayHandler::ValidatePocket() {
         std::stable_sort(shot.pocketedCarromMen.begin(), shot.pocketedCarromMen.end(),
                          [&rank](const CarromMen& a, const CarromMen& b) { return rank(a) < rank(b); });
     }
-    PocketRules::PocketVerdict verdict = PocketRules::ValidatePocket(shot);
+    return {.shot = std::move(shot),
+            .isTimerEnd = isTimerEnd,
+            .isLocalGame = local,
+            .resultDisplayed = resultDisplayed,
+            .emptyTurnsList = emptyTurnsList,
+            .maxEmptyTurns = maxEmptyTurns};
+}
 
+void GamePlayHandler::ApplyPockets(const PocketRules::PocketVerdict& verdict) {
     for (std::size_t seat = 0; seat < playerInfo.size() && seat < verdict.playerInfo.size(); ++seat) {
         PlayerInfo stored = playerInfo[seat];
         const auto& credited = verdict.playerInfo[seat].pocketedCarromMen;
@@ -94,21 +102,17 @@ void GamePlayHandler::ValidatePocket() {
         OnPlayerInfoUpdate();
 }
 
-bool GamePlayHandler::CheckWinningCondition() {
-    auto win = PocketRules::CheckWinningCondition(SeatPockets());
-    if (!win)
-        return false;
-    if (win->cause == PocketRules::WinCause::NineCoins) {
+void GamePlayHandler::OnCoinsWin(const PocketRules::GameWin& win) {
+    if (win.cause == PocketRules::WinCause::NineCoins) {
         int queenSeat = -1;
         for (std::size_t seat = 0; seat < playerInfo.size() && queenSeat < 0; ++seat)
             if (playerInfo[seat].hasQueen)
                 queenSeat = static_cast<int>(seat);
-        Log::Info(win->index == 0 ? "Player 0 has max coins: {0}, queen Index: {1}"
-                                  : "Player 1 has max coins: {0}, queen Index: {1}",
-                  win->winPucksCount, queenSeat);
+        Log::Info(win.index == 0 ? "Player 0 has max coins: {0}, queen Index: {1}"
+                                 : "Player 1 has max coins: {0}, queen Index: {1}",
+                  win.winPucksCount, queenSeat);
     }
-    OnGamewin(win->index, win->winPucksCount, false);
-    return true;
+    OnGamewin(win.index, win.winPucksCount, false);
 }
 
 void GamePlayHandler::OnGamewin(int index, int winPucksCount, bool isPlayerLeft) {

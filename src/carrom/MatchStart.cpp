@@ -109,7 +109,8 @@ Routine GamePlayHandler::StartGameCoroutine(int turnId) {
                   PlayerInfo(connectedPlayers[1].playerObj, 1, PlayerInfo::ColorType::WHITE,
                              connectedPlayers[1].uniqueID, {}, false)};
     Log::Info("<color=green>Player info 0 : {0}</color>", ToText(playerInfo[0].playerData));
-    co_await Wait(START_WAIT);
+    bool staked = gameManager && !gameManager->isLocal && !gameManager->isTournamentGame;
+    co_await Wait(START_WAIT + (staked ? STAKES_WAIT : 0));
     StartGame(turnId);
 }
 
@@ -181,14 +182,10 @@ void GamePlayHandler::SetCurrentSelectedPuckForPlayers() {
     if (opponent < 0)
         opponent = 1 - myIndex;
     UiManager* screens = gameManager->uiManager;
-    if (pucks[0] == pucks[1]) {
-        // Both seats chose the same design: the opponent shows another, and the coins keep theirs.
+    // Both seats chose the same design: the opponent shows another. The coins are dressed in this match's designs
+    // either way, not left in the last match's.
+    if (pucks[0] == pucks[1])
         pucks[static_cast<std::size_t>(opponent)] = pucks[static_cast<std::size_t>(myIndex)] == 0 ? 1 : 0;
-        if (screens)
-            screens->UpdateScoreBoard();
-        Log::Info("playersPucks[0] : {0}\t playersPucks[1] : {1}", pucks[0], pucks[1]);
-        return;
-    }
     Log::Info("playersPucks[0] : {0}\t playersPucks[1] : {1}", pucks[0], pucks[1]);
     SetPucksGFX();
     if (screens)

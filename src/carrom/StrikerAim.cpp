@@ -115,6 +115,9 @@ void StrikerControls::Press() {
 }
 
 void StrikerControls::Drag() {
+    // The pull is measured in board units through the camera, the same on both axes, rather than in shares of the
+    // screen's width and height scaled each on its own: so the shot goes exactly opposite the finger on a window of
+    // any shape, and for either seat (the camera turns the other seat's view round).
     Vec3 touch = BoardPoint(GetEngine().GetInput().PointerPosition());
     // From the finger back to the press: the way the striker goes.
     strikerReleaseDirection = strikerReleasePosition - touch;

@@ -164,18 +164,21 @@ Routine GamePlayHandler::SettleShot() {
             if (coin && !coin->isDisabled && coin->carromBody)
                 bodies.push_back(coin->carromBody);
     Weak<Rigidbody2D> strikerBody = strikerControls ? strikerControls->strikerRigidBody : Weak<Rigidbody2D>{};
+    // A piece that fell has its body taken out of the simulation, where it keeps the awake flag it had: only what
+    // the physics still moves counts.
+    auto moving = [](const Weak<Rigidbody2D>& body) { return body && body->Simulated() && body->IsAwake(); };
     auto stillMoving = [&] {
-        if (!strikerBody || strikerBody->IsAwake())
+        if (!strikerBody || moving(strikerBody))
             return true;
-        return std::any_of(bodies.begin(), bodies.end(), [](auto& body) { return body && body->IsAwake(); });
+        return std::any_of(bodies.begin(), bodies.end(), moving);
     };
     Weak<StrikerHandler> striker = GetStrikerHandler();
     while (Time().Now() - start <= SETTLE_LIMIT && stillMoving())
         co_await WaitRealtime(SETTLE_POLL);
     bool local = gameManager && gameManager->IsLocalGame();
-    // Online the other phone ends up where the last samples put its pieces, so what still slides at the limit
-    // stops here too, before those samples go.
-    if (!local && stillMoving())
+    // What still slides at the limit stops here, so that nothing moves on after the rules have judged the turn;
+    // online the other phone ends up where the last samples put its pieces, so it stops before those samples go.
+    if (stillMoving())
         for (auto& body : bodies)
             if (body) {
                 body->SetVelocity({0, 0});
@@ -224,7 +227,11 @@ Routine GamePlayHandler::DrainCoinReplays() {
 
 void GamePlayHandler::OnTurnEnd(bool isTimerEnd) {
     Log::Info("OnTurnEnd: {0}", isTimerEnd);
-    ValidatePocket();
+    // The rules decide the whole turn end at once (carrom/PocketRules.h); the steps below apply their verdict in
+    // the turn end's order.
+    PocketRules::TurnEnd turn = GatherTurnEnd(isTimerEnd);
+    PocketRules::TurnEndVerdict verdict = PocketRules::EndTurn(turn);
+    ApplyPockets(verdict.pockets);
     shotThisTurn = false;
     shotSettled = false;
     pocketReports.clear();
@@ -234,17 +241,15 @@ void GamePlayHandler::OnTurnEnd(bool isTimerEnd) {
         strikerControls->StopStrikerAim();
     onTurnEnd.Raise();
     // A won match keeps the striker still: nothing below runs, and nobody aims again.
-    if (CheckWinningCondition())
+    if (verdict.win && verdict.win->cause != PocketRules::WinCause::OpponentNotPlaying) {
+        OnCoinsWin(*verdict.win);
         return;
+    }
     // Steps from here on read currentTurnIndex as the seat that has just played, until SwitchTurn.
-    bool local = gameManager && gameManager->IsLocalGame();
-    if (!isTimerEnd || local)
-        emptyTurnsList[static_cast<std::size_t>(currentTurnIndex)] = 0;
-    else
-        IncreaseEmptyTurnsCount();
-    if (resultDisplayed)
+    ApplyEmptyTurns(verdict, turn.isTimerEnd && !turn.isLocalGame);
+    if (!verdict.switchTurn || resultDisplayed)
         return;
-    SwitchTurn();
+    SwitchTurn(verdict.currentTurnIndex);
     if (carromMenPlacement)
         carromMenPlacement->ResetCarromMen();
     EventTurnEnd.Raise(currentTurnIndex);
@@ -253,9 +258,8 @@ void GamePlayHandler::OnTurnEnd(bool isTimerEnd) {
         strikerControls->OnStrikerReset(false, hasGameStarted);
 }
 
-void GamePlayHandler::SwitchTurn() {
-    if ((!hasPocketed || isFoul) && !queenPocketedWithoutCover)
-        currentTurnIndex = (currentTurnIndex + 1) % 2;
+void GamePlayHandler::SwitchTurn(int nextTurnIndex) {
+    currentTurnIndex = nextTurnIndex;
     Log::Info("New Turn Index:{0}", currentTurnIndex);
     isPlayerTimerRunning = false;
     isFoul = false;
@@ -264,10 +268,10 @@ void GamePlayHandler::SwitchTurn() {
     playerTimerRoutine = StartRoutine(PlayerTimer());
 }
 
-void GamePlayHandler::IncreaseEmptyTurnsCount() {
-    PocketRules::EmptyTurnsVerdict verdict =
-        PocketRules::IncreaseEmptyTurnsCount(emptyTurnsList, currentTurnIndex, SeatPockets(), maxEmptyTurns);
+void GamePlayHandler::ApplyEmptyTurns(const PocketRules::TurnEndVerdict& verdict, bool counted) {
     emptyTurnsList = verdict.emptyTurnsList;
+    if (!counted)
+        return;
     Log::Info("Incresed Consecutive Empty turn for player[{0}] to : {1}", currentTurnIndex,
               emptyTurnsList[static_cast<std::size_t>(currentTurnIndex)]);
     Log::Info("Empty Turns going on {0}", maxEmptyTurns);

@@ -111,6 +111,8 @@ inline constexpr std::string_view LOCAL_PLAY_STRING = "Play";
 inline constexpr std::string_view LOCAL_PLAY_NOW_STRING = "Play Now";
 inline constexpr std::string_view LOCAL_DECLINE_STRING = "Decline";
 inline constexpr std::string_view LOCAL_SEARCHING_STRING = "Searching...";
+// The word for the tournaments' prizes, on every screen that shows one.
+inline constexpr std::string_view CURRENCY = "VRX";
 inline constexpr std::string_view LOCAL_LINK_NOW_STRING = "LINK NOW";
 inline constexpr std::string_view LOCAL_MORE_STRING = "<b><u>More</u></b>";
 inline constexpr std::string_view LOCAL_LESS_STRING = "<b><u>Less</u></b>";

@@ -29,15 +29,6 @@ std::optional<std::string> FileNameOf(std::string_view key) {
     return *name + std::string(EXTENSION);
 }
 
-// A picture when the bytes are one, applied so that it can be shown at once.
-std::shared_ptr<Texture> PictureOf(std::string_view data) {
-    auto texture = std::make_shared<Texture>();
-    if (!texture->LoadImage(Codec::AsBytes(data)))
-        return nullptr;
-    texture->Apply();
-    return texture;
-}
-
 } // namespace
 
 DownloadManager::DownloadParameters::DownloadParameters(std::string url, std::string name, DownloadType downloadType)
@@ -243,7 +234,7 @@ Routine DownloadManager::Download(Request parameters) {
         parameters->progress = 1;
         auto span = Codec::AsBytes(*data);
         std::vector<std::uint8_t> bytes(span.begin(), span.end());
-        auto texture = PictureOf(*data);
+        auto texture = Texture::Decode(Codec::AsBytes(*data));
         parameters->SetData(std::move(bytes), std::move(*data), std::move(texture));
     }
     OnEndDownload.Raise(parameters);

@@ -58,7 +58,7 @@ void Player::FetchUser(const PlayerProfileData& player) {
         record.tournamentsPlayed = user.tournamentsPlayed;
         record.tournamentsWon = user.tournamentsWon;
     }
-    current = std::make_unique<Carrom::PlayerData>(record);
+    current = std::make_unique<Carrom::PlayerData>(Carrom::PlayerData::SignedInCopy(record));
     ++generation;
     if (GameManager* hub = GameManager::Instance)
         hub->UpdateUserStrikersAndPucks(hub->TempUser);
@@ -114,8 +114,6 @@ std::shared_ptr<Texture> Player::GetUserTexture() {
     oldImageString = record.imageString;
     std::shared_ptr<Texture> cropped = Extensions::GetCroppedImage(record.imageString);
     PlayerTexture = cropped ? std::move(cropped) : DefaultPicture();
-    if (!cropped)
-        PlayerTexture->Apply();
     return PlayerTexture;
 }
 

@@ -16,48 +16,31 @@ PlayerData::PlayerData() {
 }
 
 PlayerData::PlayerData(const PlayerProfileData& profile) {
-    CopyProfile(profile);
+    TakeProfile(profile);
     boughtStrikers = {0};
     boughtCarromMen = {0, 1};
 }
 
-PlayerData::PlayerData(const PlayerData& other) : PlayerProfileData() {
-    CopyProfile(other);
-    currentStriker = other.currentStriker;
-    currentCarromMen = other.currentCarromMen;
-    bestTournamentRank = other.bestTournamentRank;
-    lastTournamentRank = other.lastTournamentRank;
-    tournamentsPlayed = other.tournamentsPlayed;
-    tournamentsWon = other.tournamentsWon;
-    boughtStrikers = other.boughtStrikers;
-    boughtCarromMen = other.boughtCarromMen;
+PlayerData PlayerData::SignedInCopy(const PlayerData& other) {
+    PlayerData record{PlayerProfileData{}};
+    record.TakeProfile(other);
+    record.currentStriker = other.currentStriker;
+    record.currentCarromMen = other.currentCarromMen;
+    record.bestTournamentRank = other.bestTournamentRank;
+    record.lastTournamentRank = other.lastTournamentRank;
+    record.tournamentsPlayed = other.tournamentsPlayed;
+    record.tournamentsWon = other.tournamentsWon;
+    record.boughtStrikers = other.boughtStrikers;
+    record.boughtCarromMen = other.boughtCarromMen;
+    return record;
 }
 
-void PlayerData::CopyProfile(const PlayerProfileData& profile) {
-    // Not copied: isLoggedIn (set below), google_authCode and socialID.
-    playerServerId = profile.playerServerId;
-    uniqueID = profile.uniqueID;
-    playerName = profile.playerName;
-    email = profile.email;
+// Carrom keeps the account's sign-in kind, total and country beside what every game takes.
+void PlayerData::TakeProfile(const PlayerProfileData& profile) {
+    TakeSignedInProfile(profile);
     loginType = profile.loginType;
-    experience = profile.experience;
-    gamesPlayed = profile.gamesPlayed;
-    gamesWon = profile.gamesWon;
-    winStreak = profile.winStreak;
-    bestWinStreak = profile.bestWinStreak;
-    SetCurrentGold(profile.CurrentGold());
     SetTotalGold(profile.TotalGold());
-    imageString = profile.imageString;
-    language = profile.language;
-    imageUrl = profile.imageUrl;
-    signInType = profile.signInType;
-    fb_userID = profile.fb_userID;
-    google_idToken = profile.google_idToken;
-    gameServerIp = profile.gameServerIp;
-    port = profile.port;
-    bet = profile.bet;
     country = profile.country;
-    isLoggedIn = true;
 }
 
 UpdateUserDetails::UpdateUserDetails(const PlayerData& player)

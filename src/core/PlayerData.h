@@ -30,18 +30,24 @@ public:
 
     // A guest of this device: "Guest_" and a fresh id, owning striker 0 and puck designs 0 and 1.
     PlayerData();
-    // A signed-in account's record, made from its profile.
+    // A signed-in account's record, made from its profile: the carrom fields start as a new player's.
     explicit PlayerData(const PlayerProfileData& profile);
-    // A copy of another record, with the stake left at 0.
-    PlayerData(const PlayerData& other);
-    PlayerData& operator=(const PlayerData& other) = default;
+    // A copy or a move keeps every field, as a saved and loaded record does.
+    PlayerData(const PlayerData&) = default;
+    PlayerData(PlayerData&&) = default;
+    PlayerData& operator=(const PlayerData&) = default;
+    PlayerData& operator=(PlayerData&&) = default;
+
+    // The record a sign-in makes current from the one it built: the profile's fields and the carrom ones as in
+    // other, with the stake at 0, the sign-in's code and the linking id left behind, and isLoggedIn set.
+    static PlayerData SignedInCopy(const PlayerData& other);
 
     VANTORO_RECORD_DERIVED(PlayerData, PlayerProfileData, currentStriker, boughtStrikers, currentCarromMen,
                            boughtCarromMen, currentBet, bestTournamentRank, lastTournamentRank, tournamentsPlayed,
                            tournamentsWon)
 
 private:
-    void CopyProfile(const PlayerProfileData& profile);
+    void TakeProfile(const PlayerProfileData& profile);
 };
 
 // The body of every profile update, fields in the order the back end reads them.

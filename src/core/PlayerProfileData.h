@@ -44,6 +44,11 @@ public:
     std::uint16_t port = 0;
     int bet = 0;
 
+    // What a game's record takes from the account a sign-in produced, each game adding its own fields: the
+    // account's ids, name, counters, balance (a negative one as 0), picture, language and match to return to, and
+    // isLoggedIn set. The sign-in's own code (google_authCode) and the linking id (socialID) stay behind.
+    void TakeSignedInProfile(const PlayerProfileData& profile);
+
     std::int64_t CurrentGold() const { return currentGold; }
     void SetCurrentGold(std::int64_t value) { currentGold = value < 0 ? 0 : value; }
     std::int64_t TotalGold() const { return totalGold; }

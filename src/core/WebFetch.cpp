@@ -36,6 +36,12 @@ WebFetch::WebFetch(std::string url) {
     });
 }
 
+float WebFetch::Progress() const {
+    if (state->done)
+        return 1;
+    return port && id ? port->Progress(id) : 0;
+}
+
 WebFetch::~WebFetch() {
     if (port && id && !state->done)
         port->Cancel(id);

@@ -30,8 +30,8 @@ public:
     static bool IsWebLink(std::string_view url);
 
     bool IsDone() const { return state->done; }
-    // 0 until the reply is in, then 1: the port reports a transfer only when it has ended.
-    float Progress() const { return state->done ? 1.0f : 0.0f; }
+    // The share of the reply received, 1 once done; while the port does not know the reply's length, 0.
+    float Progress() const;
     // Empty when the server answered with a status below 400; otherwise what went wrong, never empty.
     const std::string& Error() const { return state->error; }
     // The reply's body; empty after an error.

@@ -59,6 +59,11 @@ RoutineHandle WebService::SendRequest(std::string url, std::string jsonMessage, 
     Log::Info("{0} {1}", type, url.substr(0, url.find('?')));
     const std::string& chosen = token.empty() ? sessionToken : token;
     std::string authorization = usetoken && useSession ? chosen : std::string();
+    // A line break would end the header and start another of the sender's choosing: such a token is none.
+    if (authorization.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+        Log::Warning("The token for {0} holds a line break; the request goes without it", url.substr(0, url.find('?')));
+        authorization.clear();
+    }
     callRequest = StartRoutine(
         Request(std::move(url), std::move(type), std::move(jsonMessage), authorization, std::move(callback)));
     return callRequest;

@@ -6,7 +6,8 @@
 // A stopped request never calls back. The client knows no endpoint; the callers build their addresses.
 //
 // The session token goes in the "authorization" header as it is, with no scheme word, and only while `usetoken`
-// is set. Nothing here logs a token or a body: the log gets addresses, methods and status codes.
+// is set. A token holding a line break (CR, LF) or a NUL, from a reply or an override, is sent as no token. Nothing
+// here logs a token or a body: the log gets addresses, methods and status codes.
 
 #include "engine/Event.h"
 #include "engine/Object.h"

@@ -17,6 +17,8 @@ public:
     // Opens an http or https address in the user's browser; other schemes are refused (false).
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual std::string AppVersion() = 0;
+    // The app's own address: its file:// link on a desktop. Empty when the platform gives none.
+    virtual std::string AbsoluteUrl() { return {}; }
     virtual void Quit() = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
     virtual void KeepScreenAwake(bool awake) = 0;
@@ -38,6 +40,9 @@ public:
     virtual bool RequestPermission(const std::string& permission) = 0;
     // Whether any network is reachable (the machine has a route out, or the services are on this machine).
     virtual bool NetworkReachable() = 0;
+    // The kind of network the device is on, as the device names it: "wifi" for a wireless one, "ethernet" for a
+    // wire; empty when it is on none or can't tell.
+    virtual std::string NetworkType() { return {}; }
 };
 
 } // namespace Vantoro

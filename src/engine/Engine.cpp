@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/Files.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
@@ -35,6 +36,7 @@ Engine::Engine(Ports ports) : ports(ports) {
     physics2d = std::make_unique<PhysicsWorld2D>(*this);
     if (ports.device) {
         std::filesystem::path folder = ports.device->DataFolder();
+        Files::RemoveLeftovers(folder.string());
         settings = std::make_unique<Settings>((folder / "settings.json").string());
     } else {
         settings = std::make_unique<Settings>();

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,14 +38,49 @@ bool Fail(std::string* error, std::string_view what) {
     return false;
 }
 
+constexpr std::string_view TEMPORARY = ".new";
+
+// The writer's process id when the name is one of WriteAtomically's temporaries ("<file>.new<pid>"), of the file
+// given or, when that is empty, of any file.
+std::optional<pid_t> TemporaryOf(std::string_view name, std::string_view file) {
+    auto mark = name.rfind(TEMPORARY);
+    if (mark == std::string_view::npos || mark == 0 || (!file.empty() && name.substr(0, mark) != file))
+        return std::nullopt;
+    auto digits = name.substr(mark + TEMPORARY.size());
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(digits)));
+}
+
+// Not this process, and no process at all: a process of another user answers EPERM and is running.
+bool IsGone(pid_t pid) {
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveLeftoversOf(const std::string& folder, std::string_view file) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        auto name = entry->path().filename().string();
+        if (auto writer = TemporaryOf(name, file); writer && IsGone(*writer) && entry->is_regular_file(error))
+            std::filesystem::remove(entry->path(), error);
+    }
+}
+
 } // namespace
+
+void RemoveLeftovers(const std::string& folder) {
+    RemoveLeftoversOf(folder, {});
+}
 
 bool WriteAtomically(const std::string& path, std::string_view contents, bool ownerOnly, std::string* error) {
     std::filesystem::path target(path);
     std::error_code ignored;
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ignored);
-    std::string temporary = path + ".new" + std::to_string(::getpid());
+    RemoveLeftoversOf(target.has_parent_path() ? target.parent_path().string() : ".", target.filename().string());
+    std::string temporary = path + std::string(TEMPORARY) + std::to_string(::getpid());
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
     if (fd < 0)
         return Fail(error, "cannot create " + temporary);

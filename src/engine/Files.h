@@ -14,8 +14,13 @@
 
 namespace Vantoro::Files {
 
-// False (and the reason in error) when the file could not be written; the old file is then untouched.
+// False (and the reason in error) when the file could not be written; the old file is then untouched. The
+// temporary is "<path>.new<pid>"; a writer killed before its rename leaves it behind, and the next write of the
+// same file removes what writers that are gone left of it.
 bool WriteAtomically(const std::string& path, std::string_view contents, bool ownerOnly, std::string* error = nullptr);
+// Removes the temporaries that writers no longer running left in a folder, of any of its files; the game does it
+// for its data folder as it starts. Another running program's temporary stays.
+void RemoveLeftovers(const std::string& folder);
 // The whole file, or nothing when it cannot be read or is larger than limit bytes.
 std::optional<std::string> Read(const std::string& path, std::size_t limit = 64u << 20);
 // Renames a damaged file out of the way ("<path>.damaged"), keeping the newest copy of it.

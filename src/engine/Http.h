@@ -34,6 +34,9 @@ public:
     virtual ~HttpPort() = default;
     virtual std::uint64_t Send(HttpRequest request, std::function<void(HttpResponse)> done) = 0;
     virtual void Cancel(std::uint64_t request) = 0;
+    // The share of a running request's reply body received so far, from 0 to 1; 0 while the reply's length is not
+    // known, and for a port that learns of a transfer only when it ends.
+    virtual float Progress(std::uint64_t) const { return 0; }
     // Moves finished transfers along and delivers their completions; the engine calls it at the network step.
     virtual void Poll() = 0;
 };

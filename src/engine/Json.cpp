@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace Vantoro {
 
@@ -44,9 +45,34 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
 private:
+    // A member repeated in an object replaces the earlier value in its place, as Set does. The few members of a
+    // record are looked through; a longer object keeps an index of its keys, so that a reply of many keys reads in
+    // time linear in its length.
+    static constexpr std::size_t LOOKED_THROUGH = 16;
+
     struct Container {
         Json value;
         std::string key;
+        std::unordered_map<std::string, std::size_t> index;
+
+        void Add(std::string name, Json member) {
+            Json::Members& members = *value.GetMembers();
+            if (members.size() < LOOKED_THROUGH) {
+                if (Json* existing = value.Find(name))
+                    *existing = std::move(member);
+                else
+                    members.emplace_back(std::move(name), std::move(member));
+                return;
+            }
+            if (index.empty())
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    index.emplace(members[i].first, i);
+            auto [place, added] = index.emplace(name, members.size());
+            if (added)
+                members.emplace_back(std::move(name), std::move(member));
+            else
+                members[place->second].second = std::move(member);
+        }
     };
     std::vector<Container> open;
 
@@ -70,7 +96,7 @@ private:
         if (Json::Array* items = top.value.GetArray())
             items->push_back(std::move(value));
         else
-            top.value.Set(std::move(top.key), std::move(value));
+            top.Add(std::move(top.key), std::move(value));
         return true;
     }
 };
@@ -94,9 +120,13 @@ Ordered ToOrdered(const Json& value) {
         return array;
     }
     if (auto* members = value.GetMembers()) {
+        // The members' keys are distinct already: appended straight to the ordered object's list, since its own
+        // insertion looks through every member before it and would make a long object quadratic.
         Ordered object = Ordered::object();
+        auto& list = static_cast<Ordered::object_t::Container&>(object.get_ref<Ordered::object_t&>());
+        list.reserve(members->size());
         for (auto& [key, member] : *members)
-            object[key] = ToOrdered(member);
+            list.emplace_back(key, ToOrdered(member));
         return object;
     }
     return nullptr;
@@ -165,6 +195,12 @@ void Json::Set(std::string key, Json member) {
             return;
         }
     members.emplace_back(std::move(key), std::move(member));
+}
+
+void Json::Add(std::string key, Json member) {
+    if (!IsObject())
+        value = Members{};
+    std::get<Members>(value).emplace_back(std::move(key), std::move(member));
 }
 
 const Json& Json::operator[](std::string_view key) const {

@@ -62,11 +62,16 @@ public:
     const Array* GetArray() const { return std::get_if<Array>(&value); }
     Array* GetArray() { return std::get_if<Array>(&value); }
     const Members* GetMembers() const { return std::get_if<Members>(&value); }
+    Members* GetMembers() { return std::get_if<Members>(&value); }
 
-    // Object access. Find gives nullptr when absent (or when this is not an object); Set adds or replaces.
+    // Object access. Find gives nullptr when absent (or when this is not an object); Set adds or replaces, looking
+    // through the members for the key, which suits the few fields of a record. Add appends a member whose key the
+    // object does not hold yet (a record's fields, a map's keys) without looking, so a long object is built in
+    // linear time.
     const Json* Find(std::string_view key) const;
     Json* Find(std::string_view key);
     void Set(std::string key, Json member);
+    void Add(std::string key, Json member);
     const Json& operator[](std::string_view key) const;
     // Array append.
     void Push(Json item);

@@ -103,11 +103,11 @@ bool Settings::Save() {
     Json ints = Json::Object(), floats = Json::Object(), texts = Json::Object();
     for (auto& [key, value] : values) {
         if (auto* number = std::get_if<std::int64_t>(&value))
-            ints.Set(key, Json(static_cast<long long>(*number)));
+            ints.Add(key, Json(static_cast<long long>(*number)));
         else if (auto* real = std::get_if<double>(&value))
-            floats.Set(key, Json(static_cast<float>(*real)));
+            floats.Add(key, Json(static_cast<float>(*real)));
         else
-            texts.Set(key, Json(std::get<std::string>(value)));
+            texts.Add(key, Json(std::get<std::string>(value)));
     }
     Json file = Json::Object();
     file.Set(INTS, std::move(ints));

@@ -55,6 +55,14 @@ Texture::~Texture() {
     Shared().published.erase(id);
 }
 
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes) {
+    auto texture = std::make_shared<Texture>();
+    if (!texture->LoadImage(bytes))
+        return nullptr;
+    texture->Apply();
+    return texture;
+}
+
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > (64u << 20))
         return false;

@@ -29,6 +29,9 @@ public:
 
     // Replaces size and pixels with the decoded picture; false (and unchanged) when the bytes are not one.
     bool LoadImage(std::span<const std::uint8_t> bytes);
+    // A new texture of the picture the bytes hold, applied so that it can be shown at once; nothing when they
+    // hold none.
+    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> EncodeToPng() const;
 
     void Resize(int newWidth, int newHeight);

@@ -131,7 +131,7 @@ void GameManager::GetUserDetails(const std::string& playerId,
         return;
     }
     client->SendRequest(
-        MATCH_SERVER_URL + "/v1/game/get_user_data/" + *segment, "",
+        GET_USER_DETAILS_URL() + *segment, "",
         [callback](bool ok, std::string text) {
             std::optional<GetPlayerInfo> info = ok ? ReadRecord<GetPlayerInfo>(text) : std::nullopt;
             if (callback)

@@ -2,13 +2,17 @@
 // join of the realtime room itself is the room layer's: it takes the room from FriendsRoomManager.
 
 #include "carrom/GamePlayHandler.h"
+#include "carrom/PlayerCommands.h"
+#include "core/Constants.h"
 #include "core/Player.h"
 #include "core/WebService.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Record.h"
+#include "engine/Settings.h"
 #include "match/GameManager.h"
+#include "match/MatchRecords.h"
 #include "match/MultiplayerManager.h"
 #include "match/RoomData.h"
 #include "match/rooms/NetworkView.h"
@@ -17,19 +21,6 @@
 #include "services/social/FriendRecords.h"
 
 namespace Vantoro::Carrom {
-
-namespace {
-
-struct RematchStatus {
-    std::string player1;
-    std::string player2;
-    int bet = 0;
-    bool accepted = false;
-    std::string version;
-    VANTORO_RECORD(RematchStatus, player1, player2, bet, accepted, version)
-};
-
-} // namespace
 
 void GameManager::OnRecievedGame(const RoomData& room) {
     int table = room.themeIndex;
@@ -66,6 +57,9 @@ void GameManager::RematchResponse(bool accepted, const FriendNotificationData* r
     if (accepted) {
         // The asker is seated by the answer that comes through the room, which may come after this one; until then
         // the answer is still awaited.
+        connectToServer.Stop();
+        if (record)
+            RestartConnectWait();
         if (uiManager)
             uiManager->IsRematch = true;
         return;
@@ -87,14 +81,22 @@ void GameManager::SendRematchReply(bool isAccepted, const std::string& opponentI
                         {isAccepted, profile.playerServerId, profile.playerName});
         NetworkManagement::RoomClient::Get().SendOutgoingCommands();
     }
-    RematchStatus status;
+    RematchRequestStatusData status;
     status.player1 = profile.playerServerId;
     status.player2 = opponentId;
     status.accepted = isAccepted;
     DevicePort* device = GetEngine().GetPorts().device;
     status.version = device ? device->AppVersion() : "";
-    if (WebService* client = WebService::Instance)
-        client->SendRequest(MATCH_SERVER_URL + "/v1/game/rematch_status/", ToText(status), {}, "POST", true);
+    if (WebService* client = WebService::Instance) {
+        Weak<GameManager> self = this;
+        std::function<void(bool, std::string)> answer;
+        if (isAccepted)
+            answer = [self](bool ok, std::string text) {
+                if (self)
+                    self->OnSendRematchReply(ok, text);
+            };
+        client->SendRequest(SEND_REMATCH_STATUS(), ToText(status), std::move(answer), "POST", true);
+    }
     if (!uiManager)
         return;
     if (isAccepted) {
@@ -105,6 +107,79 @@ void GameManager::SendRematchReply(bool isAccepted, const std::string& opponentI
     } else {
         uiManager->GoToMainMenu();
     }
+}
+
+void GameManager::OnSendRematchReply(bool isSuccesful, const std::string& ReplyJson) {
+    if (!isSuccesful) {
+        if (uiManager)
+            uiManager->popup.Show(Constants::SERVER_ERROR_TITLE, Constants::POPUP_GAME_DISCONNECTED);
+        ExitGame();
+        return;
+    }
+    auto reply = ReadRecord<MatchDataCallback>(ReplyJson);
+    connectToServer.Stop();
+    if (reply && reply->data)
+        RestartConnectWait();
+}
+
+void GameManager::RestartConnectWait() {
+    connectToServer.Stop();
+    connectToServer = StartRoutine(ConnectToServer());
+}
+
+Routine GameManager::ConnectToServer() {
+    co_await Wait(oneVsOneJoinWaitTime);
+    Log::Info("Connect to server: the room service holds the connection");
+}
+
+Routine GameManager::StartFriendGame(std::string serverIp, int port, int theme) {
+    co_await Wait(challengeJoinWaitTime);
+    if (isPlayerInGame) {
+        if (localPlayer)
+            localPlayer->RpcLeaveGame();
+        isPlayerInGame = false;
+        showHUD = false;
+        Player::PlayerData().port = 0;
+        Player::PlayerData().gameServerIp.clear();
+        StopGame();
+    }
+    if (uiManager)
+        uiManager->ResetOpponentUI();
+    MultiplayerManager::isOffline = false;
+    Player::PlayerData().currentBet = theme;
+    if (uiManager)
+        uiManager->LoadGamePlayTheme(theme, userType);
+    co_await Wait(2);
+    MultiplayerManager::serverIp = serverIp;
+    if (multiplayerManager && port > 0 && port <= 0xFFFF)
+        multiplayerManager->StartClient(static_cast<std::uint16_t>(port));
+}
+
+void GameManager::OnGetMatch(bool success, const std::string& json) {
+    if (!success) {
+        if (uiManager)
+            uiManager->popup.Show(Constants::SERVER_ERROR_TITLE, Constants::POPUP_GAME_DISCONNECTED);
+        return;
+    }
+    auto reply = ReadRecord<MatchDataCallback>(json);
+    if (!reply || !reply->status || !reply->data) {
+        ExitGame();
+        return;
+    }
+    const MatchData& match = *reply->data;
+    userType = UserType::PLAYER;
+    Player::PlayerData().currentBet = match.bet;
+    if (uiManager)
+        uiManager->LoadGamePlayTheme(uiManager->currentSelectedTheme, userType);
+    RestartConnectWait();
+    SERVER_IP = match.region;
+    Settings& prefs = GetEngine().Prefs();
+    prefs.SetInt(std::string(Constants::IS_LAST_GAME_TOURNAMENT_PREF), 0);
+    prefs.SetString(std::string(Constants::SERVER_TOKEN_PREF), match.serverToken);
+    SetCurrentGamePortPref(match.port);
+    if (showServerRegionPort && printServerIpPort_text)
+        printServerIpPort_text.Set("text", match.region + ":" + std::to_string(match.port));
+    needsUpdatedLeaderboard = true;
 }
 
 void GameManager::Spectate(const std::string& region, int port) {

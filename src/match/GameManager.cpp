@@ -23,6 +23,7 @@
 #include "services/messaging/RemoteValuesManager.h"
 #include "services/social/FriendSystem.h"
 #include "services/social/MessageHandler.h"
+#include "services/social/SocketIO.h"
 #include "services/social/SocketManager.h"
 
 #include <functional>
@@ -100,6 +101,21 @@ void GameManager::OnEnable() {
                 [&hub](bool rewarded, bool noAdAvailable) { hub.RewardAdFinish(rewarded, noAdAvailable); });
         },
         [](GameManager& hub) {
+            return hub.tournamentManager
+                       ? hub.tournamentManager->onStartTournament.Add(
+                             [&hub](const GameStartResponse& reply) { hub.gameHistoryId = reply.historyId; })
+                       : Subscription{};
+        },
+        [](GameManager& hub) {
+            return hub.tournamentManager
+                       ? hub.tournamentManager->onStopServerGame.Add([&hub](bool ok) { hub.OnStopTournamentGame(ok); })
+                       : Subscription{};
+        },
+        [](GameManager& hub) {
+            return hub.tournamentManager ? hub.tournamentManager->onEndGame.Add([&hub] { hub.OnEndTournamentGame(); })
+                                         : Subscription{};
+        },
+        [](GameManager& hub) {
             return PunCallbacks::onConnectedToMaster.Add(
                 [&hub](bool connected) { hub.OnPhotonMasterConnectionStateChanged(connected); });
         },
@@ -124,6 +140,8 @@ void GameManager::Start() {
     AskMicrophonePermission();
     if (!socketManager)
         socketManager = SocketManager::Instance;
+    if (socketManager && !socketIO)
+        socketIO = socketManager->GetObject().GetComponent<SocketIOComponent>();
 }
 
 void GameManager::OnDestroy() {

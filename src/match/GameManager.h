@@ -18,6 +18,7 @@
 #include "engine/Object.h"
 #include "engine/Widgets.h"
 #include "match/GameModes.h"
+#include "match/MatchPaths.h"
 #include "services/accounts/User.h"
 #include "services/ads/AdsConditions.h"
 
@@ -36,6 +37,7 @@ class SocketManager;
 class FirebaseHandler;
 class MessageHandler;
 class AppleSignInHandler;
+class SocketIOComponent;
 struct SignInCallBack;
 struct FriendNotificationData;
 } // namespace Vantoro
@@ -56,6 +58,7 @@ class PlayerCommands;
 struct GetPlayerInfo;
 struct RoomData;
 class TournamentManager;
+struct FindMatchCallback;
 class InGameStoreHandler;
 class StoreUIManager;
 
@@ -89,6 +92,8 @@ public:
     SocketManager* socketManager = nullptr;
     MessageHandler* messageHandler = nullptr;
     AppleSignInHandler* appleSignInHandler = nullptr;
+    // The socket manager's socket.io component, taken when the hub starts.
+    SocketIOComponent* socketIO = nullptr;
     // Set by the realtime engine two seconds after it is enabled.
     NetworkManagement::NetworkView* photonView = nullptr;
     NetworkManagement::PunNetwork* PunNetworkHandler = nullptr;
@@ -141,6 +146,19 @@ public:
     // Settings of the scene.
     // The REST base address of the match service.
     std::string MATCH_SERVER_URL;
+    // Its addresses (MatchPaths.h).
+    std::string FIND_MATCH_URL() const { return Address(MatchPaths::FIND_MATCH); }
+    std::string GET_USER_DETAILS_URL() const { return Address(MatchPaths::GET_USER_DETAILS); }
+    std::string ADD_USER_TO_SERVER_URL() const { return Address(MatchPaths::ADD_USER_TO_SERVER); }
+    std::string REMOVE_USER_FROM_SERVER_URL() const { return Address(MatchPaths::REMOVE_USER_FROM_SERVER); }
+    std::string START_SERVER_URL() const { return Address(MatchPaths::START_SERVER); }
+    std::string END_SERVER_URL() const { return Address(MatchPaths::END_SERVER); }
+    std::string STOP_SERVER_URL() const { return Address(MatchPaths::STOP_SERVER); }
+    std::string SEND_REMATCH() const { return Address(MatchPaths::SEND_REMATCH); }
+    std::string SEND_REMATCH_STATUS() const { return Address(MatchPaths::SEND_REMATCH_STATUS); }
+    std::string GET_SUBSCRIPTIONS() const { return Address(MatchPaths::GET_SUBSCRIPTIONS); }
+    std::string GET_HARD_AI_URL() const { return Address(MatchPaths::GET_HARD_AI); }
+    static std::string STOP_SERVER_FORCE_URL() { return std::string(MatchPaths::STOP_SERVER_FORCE); }
     // How often remote configuration is fetched after a sign-in, minutes.
     float fetchRemoteValuesTime = 30;
     // How long the screens wait for the room service before a match join gives up, seconds.
@@ -153,6 +171,18 @@ public:
     bool showServerRegionPort = false;
 
     Event<bool> onIsTournamentSet;
+
+    // Properties over the fields above.
+    const std::string& MatchServerURL() const { return MATCH_SERVER_URL; }
+    const std::string& GetServerIP() const { return MATCH_SERVER_URL; }
+    StoreUIManager* StoreUiManager() const { return storeUiManager; }
+    GAME_MODE CurGameMode() const { return curGameMode; }
+    void SetCurGameMode(GAME_MODE mode) { curGameMode = mode; }
+    const std::string& RoomID() const { return roomId; }
+    void SetRoomID(std::string id) { roomId = std::move(id); }
+    float ConnectToPhotonWaitTime() const { return connectedToPhotonWaitTime; }
+    float WaitForPlayerToJoinTime() const { return waitForPlayerToJoinTime; }
+    void SetWaitForPlayerToJoinTime(float seconds) { waitForPlayerToJoinTime = seconds; }
 
     // The stake of a table; 0 for a table number outside the stake table (the tournament table).
     static std::int64_t Bet(int table) {
@@ -207,6 +237,20 @@ public:
     void OnLeaveGame();
     void OnLeaveGameByClickExitBtn(bool isPlayerLeft);
     void ExitGame();
+    // The rejoin hint of a profile that records a running match: the loader until the match's client connects. No
+    // game server stands behind the local services, so the screens only log such a record.
+    void JoinGameOnStart();
+    // A game server's match client: connected, and the steps around it. Only the spectator panel reaches them here.
+    void OnClientConnected();
+    void OnConnect();
+    bool GetClientConnectedState() const { return false; }
+    Routine ExitAfterWait(Seconds waitTime);
+    Routine JoinGameAfterPhotonConnect(int theme, bool IsRematch);
+    Routine ConnectAfterAWhile(Seconds connectTime, int port);
+    // A friend's match on a game server: the board of that table, then its client on the port.
+    Routine StartFriendGame(std::string serverIp, int port, int theme);
+    // A game server's match as the services describe it.
+    void OnGetMatch(bool success, const std::string& json);
 
     // Accounts turned away and the advertisements after matches (AccountEvents.cpp).
     // Seconds between leaving a match and its interstitial.
@@ -244,8 +288,20 @@ public:
     // Asks for a match at the selected table; gameMode below 0 means curGameMode. The callback gets no room on a
     // failure.
     void FindMatch(int theme, std::function<void(const RoomData*)> callback, int gameMode);
+    // The tournament service's own search; the tournament road searches through FindMatch with mode 2 instead.
+    void FindMatch(std::function<void(const RoomData*)> callback);
     // Cancels a find-match request still under way: its answer is never heard.
     void StopFindMatch();
+    // The record of the seat that is not this phone's, seated as a found opponent is, then handed on.
+    void GetOpponentInfo(std::function<void(bool ok, const GetPlayerInfo* info)> onDone);
+    // The tournament search's answer: 502 while the tournament still looks for an opponent.
+    void OnGetTournamentMatch(bool Succcess, const FindMatchCallback& data);
+    // The tournament's answer to the release of its match.
+    void OnStopTournamentGame(bool isSuccess);
+    // The tournament's match is over: its game server is released.
+    void OnEndTournamentGame();
+    // The services' answer to this phone's rematch answer.
+    void OnSendRematchReply(bool isSuccesful, const std::string& ReplyJson);
     // Seats both players once the opponent's record is known: the room's master client is seat 0.
     void OnOppoenetInfoRecieved(bool Successfull, const GetPlayerInfo& OpponentInfo);
     void SendRematch();
@@ -258,8 +314,11 @@ public:
     void RemovePlayerFromServer(const std::string& playerID);
     // The result report, three seconds after the end of an online or tournament match.
     void GameCompleted(const std::vector<PlayerInfo>& players, int winIndex, int playTime, bool isPlayerLeft);
+    // A tournament match's start: the room and both seats' server ids. Its answer is the tournament's, not read here.
+    void SendStartReport();
 
 private:
+    std::string Address(std::string_view path) const { return MATCH_SERVER_URL + std::string(path); }
     void Connect();
     void OnSignInComplete(bool ok, const std::string& responseType);
     void OnVerifySession(bool verified);
@@ -270,6 +329,9 @@ private:
     void LeaveMatch(bool isPlayerLeft);
 
     Routine ReleaseAfter(Seconds wait);
+    // The connect wait: the connection itself is the room service's, so it only waits and says so.
+    Routine ConnectToServer();
+    void RestartConnectWait();
     Routine AutoDeclineMatchRequest();
     void TellRematchAnswer(std::string_view body);
 
@@ -277,6 +339,8 @@ private:
     RoutineHandle gameLeftAdWait;
     RoutineHandle findMatch;
     RoutineHandle release;
+    RoutineHandle connectToServer;
+    RoutineHandle startFriendGame;
 };
 
 } // namespace Vantoro::Carrom

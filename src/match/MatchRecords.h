@@ -1,10 +1,12 @@
 #pragma once
-// The match service's records: the answer of a search, the enter request, the result report and the rematch
-// request. Fields are written and read by name in this order; absent fields read as empty, zero or false.
+// The match service's records: the answer of a search, the enter request, the start and result reports, the
+// rematch request and answer, and a game server's match. Fields are written and read by name in this order; absent
+// fields read as empty, zero or false.
 
 #include "engine/Record.h"
 #include "match/RoomData.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +58,61 @@ struct EndGameInfo {
                    roomId)
 };
 
+// A tournament match's start: the room and the server ids of seat 0 and seat 1.
+struct StartGameInfo {
+    std::string roomId;
+    std::vector<std::string> players;
+    VANTORO_RECORD(StartGameInfo, roomId, players)
+};
+
+// The tournament's answer to a match's start: the history id the result belongs to.
+struct GameStartResponse {
+    int statusCode = 0;
+    std::string message;
+    bool status = false;
+    std::string type;
+    bool error = false;
+    std::string historyId;
+    VANTORO_RECORD(GameStartResponse, statusCode, message, status, type, error, historyId)
+};
+
 struct RematchRequestData {
     std::string player1;
     std::string player2;
     int bet = 0;
     VANTORO_RECORD(RematchRequestData, player1, player2, bet)
+};
+
+// The answer to a rematch request: player1 answers player2.
+struct RematchRequestStatusData {
+    std::string player1;
+    std::string player2;
+    int bet = 0;
+    bool accepted = false;
+    std::string version;
+    VANTORO_RECORD(RematchRequestStatusData, player1, player2, bet, accepted, version)
+};
+
+// A game server's match. createdAt is not read from a reply.
+struct MatchData {
+    bool active = false;
+    std::vector<std::string> users;
+    std::string serverToken;
+    std::string _id;
+    int port = 0;
+    std::string region;
+    int __v = 0;
+    int bet = 0;
+    VANTORO_RECORD(MatchData, active, users, serverToken, _id, port, region, __v, bet)
+};
+
+struct MatchDataCallback {
+    int statusCode = 0;
+    std::string message;
+    bool status = false;
+    std::string type;
+    std::optional<MatchData> data;
+    VANTORO_RECORD(MatchDataCallback, statusCode, message, status, type, data)
 };
 
 } // namespace Vantoro::Carrom

@@ -15,6 +15,7 @@
 #include "match/rooms/PunCallbacks.h"
 #include "match/rooms/PunNetwork.h"
 #include "match/rooms/RoomClient.h"
+#include "meta/tournaments/TournamentManager.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 #include "services/connectivity/InternetReachability.h"
@@ -61,6 +62,8 @@ void GameManager::JoinGame(int theme, bool IsRematch) {
             uiManager->OnMatchFound(&room);
         }
         return;
+    } else if (isTournamentGame && tournamentManager) {
+        tournamentManager->FindMatch();
     } else {
         Weak<GameManager> self = this;
         FindMatch(
@@ -79,7 +82,11 @@ void GameManager::JoinGame(int theme, bool IsRematch) {
 void GameManager::ExitSearchScreen() {
     if (gamePlayHandler)
         gamePlayHandler->StopFindingBot();
+    // The tournament's own handle is cancelled too, though its search goes through the match service's.
     StopFindMatch();
+    if (isTournamentGame && tournamentManager)
+        tournamentManager->StopFindMatch();
+    connectToServer.Stop();
     if (uiManager) {
         uiManager->StopMatchmakingWaits();
         uiManager->CancelMatchmaking();
@@ -104,6 +111,7 @@ void GameManager::StartGameOnServer() {
     if (IsLocalGame())
         return;
     if (isTournamentGame) {
+        SendStartReport();
         if (uiManager)
             uiManager->LoadGamePlayTheme(uiManager->currentTournamentTheme, userType);
         return;
@@ -185,6 +193,53 @@ void GameManager::ExitGame() {
     uiManager->UpdateSettingsScreenUI();
     if (!uiManager->isOfflineMode && !Player::PlayerData().playerServerId.empty())
         uiManager->UpdatePlayerInfo();
+}
+
+void GameManager::JoinGameOnStart() {
+    SetSleepTime(-1);
+    if (uiManager)
+        uiManager->ResetOpponentUI();
+    auto& profile = Player::PlayerData();
+    if (profile.port == 0)
+        return;
+    isTryingToRejoin = true;
+    if (uiManager)
+        uiManager->LoadGamePlayTheme(uiManager->currentSelectedTheme, userType);
+    profile.currentBet = profile.bet;
+    showMainScreen = true;
+    showHUD = true;
+    if (uiManager)
+        uiManager->ToggleLoading(true, false, std::string(Constants::LOADING_STRING_ENTERING_GAME));
+}
+
+void GameManager::OnClientConnected() {
+    showMainScreen = false;
+    if (uiManager)
+        uiManager->ToggleLoading(false);
+    if (showHUD)
+        GetEngine().Views().Send(Constants::SHOW_REMATCH_HUD_GE);
+    isSpectating = userType == UserType::SPECTATOR;
+}
+
+void GameManager::OnConnect() {
+    Log::Info("Connected to the match's server");
+}
+
+Routine GameManager::ExitAfterWait(Seconds waitTime) {
+    if (uiManager)
+        uiManager->ToggleLoading(true);
+    co_await Wait(waitTime);
+    ExitGame();
+}
+
+Routine GameManager::JoinGameAfterPhotonConnect(int theme, bool IsRematch) {
+    co_await Wait(2);
+    JoinGame(theme, IsRematch);
+}
+
+Routine GameManager::ConnectAfterAWhile(Seconds connectTime, int port) {
+    co_await Wait(connectTime);
+    Log::Info("Connect after a while on port {0}", port);
 }
 
 } // namespace Vantoro::Carrom

@@ -15,7 +15,9 @@
 #include "match/MultiplayerManager.h"
 #include "match/OpponentPlayer.h"
 #include "match/rooms/RoomClient.h"
+#include "meta/tournaments/TournamentHandler.h"
 #include "meta/tournaments/TournamentManager.h"
+#include "meta/tournaments/TournamentScreens.h"
 #include "screens/UiManager.h"
 #include "services/social/FriendSystem.h"
 #include "services/social/FriendUiManager.h"
@@ -25,13 +27,16 @@ namespace Vantoro::Carrom {
 
 namespace {
 
-constexpr const char* FIND_MATCH_PATH = "/v2/game/find_match/";
-constexpr const char* GET_USER_DETAILS_PATH = "/v1/game/get_user_data/";
-constexpr const char* ADD_USER_TO_SERVER_PATH = "/v1/game/enter";
-constexpr const char* REMOVE_USER_FROM_SERVER_PATH = "/v1/game/deleteUser/";
-constexpr const char* END_SERVER_PATH = "/v2/game/endGame";
-constexpr const char* STOP_SERVER_PATH = "/v1/game/deleteProcess/";
-constexpr const char* SEND_REMATCH_PATH = "/v1/game/rematch/";
+// The room a match found answers, or nothing when it names none.
+void AnswerFound(const std::function<void(const RoomData*)>& callback, bool ok, const std::string& text) {
+    auto reply = ok ? ReadRecord<MatchmakingResponse>(text) : std::nullopt;
+    // A reply without a room is a failed search: there is nothing to join.
+    if (!reply || reply->data.roomId.empty()) {
+        callback(nullptr);
+        return;
+    }
+    callback(&reply->data);
+}
 
 PlayerScore ScoreOf(const std::vector<PlayerInfo>& players, int seat) {
     const PlayerInfo& own = players[static_cast<std::size_t>(seat)];
@@ -63,19 +68,105 @@ void GameManager::FindMatch(int, std::function<void(const RoomData*)> callback, 
         callback(nullptr);
         return;
     }
-    std::string url = MATCH_SERVER_URL + FIND_MATCH_PATH + std::to_string(mode) + "/" + std::to_string(table);
+    std::string url = FIND_MATCH_URL() + std::to_string(mode) + "/" + std::to_string(table);
     findMatch = WebService::Instance->SendRequest(
-        url, "",
-        [callback](bool ok, std::string text) {
-            auto reply = ok ? ReadRecord<MatchmakingResponse>(text) : std::nullopt;
-            // A reply without a room is a failed search: there is nothing to join.
-            if (!reply || reply->data.roomId.empty()) {
-                callback(nullptr);
-                return;
-            }
-            callback(&reply->data);
-        },
-        "GET", true);
+        url, "", [callback](bool ok, std::string text) { AnswerFound(callback, ok, text); }, "GET", true);
+}
+
+void GameManager::FindMatch(std::function<void(const RoomData*)> callback) {
+    findMatch.Stop();
+    if (!WebService::Instance) {
+        callback(nullptr);
+        return;
+    }
+    findMatch = WebService::Instance->SendRequest(
+        Address(MatchPaths::TOURNAMENT_FIND_MATCH), "",
+        [callback](bool ok, std::string text) { AnswerFound(callback, ok, text); }, "GET", true);
+}
+
+void GameManager::GetOpponentInfo(std::function<void(bool ok, const GetPlayerInfo* info)> onDone) {
+    if (!gamePlayHandler || gamePlayHandler->playerInfo.size() < 2)
+        return;
+    int other = 1 - gamePlayHandler->MyIndex();
+    const std::string& id = gamePlayHandler->playerInfo[static_cast<std::size_t>(other)].playerData.playerID;
+    Weak<GameManager> self = this;
+    GetUserDetails(id, [self, onDone](bool ok, const GetPlayerInfo* info) {
+        if (self)
+            self->OnOppoenetInfoRecieved(ok, info ? *info : GetPlayerInfo{});
+        if (onDone)
+            onDone(ok, info);
+    });
+}
+
+void GameManager::OnGetTournamentMatch(bool Succcess, const FindMatchCallback& data) {
+    if (!Succcess) {
+        if (uiManager)
+            uiManager->popup.Show(Constants::SERVER_ERROR_TITLE, Constants::POPUP_GAME_DISCONNECTED);
+        return;
+    }
+    Log::Info("Tournament match on port {0}", data.data.port);
+    if (data.statusCode == Constants::TOURNAMENT_UNMATCHABLE_USER_ERROR_CODE) {
+        userType = UserType::PLAYER;
+        if (isFindingTournamentOpponent && tournamentManager && tournamentManager->tournamentHandler)
+            tournamentManager->tournamentHandler->FindTournamentMatch();
+        return;
+    }
+    if (!data.status) {
+        ExitGame();
+        return;
+    }
+    if (uiManager)
+        uiManager->LoadGamePlayTheme(data.data.theme, UserType::PLAYER);
+    connectToServer.Stop();
+    Player::PlayerData().currentBet = data.data.theme;
+    GetEngine().Prefs().SetInt(std::string(Constants::IS_LAST_GAME_TOURNAMENT_PREF), 1);
+    needsUpdatedLeaderboard = true;
+}
+
+void GameManager::OnStopTournamentGame(bool isSuccess) {
+    auto alert = [this] {
+        if (uiManager)
+            uiManager->popup.Show(Constants::LOCAL_ALERT_STRING, Constants::POPUP_UNKNOWN_SERVER_ISSUE_MESSAGE,
+                                  PopUpType::Ok, [this] { ExitGame(); });
+    };
+    if (!isSuccess) {
+        alert();
+        return;
+    }
+    GetEngine().Prefs().SetInt(std::string(Constants::IS_LAST_GAME_TOURNAMENT_PREF), 0);
+    GetEngine().Prefs().SetString(std::string(Constants::SERVER_TOKEN_PREF), "");
+    TournamentHandler* handler = tournamentManager ? tournamentManager->tournamentHandler : nullptr;
+    bool searching = uiManager && (uiManager->tournamentSearchingOpponentUI.searchingOpponentView.IsVisible() ||
+                                   uiManager->tournamentSearchingOpponentUI.searchingOpponentView.IsShowing());
+    bool onLeaderboard = handler && handler->screens && handler->screens->tournamentInfoUI.view.IsVisible();
+    if ((searching || onLeaderboard) && handler) {
+        handler->FindTournamentMatch();
+    } else if (isTryingToRejoin) {
+        ExitGame();
+        isTryingToRejoin = false;
+    } else {
+        alert();
+    }
+    if (uiManager)
+        uiManager->ToggleLoading(false);
+}
+
+void GameManager::OnEndTournamentGame() {
+    if (!WebService::Instance || MultiplayerManager::serverIp.empty())
+        return;
+    WebService::Instance->SendRequest("http://" + MultiplayerManager::serverIp + STOP_SERVER_FORCE_URL() +
+                                          std::to_string(MultiplayerManager::serverPort),
+                                      "", {}, "DELETE", true);
+}
+
+void GameManager::SendStartReport() {
+    if (!gamePlayHandler || gamePlayHandler->playerInfo.size() < 2 || !WebService::Instance)
+        return;
+    StartGameInfo report;
+    report.roomId = NetworkManagement::RoomClient::Get().RoomName();
+    for (const PlayerInfo& seat : gamePlayHandler->playerInfo)
+        report.players.push_back(seat.playerData.playerID);
+    WebService::Instance->SendRequest(START_SERVER_URL(), ToText(report), {}, "POST", true);
 }
 
 void GameManager::StopFindMatch() {
@@ -133,10 +224,16 @@ void GameManager::OnOppoenetInfoRecieved(bool Successfull, const GetPlayerInfo& 
 }
 
 void GameManager::AddPlayerToServer(const std::string& playerID) {
-    if (isLocal || MultiplayerManager::isOffline || !WebService::Instance)
+    if (isLocal || MultiplayerManager::isOffline)
         return;
-    WebService::Instance->SendRequest(MATCH_SERVER_URL + ADD_USER_TO_SERVER_PATH, ToText(PlayerEnterInfo{playerID}), {},
-                                      "POST", true);
+    if (isTournamentGame) {
+        if (tournamentManager)
+            tournamentManager->AddPlayerToServer(playerID);
+        return;
+    }
+    if (WebService::Instance)
+        WebService::Instance->SendRequest(ADD_USER_TO_SERVER_URL(), ToText(PlayerEnterInfo{playerID}), {}, "POST",
+                                          true);
 }
 
 void GameManager::RemovePlayerFromServer(const std::string& playerID) {
@@ -150,8 +247,7 @@ void GameManager::RemovePlayerFromServer(const std::string& playerID) {
     std::optional<std::string> segment = WebService::PathSegment(playerID);
     if (!segment || !WebService::Instance)
         return;
-    WebService::Instance->SendRequest(MATCH_SERVER_URL + REMOVE_USER_FROM_SERVER_PATH + *segment, "", {}, "DELETE",
-                                      true);
+    WebService::Instance->SendRequest(REMOVE_USER_FROM_SERVER_URL() + *segment, "", {}, "DELETE", true);
 }
 
 void GameManager::GameCompleted(const std::vector<PlayerInfo>& players, int winIndex, int playTime, bool isPlayerLeft) {
@@ -175,7 +271,7 @@ void GameManager::GameCompleted(const std::vector<PlayerInfo>& players, int winI
     report.roomId = roomId;
     Weak<GameManager> self = this;
     WebService::Instance->SendRequest(
-        MATCH_SERVER_URL + END_SERVER_PATH, ToText(report),
+        END_SERVER_URL(), ToText(report),
         [self](bool ok, std::string text) {
             Log::Info("Result report answered: {0} {1}", ok, text);
             if (!self)
@@ -208,8 +304,8 @@ void GameManager::StopServer() {
         return;
     std::string token = GetEngine().Prefs().GetString(std::string(Constants::SERVER_TOKEN_PREF), "");
     WebService::Instance->SendRequest(
-        MATCH_SERVER_URL + STOP_SERVER_PATH, "",
-        [](bool ok, std::string text) { Log::Info("Release answered: {0} {1}", ok, text); }, "DELETE", true, token);
+        STOP_SERVER_URL(), "", [](bool ok, std::string text) { Log::Info("Release answered: {0} {1}", ok, text); },
+        "DELETE", true, token);
 }
 
 void GameManager::SendRematch() {
@@ -220,7 +316,7 @@ void GameManager::SendRematch() {
     body.player1 = gamePlayHandler->playerInfo[static_cast<std::size_t>(me)].playerData.playerID;
     body.player2 = gamePlayHandler->playerInfo[static_cast<std::size_t>(1 - me)].playerData.playerID;
     body.bet = serverBet;
-    WebService::Instance->SendRequest(MATCH_SERVER_URL + SEND_REMATCH_PATH, ToText(body), {}, "POST", true);
+    WebService::Instance->SendRequest(SEND_REMATCH(), ToText(body), {}, "POST", true);
     const PlayerNetworkInfo& opponent = gamePlayHandler->playerInfo[static_cast<std::size_t>(1 - me)].playerData;
     waitForRematchReply = true;
     opponentName = opponent.localName;

@@ -87,7 +87,7 @@ void OpponentPlayer::SetNetworkManagerOpponentPlayer() {
         info.isPriavte = main->isPrivate;
         info.isTournament = main->isTournament;
     }
-    NetworkManager::opponentPlayer.emplace(info);
+    NetworkManager::opponentPlayer = std::make_shared<NetworkManagement::PlayerProfile>(info);
 }
 
 } // namespace Vantoro::Carrom

@@ -14,7 +14,7 @@ void FetchPlayerRecord(const std::string& playerId, std::function<void(bool, con
         return;
     }
     client->SendRequest(
-        hub->MATCH_SERVER_URL + "/v1/game/get_user_data/" + playerId, "",
+        hub->GET_USER_DETAILS_URL() + playerId, "",
         [done = std::move(done)](bool ok, std::string text) {
             auto record = ok ? ReadRecord<GetPlayerInfo>(text) : std::nullopt;
             if (!done)

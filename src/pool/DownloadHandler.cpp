@@ -54,14 +54,6 @@ std::string Percent(float progress) {
     return buffer;
 }
 
-std::shared_ptr<Texture> PictureOf(std::string_view bytes) {
-    auto texture = std::make_shared<Texture>();
-    if (!texture->LoadImage(Codec::AsBytes(bytes)))
-        return nullptr;
-    texture->Apply();
-    return texture;
-}
-
 // Holds one of the limited places for as long as a counted download runs, however it ends: a download stopped
 // with its handler's object gives its place back too, or the queue would stall for good.
 class CountedPlace {
@@ -226,7 +218,7 @@ Routine DownloadHandler::Download(std::shared_ptr<ImageData> imageData, std::str
     if (!cachedPath.empty()) {
         co_await NextFrame();
         bytes = Files::Read(cachedPath, MAX_CACHED_FILE);
-        picture = bytes ? PictureOf(*bytes) : nullptr;
+        picture = bytes ? Texture::Decode(Codec::AsBytes(*bytes)) : nullptr;
         if (!picture) {
             Log::Warning("The saved picture {0} is damaged; fetching it again", cachedPath);
             Files::Remove(cachedPath);
@@ -234,12 +226,15 @@ Routine DownloadHandler::Download(std::shared_ptr<ImageData> imageData, std::str
     }
     if (!picture) {
         WebFetch fetch(imageData->imageUrl);
-        co_await Until([&fetch] { return fetch.IsDone(); });
+        co_await Until([&fetch, &progress] {
+            progress->value = fetch.Progress();
+            return fetch.IsDone();
+        });
         if (!fetch.Error().empty()) {
             Log::Warning("Can't download the picture {0}: {1}", Address(imageData->imageUrl), fetch.Error());
         } else {
             bytes = fetch.TakeBody();
-            picture = PictureOf(*bytes);
+            picture = Texture::Decode(Codec::AsBytes(*bytes));
             if (!picture)
                 Log::Warning("{0} gave no picture that can be shown", Address(imageData->imageUrl));
         }

@@ -2,6 +2,7 @@
 // the events of the account services that the screens answer while they are enabled.
 
 #include "core/Constants.h"
+#include "core/InputFieldsCleaner.h"
 #include "core/Player.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
@@ -65,6 +66,30 @@ void WireAccountButtons(UiManager& ui) {
     ui.internetRetry = [&ui](bool isConnected) { ui.OnInternetRetry(isConnected); };
 }
 
+// Each form forgets what was typed into it once it closes: its cleaner's object wakes and sleeps again, so the next
+// to open the form (after a logout, say) finds no e-mail or password of the last player in it.
+void ClearFormsWhenClosed(UiManager& ui) {
+    const std::pair<View, std::vector<InputField>> FORMS[] = {
+        {ui.loginScreenUI.loginScreenView, {ui.loginScreenUI.emailField, ui.loginScreenUI.passwordField}},
+        {ui.signUpScreenUI.signUpScreenView,
+         {ui.signUpScreenUI.nameField, ui.signUpScreenUI.emailField, ui.signUpScreenUI.passwordField,
+          ui.signUpScreenUI.confirmPasswordField}},
+    };
+    for (auto& [view, fields] : FORMS) {
+        Object& holder = ui.GetObject().AddChild(view.Name() + "Fields");
+        holder.AddComponent<InputFieldsCleaner>().inputFields = fields;
+        holder.SetActive(false);
+        ui.enabledSubscriptions.push_back([view, cleaner = Weak<Object>(holder)](UiManager&) {
+            return view.OnHidden().Add([cleaner] {
+                if (Object* fields = cleaner.Get()) {
+                    fields->SetActive(true);
+                    fields->SetActive(false);
+                }
+            });
+        });
+    }
+}
+
 // The account services' events, each answered by the screens while they are enabled.
 void SubscribeAccountEvents(UiManager& ui, const AccountServices& services) {
     SignInManager* accounts = &services.signInManager;
@@ -119,6 +144,7 @@ void SubscribeAccountEvents(UiManager& ui, const AccountServices& services) {
 void WireAccountScreens(Engine& engine, UiNode root, UiManager& ui, const AccountServices& services) {
     FindAccountScreens(engine, root, ui);
     WireAccountButtons(ui);
+    ClearFormsWhenClosed(ui);
     SubscribeAccountEvents(ui, services);
     ui.storePageUrl = Deployment().Text("update.storePage");
     // The sign-in runs by itself under the loader, over the home screen (the builder shows it), which is drawn by

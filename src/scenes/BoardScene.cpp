@@ -20,6 +20,7 @@
 #include "match/GameManager.h"
 #include "screens/UiManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Vantoro::Scenes {
@@ -28,8 +29,9 @@ using namespace Carrom;
 
 namespace {
 
-// Seconds. The board's physics steps a hundred times a second: a full-force striker (17 units/s) then moves 0.17 a
-// step, less than a coin's radius, so the pocket triggers and the rest test see every piece on its way.
+// Seconds. The board's physics steps a hundred times a second. A full-force striker (38 units/s) then moves 0.38 a
+// step; it is swept against everything it meets, and the pockets catch only pieces slower than that (12 units/s a
+// coin, 6 the striker), which move a third of a pocket's mouth a step.
 constexpr Seconds FIXED_STEP = 0.01;
 
 // Board units. The cushions' inner faces; the striker has to fit between a baseline and the cushion behind it.
@@ -40,13 +42,22 @@ constexpr float CUSHION_THICKNESS = 1;
 // Mass units. The striker is about twice a coin, so that it drives a coin on and rolls on after it.
 constexpr float STRIKER_MASS = 3.2f;
 constexpr float PIECE_MASS = 1.5f;
-// Bounciness: pieces off each other keep 0.9 of their closing speed, off the cushions 0.8 (the world takes the
-// smaller of a pair's), and pairs closing slower than 0.1 units/s do not bounce, so that resting pieces stay put.
+// Bounciness: pieces keep 0.9 of their closing speed off each other and off the cushions, and pairs closing slower
+// than 0.1 units/s do not bounce, so that resting pieces stay put. A livelier cushion than a real one's, because the
+// pieces slide on a board this small for only a couple of seconds.
 constexpr float PIECE_BOUNCE = 0.9f;
-constexpr float CUSHION_BOUNCE = 0.85f;
+constexpr float CUSHION_BOUNCE = 0.9f;
 constexpr float RESTITUTION_THRESHOLD = 0.1f;
-// The force of a full pull through one step of 0.01 s: 17 units/s, the striker's top speed, for mass 3.2.
-constexpr float FULL_FORCE = 5440;
+// How the pieces slow: a sliding friction of 0.8 (a steady 0.8 × 9.81 = 7.85 units/s²) and a drag of 0.5 a second,
+// which takes most off the fastest pieces. Together they stop a full shot, and the coins it sends off faster than
+// itself, within 2.3 s, inside the shooter's 2.8 s wait for the board to rest.
+constexpr float FRICTION = 0.8f;
+constexpr float DRAG = 0.5f;
+// The force of a full pull through one step of 0.01 s: 38 units/s for mass 3.2. A full shot runs about 3.5 lengths
+// of the board (29 units straight up and down between the cushions), as on a real board; since the force goes with
+// the square of the pull, half a pull is a quarter of it, 9.5 units/s, which still runs 4 units, past the centre from
+// the baseline, and the shortest armed pull nudges the striker 0.8.
+constexpr float FULL_FORCE = 12160;
 // Board units: a pull this long is a full-strength shot; it is a quarter of the design screen's height (240 of its
 // 960 pixels, over a board drawn 50 pixels to the unit). At a tenth of it or less nothing is shot.
 constexpr float MAX_SLING = 4.8f;
@@ -174,8 +185,9 @@ Rigidbody2D& AddBody(Object& object, float radius, float mass) {
     auto& collider = object.AddComponent<CircleCollider2D>();
     collider.SetRadius(radius);
     collider.SetMaterial({0, PIECE_BOUNCE});
+    body.SetLinearDrag(DRAG);
     // The board's only friction.
-    object.AddComponent<Friction2D>();
+    object.AddComponent<Friction2D>().frictionCoeff = FRICTION;
     object.AddComponent<CoinTumble>();
     object.AddComponent<TransformSync>();
     object.AddComponent<AudioSource>();
@@ -343,6 +355,13 @@ BoardParts BuildBoard(Scene& scene, const BoardSetup& setup) {
     board.screens = setup.screens;
     board.effects = setup.effects;
     board.layers = LAYERS;
+    board.drawComputerLines = setup.drawComputerLines;
+    board.motion = {.deceleration = FRICTION * Constants::NORMAL_FORCE,
+                    .drag = DRAG,
+                    .cushionBounce = std::min(CUSHION_BOUNCE, PIECE_BOUNCE),
+                    .transfer = (1 + PIECE_BOUNCE) * STRIKER_MASS / (STRIKER_MASS + PIECE_MASS),
+                    .step = FIXED_STEP,
+                    .fullForce = FULL_FORCE};
     for (int design = 0; design < PUCK_DESIGNS; ++design) {
         std::string stem = "carrom/pucks/puck_" + std::to_string(design);
         board.puckDesigns.push_back({stem + "_black.svg", stem + "_white.svg"});

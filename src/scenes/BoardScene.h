@@ -30,6 +30,8 @@ struct BoardSetup {
     Carrom::UIFxManager* effects = nullptr;
     // The local player's striker slider and the second seat's.
     std::array<Slider, 2> sliders;
+    // Developers' diagnostics: the computer draws its casts and shots on the board.
+    bool drawComputerLines = false;
 };
 
 struct BoardParts {

@@ -25,6 +25,7 @@
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/connectivity/Example.h"
 #include "services/social/SocketManager.h"
 
 #include <functional>
@@ -108,6 +109,16 @@ PlayerHudInfoUI FindSlot(UiNode slot) {
     return box;
 }
 
+void FindSearch(ViewSystem& views, UiNode root, std::string_view name, SearchingOpponentUI& search) {
+    search.searchingOpponentView = views.Require(root, name);
+    UiNode node = search.searchingOpponentView.Node();
+    search.playerHudInfoUIs = {FindSlot(Widget::Require<Widget>(node, "searchPlayer0").Node()),
+                               FindSlot(Widget::Require<Widget>(node, "searchPlayer1").Node())};
+    search.searchingPanel = Widget::Require<Widget>(node, "searchingPanel");
+    search.vsPanel = Widget::Require<Widget>(node, "vsPanel");
+    search.backButton = Widget::Require<Button>(node, "backButton");
+}
+
 void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     ViewSystem& views = engine.Views();
     ui.popup = Popup::Find(root, "popup");
@@ -149,18 +160,15 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     bar.xpValueSlider = Widget::Require<Slider>(bar.playerInfoView.Node(), "xpValueSlider");
 
     SearchingOpponentUI& search = ui.searchingOpponentUI;
-    search.searchingOpponentView = views.Require(root, "searchingOpponentView");
+    FindSearch(views, root, "searchingOpponentView", search);
     UiNode searchNode = search.searchingOpponentView.Node();
     // The table's emblem stays over the search screen until the search is left, whatever the screens do around it.
     search.themeTitleUIView = views.Require(searchNode, "themeTitleUIView", true);
     search.themeTitle = Widget::Require<Image>(search.themeTitleUIView.Node(), "themeTitle");
-    search.playerHudInfoUIs = {FindSlot(Widget::Require<Widget>(searchNode, "searchPlayer0").Node()),
-                               FindSlot(Widget::Require<Widget>(searchNode, "searchPlayer1").Node())};
-    search.searchingPanel = Widget::Require<Widget>(searchNode, "searchingPanel");
-    search.vsPanel = Widget::Require<Widget>(searchNode, "vsPanel");
     search.coinPanel = Widget::Require<Widget>(searchNode, "coinPanel");
     search.prizeMoney = Widget::Require<Label>(search.coinPanel.Node(), "prizeMoney");
-    search.backButton = Widget::Require<Button>(searchNode, "backButton");
+    // The tournament's search: the same screen with the tournament's emblem, without stakes.
+    FindSearch(views, root, "tournamentSearchingOpponentView", ui.tournamentSearchingOpponentUI);
 
     HUDScreenUI& hud = ui.hUDScreenUI;
     hud.hudScreenView = views.Require(root, "hudScreenView");
@@ -204,6 +212,17 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     result.buttons = Widget::Require<Widget>(resultNode, "buttons");
     result.rematchButton = Widget::Require<Button>(resultNode, "rematchButton");
     result.homeButton = Widget::Require<Button>(resultNode, "resultHomeButton");
+    result.leaderboardButton = Widget::Require<Button>(resultNode, "resultLeaderboardButton");
+    result.chatButton = Widget::Require<Button>(resultNode, "resultChatButton");
+    result.chatView = views.Require(root, "resultChatView");
+    // The tournament's result is the same screen.
+    ui.tournamentWinScreenUI = {result.winningScreenView, result.chatView};
+    for (std::size_t slot = 0; slot < result.playerHudInfoUIs.size(); ++slot) {
+        const PlayerHudInfoUI& box = result.playerHudInfoUIs[slot];
+        for (auto place : {ChatBoxLocation::ONE_VS_ONE_WIN_SCREEN, ChatBoxLocation::TOURNAMENT_WIN_SCREEN})
+            ui.chatBubbles[static_cast<std::size_t>(place)].bothPlayerChatBubbles[slot] = {
+                {box.chatBubble, box.chatText}, {box.chatBubbleEmoji, box.chatEmoji}};
+    }
     result.title1vs1 = Widget::Require<Widget>(resultNode, "title1vs1");
     result.titleTournament = Widget::Require<Widget>(resultNode, "titleTournament");
 
@@ -243,7 +262,8 @@ std::vector<Route> Graph() {
         {std::string(Constants::START_TOURNAMENT_GE), {"leaderboardUIView"}, {"*"}},
         {std::string(Constants::GOTO_SETTINGS_GE), {"settingsScreenView"}, {"*"}},
         {std::string(Constants::SHOW_PLAYER_PROFILE_GE), {"playerViewInfo", "infoBarView"}, {"*"}},
-        {std::string(Constants::SHOW_OPPONENT_PROFILE_GE), {"opponentProfileView"}, {"*"}},
+        // The opponent's card pops over the match, which goes on behind it.
+        {std::string(Constants::SHOW_OPPONENT_PROFILE_GE), {"opponentProfileView"}, {}},
         {std::string(Constants::SHOW_LOGIN_SCREEN_GE), {"loginScreenView"}, {"*"}},
         {std::string(SHOW_SUPPORT_INBOX), {"messagingUIView"}, {"*"}},
     };
@@ -253,11 +273,13 @@ void WireControls(Engine& engine, UiNode root, UiManager& ui) {
     ViewSystem& views = engine.Views();
     ui.mainScreenUI.playOffline.AddSceneAction([&ui] { ui.StartGame(true); });
     ui.winningScreenUI.rematchButton.AddSceneAction([&ui] { ui.RematchSingle(); });
-    ui.winningScreenUI.homeButton.AddSceneAction([] {
-        if (GameManager* hub = GameManager::Instance)
-            hub->ExitGame();
-    });
+    for (const Button& wayOut : {ui.winningScreenUI.homeButton, ui.winningScreenUI.leaderboardButton})
+        wayOut.AddSceneAction([] {
+            if (GameManager* hub = GameManager::Instance)
+                hub->ExitGame();
+        });
     ui.searchingOpponentUI.backButton.AddSceneAction([&ui] { ui.OnSearchScreenExit(); });
+    ui.tournamentSearchingOpponentUI.backButton.AddSceneAction([&ui] { ui.OnSearchScreenExit(); });
     ButtonWiring wire(ui.controls);
 
     wire(ui.mainScreenUI.mainScreenView.Node(), "oneVoneButton", [&ui] { ui.OneVsOne(); });
@@ -273,6 +295,7 @@ void WireControls(Engine& engine, UiNode root, UiManager& ui) {
 
     UiNode hud = ui.hUDScreenUI.hudScreenView.Node();
     wire(hud, "leaveButton", [&ui] { ui.StopGame(); });
+    ui.hUDScreenUI.playerProfileButton.AddSceneAction([&ui] { ui.ShowPlayerProfile(); });
     View toast = ui.hUDScreenUI.popupMessageView;
     wire(toast.Node(), "popupMessageDismiss", [toast] { toast.Hide(); });
 
@@ -289,11 +312,69 @@ void WireControls(Engine& engine, UiNode root, UiManager& ui) {
         wire(quickChat.Node(), "hudEmoji" + std::to_string(i), [&ui, i] {
             ui.ShowHUDChatEmoji(i);
         }).Set("text", ui.chatEmojiImages[static_cast<std::size_t>(i)]);
+
+    // The result screen's quick chat, with the phrases that make sense once the match is over.
+    View resultChat = ui.winningScreenUI.chatView;
+    ui.winningScreenUI.chatButton.AddSceneAction([&ui] { ui.OpenResultChat(); });
+    auto closeResultChat = [resultChat] { resultChat.Hide(); };
+    wire(resultChat.Node(), "resultChatBackdrop", closeResultChat);
+    wire(resultChat.Node(), "resultChatClose", closeResultChat);
+    const auto& afterMatch = Constants::CHAT_TEXT_MESSAGES_WITHOUT_BRINGUPVOICECHAT;
+    for (int i = 0; i < static_cast<int>(afterMatch.size()); ++i)
+        wire(resultChat.Node(), "resultPhrase" + std::to_string(i), [&ui, i] {
+            ui.ShowResultChat(i, true);
+        }).Set("text", std::string(afterMatch[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < static_cast<int>(ui.chatEmojiImages.size()); ++i)
+        wire(resultChat.Node(), "resultEmoji" + std::to_string(i), [&ui, i] {
+            ui.ShowResultChat(i, false);
+        }).Set("text", ui.chatEmojiImages[static_cast<std::size_t>(i)]);
+}
+
+// Each screen's way back, for the back key: the control its back arrow (or close, leave or OK) is. Screens built
+// by other parts of the scene are looked for; a screen that is not there has none.
+void WireBackKey(Engine& engine, UiNode root, UiManager& ui) {
+    struct Way {
+        const char* view;
+        const char* control;
+    };
+    const Way WAYS[] = {
+        {"themeSelectionView", "themesBackButton"},
+        {"searchingOpponentView", "backButton"},
+        {"tournamentSearchingOpponentView", "backButton"},
+        {"hudScreenView", "leaveButton"},
+        {"quickChatView", "quickChatClose"},
+        {"playerViewInfo", "profileBack"},
+        {"settingsScreenView", "settingsBack"},
+        {"winningScreenView", "resultHomeButton"},
+        {"winningScreenView", "resultLeaderboardButton"},
+        {"resultChatView", "resultChatClose"},
+        {"friendsView", "friendsBackButton"},
+        {"addFriendView", "addFriendBackButton"},
+        {"messagingUIView", "inboxBackButton"},
+        {"tournamentEnterInfoView", "tournamentEnterClose"},
+        {"leaderboardUIView", "leaderboardBack"},
+        {"tournamentRulesPanel", "tournamentRulesClose"},
+        {"storeView", "storeBack"},
+        {"dailyRewardView", "dailyRewardClose"},
+        {"tournamentEndScreen", "claimOkButton"},
+        {"opponentProfileView", "closeButton"},
+        {"leaderboardPlayerCard", "playerCardClose"},
+        {"loginScreenView", "loginBackButton"},
+        {"signUpScreenView", "signUpBackButton"},
+    };
+    ViewSystem& views = engine.Views();
+    for (const Way& way : WAYS) {
+        View view = views.Optional(root, way.view);
+        auto control = view ? Widget::Optional<Button>(view.Node(), way.control) : Button();
+        if (control)
+            ui.backControls.emplace_back(view, control);
+    }
 }
 
 void SetArt(UiManager& ui) {
     for (int n = 0; n < Constants::MAX_THEMES_COUNT; ++n) {
         ui.pucks.push_back("carrom/pucks/puck_" + std::to_string(n) + "_white.svg");
+        ui.blackPucks.push_back("carrom/pucks/puck_" + std::to_string(n) + "_black.svg");
         ui.strikers.push_back("carrom/strikers/striker_" + std::to_string(n) + ".svg");
     }
     for (int n = 0; n < 8; ++n)
@@ -346,6 +427,28 @@ UITransformAnimationData PrizeTrail(UiNode result) {
     flight.fadeOutCurve = Ease::InQuad;
     flight.isRotated = true;
     return trail;
+}
+
+// The developer's connectivity panel, shown from the start when the settings ask for it.
+void AddConnectivityPanel(Scene& scene, UiNode root, UiManager& ui) {
+    if (!Deployment().Flag("diagnostics.connectivityPanel"))
+        return;
+    auto panelNode = Widget::Require<Widget>(root, "connectivityPanel");
+    UiNode node = panelNode.Node();
+    auto& panel = scene.CreateObject("ConnectivityPanel").AddComponent<Zelvik::Example>();
+    panel.isConnectedText = Widget::Require<Label>(node, "isConnectedText");
+    panel.networkTypeText = Widget::Require<Label>(node, "networkTypeText");
+    panel.connectionTypeText = Widget::Require<Label>(node, "connectionTypeText");
+    panel.statusText = Widget::Require<Label>(node, "statusText");
+    panel.networkSpeedText = Widget::Require<Label>(node, "networkSpeedText");
+    ButtonWiring wire(ui.controls);
+    wire(node, "checkInternetButton", [&panel] { panel.CheckInternet(); });
+    wire(node, "networkTypeButton", [&panel] { panel.NetworkType(); });
+    wire(node, "connectionTypeButton", [&panel] { panel.ConnectionType(); });
+    wire(node, "networkSpeedButton", [&panel] { panel.NetworkSpeed(); });
+    wire(node, "authenticateButton", [&panel] { panel.Authenticate(); });
+    wire(node, "connectivityPanelClose", [panelNode] { panelNode.SetActive(false); });
+    panelNode.SetActive(true);
 }
 
 } // namespace
@@ -401,25 +504,30 @@ void BuildGame(Scene& scene) {
                    : Subscription{};
     });
     // The result screen's quick chat goes to the other player over the socket, and comes back the same way.
-    ui.sendChatToServer = [&hub](int index, bool isText) {
-        auto* controller = hub.gamePlayHandler;
-        if (!SocketManager::Instance || !controller || controller->playerInfo.size() < 2)
-            return;
-        int opponent = 1 - controller->MyIndex();
-        SocketManager::Instance->SendChatToServer(
-            {controller->playerInfo[static_cast<std::size_t>(opponent)].playerData.playerID, index, isText});
+    ui.sendChatToServer = [&ui](int index, bool isText) {
+        std::string opponent = ui.OpponentId();
+        if (SocketManager::Instance && !opponent.empty())
+            SocketManager::Instance->SendChatToServer({opponent, index, isText});
     };
     ui.lifeSubscriptions.push_back([](UiManager& screens) {
         if (!SocketManager::Instance)
             return Subscription{};
         return SocketManager::Instance->onChatMessageReceived.Add([&screens](const SocketChatMessage& chat) {
-            screens.OnSocketChatMessageReceived(chat.index, chat.isText);
+            screens.OnSocketChatMessageReceived(chat.index, chat.isText, chat.from);
         });
+    });
+    // An operator's answer in the support chat, told on the match screen.
+    ui.enabledSubscriptions.push_back([](UiManager& screens) {
+        if (!SocketManager::Instance)
+            return Subscription{};
+        return SocketManager::Instance->onMessageReceived.Add(
+            [&screens](const SocketRecievedMessage& message) { screens.OnSocketMessageReceived(message.value); });
     });
     BoardParts board =
         BuildBoard(scene, {.screens = &ui,
                            .effects = &effects,
-                           .sliders = {ui.hUDScreenUI.playerStrikerSlider, ui.hUDScreenUI.opponentStrikerSlider}});
+                           .sliders = {ui.hUDScreenUI.playerStrikerSlider, ui.hUDScreenUI.opponentStrikerSlider},
+                           .drawComputerLines = Deployment().Flag("carrom.computerLines")});
     ConnectBoard(hub, board);
     ui.gameplayTheme.carromBoard = board.picture;
     ui.gameplayTheme.carromBoardBorder = board.shadow;
@@ -448,6 +556,9 @@ void BuildGame(Scene& scene) {
     tester.commandLine = Deployment().Text("loadTest.copy");
     tester.emailDomain = Deployment().Text("loadTest.emailDomain");
     tester.PASS = Deployment().Text("loadTest.password");
+
+    AddConnectivityPanel(scene, root, ui);
+    WireBackKey(engine, root, ui);
 
     // What the sign-in shows once it knows the player; until then the guest of this device.
     ui.UpdateUserDetails();

@@ -240,7 +240,7 @@ void BuildHomeScreens(Scene& scene, UiManager& ui, GameManager& hub, AccountServ
 
     // The own profile.
     UiNode profile = ui.playerViewInfoUI.playerViewInfo.Node();
-    wire(profile, "profileBack", [&ui] { ui.ShowHomeScreen(); });
+    wire(profile, "profileBack", [&ui] { ui.CloseProfile(); });
     wire(profile, "changePictureButton", [&ui] { ui.OnProfileClicked(); });
     wire(profile, "profileShareButton", [&ui] { ui.ShareScreen(); });
 

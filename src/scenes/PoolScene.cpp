@@ -138,6 +138,7 @@ void BuildPool(Scene& scene) {
     hud.orbitPad = controls.orbit;
     hud.elevationSlider = controls.elevation;
     hud.bubbles = controls.bubbles;
+    hud.chat = controls.chat;
     hud.myPanel = widget("myPanel");
     hud.otherPanel = widget("otherPanel");
     hud.myBubble = widget("myBubble");

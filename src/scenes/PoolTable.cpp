@@ -22,6 +22,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+#include <string>
+#include <tuple>
+
 namespace Vantoro::Scenes {
 
 using namespace Cuewright;
@@ -30,6 +34,38 @@ using namespace PoolValues;
 namespace {
 
 constexpr float R = BALL_RADIUS;
+
+// The table's measures against a real one: a ball is 57.15 mm across, so one unit is 81.6 mm, and gravity, which
+// the cloth's friction scales, is 9.81 m/s² = 120 units/s² (the physics world keeps its own, lighter gravity for
+// balls in the air and in the pockets; on the cloth only the figures below act).
+constexpr float UNIT_METRES = 0.05715f / (2 * BALL_RADIUS);
+constexpr float GRAVITY = 9.81f / UNIT_METRES;
+// Cloth on ball, from measurements on match cloth: sliding friction 0.2, so a ball struck at its centre slides
+// for 12v²/49μg (a gentle 8.5 units/s shot picks up its roll within 0.7 units, two radii) and then rolls; rolling
+// resistance 0.015, the slow end of cloths (0.005 to 0.015), a steady 1.8 units/s² (a ball rolling at 1 m/s runs
+// on about 3.4 m, a table length and a half); spin about the vertical, side spin, wears off at 10 radians/s², a
+// few seconds for a strong one.
+constexpr float CLOTH_SLIDING_FRICTION = 0.2f, ROLLING_RESISTANCE = 0.015f, SPIN_DECELERATION = 10;
+// Restitution, and friction for the physics world's contacts; a pair's are the product of both. Two balls part
+// with 0.92 of their closing speed (phenolic balls, 0.92 to 0.98) and barely rub: a pair's friction of 0.01 throws
+// a cut ball by well under a degree, where real balls' 0.06 would throw it by two or three, more than the drawn
+// line allows. A cushion gives back 0.67 of a ball's speed (rubber cushions, 0.6 to 0.85) and does not grip: its
+// face meets a ball at the ball's middle, where the grip of a rolling ball would lift it over the cushion. With
+// these a full break from the head string pots two balls on average (of forty seeded breaks, 0 to 5), a
+// half-power one one, and a soft one rarely. The cloth takes no part in the world's contacts but holding the balls
+// up: its friction is the model above.
+constexpr float BALL_BOUNCE = 0.96f, BALL_FRICTION = 0.1f;
+constexpr float CUSHION_BOUNCE = 0.7f, CUSHION_FRICTION = 0;
+constexpr float CLOTH_BOUNCE = 0, CLOTH_FRICTION = 0;
+// Air slows a ball by far less than the cloth: none, so a rolling ball's slowing is steady.
+constexpr float AIR_DRAG = 0, AIR_ANGULAR_DRAG = 0;
+constexpr float BALL_MASS = 1;
+// A cue tip meets the ball at most half a radius above or below its middle, which spins it at up to 1.25 times
+// its speed (5/2 times the offset's share of the radius): more follow or draw than that would have the ball speed
+// up after the cue has left it.
+constexpr float FOLLOW_AND_DRAW_LIMIT = 1.25f;
+// How far inside its drawn mouth a pocket's catch begins, units.
+constexpr float POCKET_LIP = 0.15f;
 // The layer of the balls' reflections in the cloth, which only a camera looking across the table sees.
 constexpr const char* REFLECTIONS_LAYER = "Reflections";
 
@@ -87,23 +123,81 @@ void Guard(Object& cushion, CueController& cue, Vec3 centre, Vec3 size, Vec3 for
     guard.box.lossyScale = guard.box.localScale = {across, size.y, depth};
 }
 
+// The pockets' jaws: from the end of a cushion's nose its face runs back into the rail at an angle, leaning
+// towards the pocket, so the mouth narrows to a throat. Corner jaws lean 52 degrees from square (a jaw angle of
+// 142 degrees), middle ones 13.5 (103.5 degrees), as on a real table; over the cushion's depth of one unit that
+// takes the back of the cushion on towards the pocket by these lengths.
+constexpr float CUSHION_DEPTH = 1;
+constexpr float CORNER_JAW = 1.28f, MIDDLE_JAW = 0.24f;
+// How thick a jaw's own body is behind its face.
+constexpr float JAW_THICKNESS = 0.6f;
+
+// One cushion: the ends of its nose on the cushion line, the way to the cloth from it, and whether each end is at
+// a corner pocket.
+struct Cushion {
+    Vec3 from, to;
+    Vec3 cloth;
+    bool cornerFrom, cornerTo;
+};
+
+void BuildCushion(Builder& b, Object& table, CueController& cue, const Cushion& c) {
+    Vec3 along = glm::normalize(c.to - c.from);
+    float nose = glm::distance(c.from, c.to);
+    Vec3 back = -c.cloth * CUSHION_DEPTH;
+    // The body between the two ends of the nose, a box, with its tunnelling guard.
+    Vec3 centre = (c.from + c.to) * 0.5f + back * 0.5f + Vec3(0, 0.5f, 0);
+    Vec3 half = glm::abs(along * (nose / 2) + c.cloth * (CUSHION_DEPTH / 2)) + Vec3(0, 0.5f, 0);
+    Object& object = b.Box(table, "Cushion", centre, half, "Wall", CUSHION_BOUNCE, CUSHION_FRICTION);
+    Guard(object, cue, centre, half * 2.0f, c.cloth);
+    // Each jaw: a thin box whose face runs from the end of the nose back to the end of the cushion's back.
+    float cutFrom = c.cornerFrom ? CORNER_JAW : MIDDLE_JAW, cutTo = c.cornerTo ? CORNER_JAW : MIDDLE_JAW;
+    for (auto [end, outward, cut] : {std::tuple{c.from, -along, cutFrom}, std::tuple{c.to, along, cutTo}}) {
+        Vec3 rear = end + outward * cut + back;
+        Vec3 face = rear - end;
+        float length = glm::length(face);
+        Vec3 inside = glm::normalize(Vec3(-face.z, 0, face.x));
+        if (glm::dot(inside, -outward) < 0)
+            inside = -inside;
+        BodyDesc jaw;
+        jaw.shape = BodyShape::Box;
+        jaw.position = (end + rear) * 0.5f + inside * (JAW_THICKNESS / 2) + Vec3(0, 0.5f, 0);
+        jaw.rotation = glm::angleAxis(std::atan2(-face.z, face.x), Vec3(0, 1, 0));
+        jaw.halfExtents = {length / 2, 0.5f, JAW_THICKNESS / 2};
+        jaw.layer = b.world.Layer("Wall");
+        jaw.bounce = CUSHION_BOUNCE;
+        jaw.friction = CUSHION_FRICTION;
+        b.world.Create(jaw);
+    }
+    // Drawn as one piece, its nose towards the cloth: the mesh's cuts are shares of the back's length.
+    float length = nose + cutFrom + cutTo;
+    Object& look = table.AddChild("CushionLook");
+    look.SetPosition((c.from - along * cutFrom + c.to + along * cutTo) * 0.5f + back * 0.5f + Vec3(0, 0.5f, 0));
+    look.SetRotation(LookRotation(c.cloth));
+    bool fromOnLeft = glm::dot(look.Rotation() * Vec3(1, 0, 0), along) > 0;
+    auto share = [&](float cut) { return std::to_string(static_cast<int>(std::lround(cut / length * 1000))); };
+    auto& renderer = look.AddComponent<MeshRenderer3D>();
+    renderer.mesh = "cushion:" + share(fromOnLeft ? cutFrom : cutTo) + ":" + share(fromOnLeft ? cutTo : cutFrom);
+    renderer.meshScale = {length, 1, CUSHION_DEPTH};
+    renderer.material = Look("cushion", 0x0E6B3A);
+}
+
 void BuildCushions(Builder& b, Object& table, CueController& cue) {
-    float corner = MOUTH / std::sqrt(2.0f) + 0.0f; // cushion ends back from each corner
-    float middle = MOUTH / 2;                      // half the middle mouth
-    float longHalf = (HALF_LENGTH - corner - middle) / 2;
-    float shortHalf = HALF_WIDTH - corner;
-    Material3D cushion = Look("cushion", 0x0E6B3A);
+    float corner = MOUTH / std::sqrt(2.0f); // the nose ends back from each corner
+    float middle = MOUTH / 2;               // half the middle mouth
     for (float side : {-1.0f, 1.0f}) {
-        for (float end : {-1.0f, 1.0f}) {
-            Vec3 centre{end * (middle + longHalf), 0.5f, side * (HALF_WIDTH + 0.5f)};
-            Object& object = b.Box(table, "Cushion", centre, {longHalf, 0.5f, 0.5f}, "Wall", CUSHION_BOUNCE,
-                                   CUSHION_FRICTION, "cushion", cushion);
-            Guard(object, cue, centre, {2 * longHalf, 1, 1}, {0, 0, -side});
-        }
-        Vec3 centre{side * (HALF_LENGTH + 0.5f), 0.5f, 0};
-        Object& object = b.Box(table, "Cushion", centre, {0.5f, 0.5f, shortHalf}, "Wall", CUSHION_BOUNCE,
-                               CUSHION_FRICTION, "cushion", cushion);
-        Guard(object, cue, centre, {1, 1, 2 * shortHalf}, {-side, 0, 0});
+        for (float end : {-1.0f, 1.0f})
+            BuildCushion(b, table, cue,
+                         {{end * middle, 0, side * HALF_WIDTH},
+                          {end * (HALF_LENGTH - corner), 0, side * HALF_WIDTH},
+                          {0, 0, -side},
+                          false,
+                          true});
+        BuildCushion(b, table, cue,
+                     {{side * HALF_LENGTH, 0, -(HALF_WIDTH - corner)},
+                      {side * HALF_LENGTH, 0, HALF_WIDTH - corner},
+                      {-side, 0, 0},
+                      true,
+                      true});
     }
     // What keeps balls in whatever happens: tall walls round the frame and a lid, none of them drawn.
     for (float side : {-1.0f, 1.0f}) {
@@ -199,7 +293,8 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets, TablePh
         pocket.cueController = &cue;
         pocket.physics = &physics;
         object.AddComponent<AudioSource>().clip = AudioClip{"sounds/pocket.wav"};
-        pocket.mouthHalfSize = spot.half;
+        // A ball is taken once it is past the cushion line into the mouth, not as it runs along the cushion by it.
+        pocket.mouthHalfSize = spot.half - Vec3(POCKET_LIP, 0, POCKET_LIP);
         // Down under the mouth, then along under the rail: room for every ball of the rack.
         Vec3 below = Vec3(spot.centre.x, -1.2f, spot.centre.z);
         pocket.nodes = {spot.centre, below, below + spot.run * 11.0f};
@@ -209,6 +304,14 @@ void BuildPockets(Object& table, CueController& cue, TargetsAI& targets, TablePh
                                   spot.centre.z - 0.05f * glm::sign(spot.centre.z))
                            : Vec3(0, 0.006f, spot.centre.z + 0.05f * glm::sign(spot.centre.z));
         Visual(table, "PocketHole", hole, Vec3(corner ? 1.55f : 1.4f), "pocket", Look("pocket", 0x050505));
+        // The leather drop round the hole, from the mouth back to the rail, where the cloth would show between
+        // the jaws and the wood.
+        float sx = glm::sign(spot.centre.x), sz = glm::sign(spot.centre.z);
+        Vec3 from = corner ? Vec3(sx * 13.5f, 0, sz * 6.5f) : Vec3(-0.95f, 0, sz * 7.2f);
+        Vec3 to = corner ? Vec3(sx * 15.7f, 0, sz * 8.7f) : Vec3(0.95f, 0, sz * 8.95f);
+        Vec3 size = glm::abs(to - from);
+        Visual(table, "PocketDrop", (from + to) * 0.5f + Vec3(0, 0.004f, 0), {size.x, 1, size.z}, "quad",
+               Look("lit", 0x24160f));
         targets.targets.push_back(spot.aim);
     }
 }
@@ -222,6 +325,8 @@ BallController& BuildBall(Builder& b, Object& parent, Object& reflections, int i
     body.description.radius = R;
     body.description.layer = b.world.Layer(id == 0 ? "MainBall" : "Ball");
     body.description.bounce = BALL_BOUNCE;
+    body.description.drag = AIR_DRAG;
+    body.description.angularDrag = AIR_ANGULAR_DRAG;
     body.description.friction = BALL_FRICTION;
     body.description.tag = BALL_TAG + static_cast<std::uint64_t>(id);
     auto& ball = object.AddComponent<BallController>();
@@ -245,6 +350,28 @@ BallController& BuildBall(Builder& b, Object& parent, Object& reflections, int i
     ball.ballReflaction = &mirrored;
     return ball;
 }
+
+// A curve through the points, straight between them.
+AnimationCurve Straight(const std::vector<glm::vec2>& points) {
+    std::vector<Keyframe> keys;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        auto slope = [&](std::size_t a, std::size_t b) {
+            return (points[b].y - points[a].y) / (points[b].x - points[a].x);
+        };
+        float in = i > 0 ? slope(i - 1, i) : 0, out = i + 1 < points.size() ? slope(i, i + 1) : 0;
+        keys.push_back({points[i].x, points[i].y, in, out});
+    }
+    return AnimationCurve(keys);
+}
+
+// The high score is a player's best level, 0 to 10, from the best balance the player has reached: a balance of
+// 500 (every new player's) is level 0 and the first win, 520, is level 1; each level after takes more (600, 800,
+// 1200 ...) up to the ten of the largest balance, a million. The curve's time is the balance's share of a million.
+constexpr int HIGH_SCORE_TOP = 10;
+const std::vector<glm::vec2> HIGH_SCORE_STEPS = {
+    {0, 0},         {0.00051f, 0.1f}, {0.0006f, 0.2f}, {0.0008f, 0.3f}, {0.0012f, 0.4f}, {0.002f, 0.5f},
+    {0.005f, 0.6f}, {0.01f, 0.7f},    {0.05f, 0.8f},   {0.2f, 0.9f},    {1, 1},
+};
 
 LineRenderer3D& Line(Object& parent, const std::string& name, std::uint32_t colour, float width) {
     auto& line = parent.AddChild(name).AddComponent<LineRenderer3D>();
@@ -273,6 +400,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     Object& physicsObject = scene.CreateObject("Physics");
     result.physics = &physicsObject.AddComponent<TablePhysics>(std::move(worldOwner));
     result.physics->ballRadius = R;
+    result.physics->cloth = {CLOTH_SLIDING_FRICTION * GRAVITY, ROLLING_RESISTANCE * GRAVITY, SPIN_DECELERATION};
 
     Object& match = scene.CreateObject("Match");
     result.rules = &match.AddComponent<Pool::GameRulesHandler>();
@@ -332,6 +460,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     BuildCushions(b, table, cue);
     result.cue = &cue;
     cue.ballRadius = R;
+    cue.followAndDrawLimit = FOLLOW_AND_DRAW_LIMIT;
     cue.ballsDistance = RACK_GAP;
     cue.mainBallPoint = {HEAD_SPOT, R, 0};
     cue.firstBallPoint = {FOOT_SPOT, R, 0};
@@ -425,6 +554,8 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     auto& referee = refereeObject.AddComponent<Cuewright::GameManager>();
     result.referee = &referee;
     referee.cueController = &cue;
+    referee.maxHighScore = HIGH_SCORE_TOP;
+    referee.highScoreCurve = Straight(HIGH_SCORE_STEPS);
     referee.profileLeft = &refereeObject.AddChild("ProfileLeft").AddComponent<Profile>();
     referee.profileRight = &refereeObject.AddChild("ProfileRight").AddComponent<Profile>();
     result.ui->myProfile = &match.AddChild("MyProfileUI").AddComponent<Profile>();

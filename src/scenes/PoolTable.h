@@ -59,12 +59,6 @@ constexpr float HEAD_SPOT = -7;
 constexpr float FOOT_SPOT = 7;
 // The gap between racked balls: the rack is tight but the balls do not start in contact.
 constexpr float RACK_GAP = 0.005f;
-// Bounce and friction; a pair's are the product of both. Balls lose little to each other; cushions give back
-// four fifths; the cloth grips so the balls roll.
-constexpr float BALL_BOUNCE = 0.95f, BALL_FRICTION = 0.05f;
-constexpr float CUSHION_BOUNCE = 0.8f, CUSHION_FRICTION = 0;
-constexpr float CLOTH_BOUNCE = 0, CLOTH_FRICTION = 0.6f;
-constexpr float BALL_MASS = 1;
 // The placement boxes are this tall, in units, so the lifted, held cue ball stays inside them.
 constexpr float PLACEMENT_HEIGHT = 4;
 // The cue's elevation, degrees: it starts at its lowest, which must stay below 1.2 times the minimum for the

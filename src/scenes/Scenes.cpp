@@ -24,6 +24,10 @@ void DeclareSettings(Config& config) {
     config.Declare("pool.apiBaseUrl", Kind::Text, "");
     // Developer diagnostics stay on during a match when true.
     config.Declare("log.duringMatch", Kind::Flag, "false");
+    // Developers: the computer's searches, its shots and a ray sweeping round the striker are drawn on the board.
+    config.Declare("carrom.computerLines", Kind::Flag, "false");
+    // The developer's connectivity panel shows over the home screen at the start when true.
+    config.Declare("diagnostics.connectivityPanel", Kind::Flag, "false");
     // Hindi is shown in the Chanakya encoding, with a font of that encoding that cannot be shipped with the game:
     // the path of a TrueType or OpenType file of your own. Without one, Hindi cannot be chosen.
     config.Declare("localization.chanakyaFont", Kind::Text, "");

@@ -186,7 +186,8 @@ void UiManager::SignInUser() {
 }
 
 void UiManager::ShowOnlineButtons(bool online) {
-    mainScreenUI.tournamentButton.SetActive(online);
+    mainScreenUI.tournamentButton.SetActive(true);
+    mainScreenUI.tournamentButton.SetInteractable(online);
     mainScreenUI.freeCoinsButton.SetActive(online);
 }
 

@@ -1,6 +1,9 @@
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/Text.h"
+#include "match/GameManager.h"
 #include "screens/UiManager.h"
+#include "services/social/OpponentProfile.h"
 
 #include <string>
 
@@ -65,10 +68,38 @@ void UiManager::CmdShowChat(int index, bool isText) {
     ShowChatbox(0, isText, index, ChatBoxLocation::ONE_VS_ONE_WIN_SCREEN);
 }
 
-void UiManager::OnSocketChatMessageReceived(int index, bool isText) {
+// Anyone online may send anyone a phrase: only the player just played is heard, and only on the result screen.
+void UiManager::OnSocketChatMessageReceived(int index, bool isText, const std::string& from) {
     if (!winningScreenUI.winningScreenView.IsActiveView())
         return;
+    std::string opponent = OpponentId();
+    if (opponent.empty() || from != opponent)
+        return;
     ShowChatbox(1, isText, index, ChatBoxLocation::ONE_VS_ONE_WIN_SCREEN);
+}
+
+std::string UiManager::OpponentId() const {
+    if (opponentProfile)
+        if (std::string id = Trim(opponentProfile->playerInfo._id); !id.empty())
+            return id;
+    return chatOpponentId;
+}
+
+void UiManager::OpenResultChat() {
+    winningScreenUI.chatView.Show();
+}
+
+void UiManager::ShowResultChat(int index, bool isText) {
+    GameManager* hub = GameManager::Instance;
+    bool tournament = hub && hub->isTournamentGame;
+    if (tournament && isText)
+        ShowTournamentWinChatText(index);
+    else if (tournament)
+        ShowTournamentWinChatEmoji(index);
+    else if (isText)
+        ShowOneVOneChatText(index);
+    else
+        ShowOneVOneChatEmoji(index);
 }
 
 // The HUD and the tournament's result screen name the sender by seat; the one-against-one result screen by display

@@ -127,9 +127,11 @@ void UiManager::UpdateTournamentTimer(const std::string& timeRemaining, Tourname
         mainScreenUI.tournamentTimer1vs1.SetText(timeRemaining);
 }
 
+// Offline the countdown may still tick, from a tournament fetched before: the button stays disabled until the
+// services are back.
 void UiManager::UpdateTournamentButton(bool isActive) {
     mainScreenUI.timer.SetActive(isActive);
-    mainScreenUI.tournamentButton.SetInteractable(isActive);
+    mainScreenUI.tournamentButton.SetInteractable(isActive && !isOfflineMode);
 }
 
 void UiManager::UpdateOneVsOneButton(bool) {}

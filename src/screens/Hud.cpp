@@ -52,17 +52,26 @@ void UiManager::LoadGamePlayTheme(int themeIndex, UserType userType) {
     hUDScreenUI.playerStrikerSlider.SetActive(player);
     hUDScreenUI.prizeImage.SetActive(!local && !tournament);
     hUDScreenUI.chatButton.SetInteractable((!local || tournament) && player);
-    bool offline = Match().IsOffline();
+    ShowOnlineMatchControls(player);
+    if (!player)
+        return;
+    for (const Toggle& voice : hUDScreenUI.voiceChat) {
+        voice.SetIsOn(true);
+        voice.SetActive(false);
+    }
+}
+
+// A match is dressed before the search knows whether a phone or the computer answers it: these follow again when
+// the opponent is seated. Practice is on this phone from the start.
+void UiManager::ShowOnlineMatchControls(bool player) {
+    GameManager* hub = GameManager::Instance;
+    bool offline = Match().IsOffline() || (hub && hub->isLocal);
     hUDScreenUI.playerProfileButton.SetInteractable(!offline && player);
     hUDScreenUI.player2ProfileButton.SetInteractable(!offline && player);
     if (!player)
         return;
     hUDScreenUI.micRipple.SetActive(!offline);
     hUDScreenUI.micPicture.SetActive(!offline);
-    for (const Toggle& voice : hUDScreenUI.voiceChat) {
-        voice.SetIsOn(true);
-        voice.SetActive(false);
-    }
 }
 
 // Moves a bar's colour a step towards the colour of its band, from the colour it shows, so the colour approaches
@@ -197,7 +206,8 @@ void UiManager::UpdatePlayerInfoBox(const PlayerHudInfoUI& playerHudInfoUI, cons
     int design = 0;
     if (GameManager* hub = GameManager::Instance; hub && index < static_cast<int>(hub->playersPuckIndices.size()))
         design = hub->playersPuckIndices[static_cast<std::size_t>(index)];
-    playerHudInfoUI.playerCarromMenImage.SetSource(GetSprite(design, false, false));
+    // The coin beside a player is one of his own: his design, in the colour he plays.
+    playerHudInfoUI.playerCarromMenImage.SetSource(PuckSprite(design, player.blackCoins));
 }
 
 void UiManager::OnJoinedAsSpectator() {

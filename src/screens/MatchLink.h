@@ -34,6 +34,8 @@ struct SeatInfo {
     // The pieces this seat has pocketed: its score.
     int pocketed = 0;
     bool hasQueen = false;
+    // The seat plays the black coins.
+    bool blackCoins = false;
 };
 
 class MatchLink {

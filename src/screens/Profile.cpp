@@ -68,8 +68,21 @@ const VendorPorts* Vendors(Engine& engine) {
 } // namespace
 
 void UiManager::ShowPlayerProfile() {
-    if (!MultiplayerManager::isOffline)
-        GetEngine().Views().Send(Constants::SHOW_PLAYER_PROFILE_GE);
+    if (MultiplayerManager::isOffline)
+        return;
+    // Over the match the profile only covers it: the turn goes on behind, and closing it is back in the match.
+    if (hUDScreenUI.hudScreenView.IsActiveView()) {
+        playerViewInfoUI.playerViewInfo.Show();
+        return;
+    }
+    GetEngine().Views().Send(Constants::SHOW_PLAYER_PROFILE_GE);
+}
+
+void UiManager::CloseProfile() {
+    if (hUDScreenUI.hudScreenView.IsActiveView())
+        playerViewInfoUI.playerViewInfo.Hide();
+    else
+        ShowHomeScreen();
 }
 
 void UiManager::ShowOpponentPlayerProfile() {

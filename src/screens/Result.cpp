@@ -44,20 +44,24 @@ void UiManager::OnExitGame() {
     if (mainScreenUI.mainScreenView.IsVisible() || mainScreenUI.mainScreenView.IsShowing())
         return;
     GameManager* hub = GameManager::Instance;
-    bool automated = hub && hub->signInManager && hub->signInManager->isAutomatedTestingEnabled;
-    if (hub && hub->isTournamentGame && hub->TournamentCurrentMode == TournamentMode::TOURNAMENT_PRO && !automated) {
-        TournamentMode mode = hub->TournamentCurrentMode;
-        bool rewardWaits = std::any_of(endReawrdScreen.begin(), endReawrdScreen.end(),
-                                       [mode](const auto& reward) { return reward.second == mode; });
-        if (!rewardWaits) {
-            // The leaderboard is loaded afresh, so the match just played shows on it.
-            GetEngine().Views().Send("ShowLeaderboardScreen");
-            if (hub->tournamentManager && hub->tournamentManager->tournamentHandler)
-                hub->tournamentManager->tournamentHandler->GotoTournament(static_cast<int>(mode));
-            return;
-        }
+    if (hub && ExitLeadsToLeaderboard()) {
+        // The leaderboard is loaded afresh, so the match just played shows on it.
+        GetEngine().Views().Send("ShowLeaderboardScreen");
+        if (hub->tournamentManager && hub->tournamentManager->tournamentHandler)
+            hub->tournamentManager->tournamentHandler->GotoTournament(static_cast<int>(hub->TournamentCurrentMode));
+        return;
     }
     GetEngine().Views().Send(Constants::SHOW_HOME_SCREEN_GE);
+}
+
+bool UiManager::ExitLeadsToLeaderboard() const {
+    GameManager* hub = GameManager::Instance;
+    bool automated = hub && hub->signInManager && hub->signInManager->isAutomatedTestingEnabled;
+    if (!hub || !hub->isTournamentGame || hub->TournamentCurrentMode != TournamentMode::TOURNAMENT_PRO || automated)
+        return false;
+    TournamentMode mode = hub->TournamentCurrentMode;
+    return std::none_of(endReawrdScreen.begin(), endReawrdScreen.end(),
+                        [mode](const auto& reward) { return reward.second == mode; });
 }
 
 void UiManager::ShowGameWin(const std::vector<SeatInfo>& playerList, int winIndex, int pucksCount) {
@@ -84,6 +88,12 @@ Routine UiManager::ResultSequence(std::vector<SeatInfo> playerList, int winIndex
     bool tournament = hub && hub->isTournamentGame;
     // The prize is the winning seat's: two players may bear one name.
     bool thisPhoneWon = winIndex == Match().MyIndex();
+    // The chat of the result screen is with the other player, when a player it is.
+    int other = 1 - Match().MyIndex();
+    bool human =
+        other >= 0 && other < static_cast<int>(playerList.size()) && !playerList[static_cast<std::size_t>(other)].isAI;
+    chatOpponentId = human ? playerList[static_cast<std::size_t>(other)].userID : std::string();
+    winningScreenUI.chatButton.SetInteractable(human);
     WinningScreenUI& screen = winningScreenUI;
     if (currentSelectedTheme >= 0 && currentSelectedTheme < static_cast<int>(themeData.size()))
         screen.themeTitle.SetSource(themeData[static_cast<std::size_t>(currentSelectedTheme)].themeTitle);
@@ -107,6 +117,10 @@ Routine UiManager::ResultSequence(std::vector<SeatInfo> playerList, int winIndex
     screen.coinsPanel.SetActive(!tournament);
     screen.buttons.SetActive(tournament);
     screen.rematchButton.SetActive(!tournament);
+    // The way out says where it leads.
+    bool toLeaderboard = ExitLeadsToLeaderboard();
+    screen.homeButton.SetActive(!toLeaderboard);
+    screen.leaderboardButton.SetActive(toLeaderboard);
     popup.Hide();
     GetEngine().Views().Send(Constants::SHOW_WINNING_SCREEN_GE);
 
@@ -115,10 +129,14 @@ Routine UiManager::ResultSequence(std::vector<SeatInfo> playerList, int winIndex
         float trailTime = screen.coinAnimationData ? screen.coinAnimationData->animationTime : 0.0f;
         Label amount = screen.winAmountText;
         amount.SetText(Extensions::ToStringAbb(prize, true));
-        Tween(*this, trailTime + COUNT_DOWN_BEYOND_TRAIL, [amount, prize](float progress) {
-            auto value = static_cast<std::int64_t>(static_cast<double>(prize) * (1.0 - progress));
-            amount.SetText(Extensions::ToStringAbb(value, true));
-        });
+        // Once its coins are gone the prize reads as what it was: what the winner won.
+        Tween(
+            *this, trailTime + COUNT_DOWN_BEYOND_TRAIL,
+            [amount, prize](float progress) {
+                auto value = static_cast<std::int64_t>(static_cast<double>(prize) * (1.0 - progress));
+                amount.SetText(Extensions::ToStringAbb(value, true));
+            },
+            [amount, prize] { amount.SetText(Extensions::ToStringAbb(prize, true)); });
         // The trail runs on the effects, so the payout comes even when this screen has been left.
         auto paid = std::make_shared<bool>(false);
         auto payout = [this, playerList, winIndex, thisPhoneWon, prize, paid] {
@@ -206,7 +224,7 @@ void UiManager::ShowTournamentEndReawrdScreen(LeaderBoardUsers data, TournamentM
         screen.playerRankImage.SetSource(
             screen.rankBGImages[static_cast<std::size_t>(std::min(rank, MEDAL_RANKS + 1) - 1)]);
     screen.playerRank.SetText(rank > MEDAL_RANKS ? std::to_string(rank) : std::string());
-    screen.playerWinnings.SetText(Format("${0}", data.reward));
+    screen.playerWinnings.SetText(Format("{0} {1}", Constants::CURRENCY, data.reward));
     screen.tournamentEndScreen.Show();
     screen.claimOkButton.SetInteractable(true);
     screen.claimButtonText.SetText("OK");

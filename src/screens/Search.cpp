@@ -44,8 +44,11 @@ void UiManager::ShowSearchOpponentScreen() {
     opponent.playerName.SetText(Constants::LOCAL_SEARCHING_STRING);
     if (tournament) {
         GetEngine().Views().Send(Constants::SHOW_TOURNAMENT_SEARCH_SCREEN_GE);
-        screen.playerHudInfoUIs[0].playerName.SetText(Player::PlayerData().playerName);
+        const PlayerData& me = Player::PlayerData();
+        screen.playerHudInfoUIs[0].playerName.SetText(me.playerName);
+        screen.playerHudInfoUIs[0].playerLevel.SetText(std::to_string(GetPlayerLevelFromExp(me.experience)));
         screen.playerHudInfoUIs[0].playerAvatar.SetSource(playerInfoBarUI.playerPhoto.Source());
+        opponent.playerLevel.SetText("?");
     } else {
         std::int64_t bet = GameManager::Bet(currentSelectedTheme);
         for (auto& slot : screen.playerHudInfoUIs)
@@ -144,6 +147,8 @@ void UiManager::OnOpponentFound(const std::vector<SeatInfo>& playerInfos, int be
     else if (!Match().IsOffline() && Match().MyIndex() != 0)
         seat = 0;
     UpdatePlayerInfoBox(opponent, playerInfos, seat, false);
+    // Now it is known whether a phone or the computer plays the other seat.
+    ShowOnlineMatchControls(!GameManager::Instance || GameManager::Instance->userType == UserType::PLAYER);
 
     StopRoutine(opponentFoundCoroutine);
     opponentFoundCoroutine = StartRoutine(OpponentFoundRoutine(betAmount, 1.5f));
@@ -224,12 +229,15 @@ void UiManager::OnSearchScreenExit() {
     }
 }
 
+// The tournament's search screen is cleared too: it would show the last opponent's level and picture.
 void UiManager::ResetOpponentUI() {
     OpponentAvatar.reset();
-    PlayerHudInfoUI& opponent = searchingOpponentUI.playerHudInfoUIs[1];
-    opponent.playerName.SetText(Constants::LOCAL_SEARCHING_STRING);
-    opponent.playerLevel.SetText("?");
-    ShowPicture(opponent.playerAvatar, defaultProfilePic);
+    for (SearchingOpponentUI* screen : {&searchingOpponentUI, &tournamentSearchingOpponentUI}) {
+        PlayerHudInfoUI& opponent = screen->playerHudInfoUIs[1];
+        opponent.playerName.SetText(Constants::LOCAL_SEARCHING_STRING);
+        opponent.playerLevel.SetText("?");
+        ShowPicture(opponent.playerAvatar, defaultProfilePic);
+    }
 }
 
 void UiManager::UpdateOpponentUIDetails(const std::string& playerName, std::shared_ptr<Texture> opponentPic) {

@@ -54,8 +54,7 @@ RoomOptions MatchRoomOptions(GAME_MODE mode, int themeIndex) {
 
 } // namespace
 
-std::vector<std::pair<std::string, bool>> UiManager::getRoomProperties(int, bool isTounamentMatch,
-                                                                       bool isPrivateMatch) {
+NetworkManagement::RoomProperties UiManager::getRoomProperties(int, bool isTounamentMatch, bool isPrivateMatch) {
     return {{"isPrivate", isPrivateMatch}, {"isTournament", isTounamentMatch}};
 }
 
@@ -112,11 +111,8 @@ void UiManager::SelectTheme(int theme) {
     if (player.CurrentGold() < table.themeEntryFee) {
         popup.Show(
             Constants::LOCAL_OOPS_STRING, Constants::POPUP_NOT_ENOUGH_GOLD_GAME_MESSAGE, PopUpType::OkCancel,
-            [this] {
-                if (showRewardedAd)
-                    showRewardedAd();
-            },
-            [this] { GetEngine().Views().Send(Constants::SHOW_HOME_SCREEN_GE); }, "Watch Ads", "Cancel");
+            [this] { ShowRewardedAd(); }, [this] { GetEngine().Views().Send(Constants::SHOW_HOME_SCREEN_GE); },
+            "Watch Ads", "Cancel");
         return;
     }
     IsRematch = false;
@@ -175,7 +171,18 @@ void UiManager::OnMatchFound(const RoomData* roomData) {
     }));
 }
 
+void UiManager::UpdatePrize(int prize, bool isTounamentMatch, bool isPrivateMatch) {
+    auto& main = NetworkManagement::NetworkManager::mainPlayer;
+    if (!main)
+        return;
+    main->prize = prize;
+    main->isTournament = isTounamentMatch;
+    main->isPrivate = isPrivateMatch;
+}
+
 void UiManager::JoinFoundRoom(const std::string& room) {
+    if (auto& main = NetworkManagement::NetworkManager::mainPlayer)
+        main->theme = currentSelectedTheme;
     currentTournamentTheme = Chance().Range(0, GameManager::ROOM_TABLES);
     const PlayerData& player = Player::PlayerData();
     RoomClient& client = RoomClient::Get();

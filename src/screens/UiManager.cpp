@@ -97,16 +97,39 @@ Routine UiManager::Wait(float waitTime) {
 }
 
 void UiManager::BackKey() {
-    if (mainScreenUI.mainScreenView.IsActiveView() || loginScreenUI.loginScreenView.IsActiveView()) {
-        if (popup.IsVisible())
-            return;
+    // While the screen waits or asks something, the key waits with it.
+    auto up = [](const View& view) { return view.IsActiveView() && view.State() != ViewState::Hiding; };
+    if (up(loaderScreen) || up(loaderScreenTransparent) || popup.IsVisible() || popupBig.IsVisible())
+        return;
+    auto askToQuit = [this] {
         popup.Show(
             Constants::POPUP_EXIT_GAME_TITLE, Constants::POPUP_EXIT_GAME_MESSAGE, PopUpType::OkCancel,
             [this] { QuitGame(); }, {}, "OK", "Cancel");
+    };
+    std::vector<std::string> shown = GetEngine().Views().ActiveViews();
+    for (auto name = shown.rbegin(); name != shown.rend(); ++name) {
+        if (*name == mainScreenUI.mainScreenView.Name()) {
+            askToQuit();
+            return;
+        }
+        // A way back the screen keeps out of reach for now (the search's, once the opponent is found) is not the
+        // key's either; the sign-in form without a game to go back to is the start of the app.
+        bool hasWay = false;
+        for (const auto& [view, control] : backControls) {
+            if (view.Name() != *name || view.State() == ViewState::Hiding)
+                continue;
+            hasWay = true;
+            if (AsBool(control.Get("visible")) && control.Interactable()) {
+                control.Press();
+                return;
+            }
+        }
+        if (!hasWay)
+            continue;
+        if (*name == loginScreenUI.loginScreenView.Name())
+            askToQuit();
         return;
     }
-    if (hUDScreenUI.hudScreenView.IsActiveView() && !popup.IsVisible())
-        StopGame();
 }
 
 void UiManager::QuitGame() {
@@ -143,6 +166,15 @@ float UiManager::GetExperienceBarValue(int exp) {
 std::string UiManager::GetSprite(int index, bool isStriker, bool isStore) const {
     const std::vector<std::string>* store = isStriker ? storeStrikerSprites : storePuckSprites;
     const std::vector<std::string>& list = isStore && store ? *store : (isStriker ? strikers : pucks);
+    if (list.empty())
+        return {};
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        return list.front();
+    return list[static_cast<std::size_t>(index)];
+}
+
+std::string UiManager::PuckSprite(int index, bool black) const {
+    const std::vector<std::string>& list = black && !blackPucks.empty() ? blackPucks : pucks;
     if (list.empty())
         return {};
     if (index < 0 || index >= static_cast<int>(list.size()))

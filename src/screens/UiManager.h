@@ -18,6 +18,7 @@
 #include "engine/Render.h"
 #include "engine/Widgets.h"
 #include "match/GameModes.h"
+#include "match/rooms/RoomClient.h"
 #include "meta/tournaments/LeaderBoardUsers.h"
 #include "screens/MatchLink.h"
 #include "screens/ThemeData.h"
@@ -205,6 +206,10 @@ struct WinningScreenUI {
     Widget buttons;
     Button rematchButton;
     Button homeButton;
+    // In place of home after a match of the pro tournament, where the way out leads.
+    Button leaderboardButton;
+    // The quick chat with the other player, and the key that opens it.
+    Button chatButton;
     View chatView;
     Widget title1vs1;
     Widget titleTournament;
@@ -246,6 +251,7 @@ struct SearchingOpponentUI {
 // The tournament's search screen has the same shape, without stakes, prize or coins, so one code fills both.
 using TournamentSearchingOpponentUI = SearchingOpponentUI;
 
+// The tournament's result is shown on the same screen as the one-against-one's, with the same quick chat.
 struct TournamentWinScreenUI {
     View winningScreenView;
     View chatView;
@@ -288,7 +294,9 @@ public:
     // The picture shown when a player has none; readable as pixels.
     std::shared_ptr<Texture> defaultProfilePic;
     std::string unknownFlagSprite;
+    // The coin designs in white, by item number, and the same designs in black.
     std::vector<std::string> pucks;
+    std::vector<std::string> blackPucks;
     std::vector<std::string> strikers;
     // The country codes the emoji font has a flag for.
     std::set<std::string, std::less<>> flagAtlas;
@@ -352,6 +360,11 @@ public:
 
     // The buttons the scene wires that no screen record holds: a button's actions live as long as a handle of it.
     std::vector<Button> controls;
+    // Each screen's way back, which the back key takes as a tap would: the view and its back arrow (or close,
+    // leave or OK button). The key takes the one of the view shown last that is up and whose control is there to
+    // tap; nothing while the loader or the shared popups hold the screen, and on home and the sign-in form it asks
+    // whether to quit.
+    std::vector<std::pair<View, Button>> backControls;
 
     // The match, the hub's match steps, the room layer and the match sounds; a match that isn't there until set.
     MatchLink* match = nullptr;
@@ -377,8 +390,6 @@ public:
     float playTime = 0;
     // The last wait for the room service ran out.
     bool joinPhotonFailed = false;
-    // Shows a rewarded advertisement; the advertising side pays for it. Unset where there is no advertising.
-    std::function<void()> showRewardedAd;
     // The opponent's picture, absent until set.
     std::shared_ptr<Texture> OpponentAvatar;
     // From a completed sign-in to the first version answer without an update, which shows the home screen.
@@ -410,6 +421,8 @@ public:
     static float GetExperienceBarValue(int exp);
     // A coin-design or striker picture; an item number outside the list gives the first (the default design).
     std::string GetSprite(int index, bool isStriker, bool isStore) const;
+    // A coin design in the colour a seat plays.
+    std::string PuckSprite(int index, bool black) const;
     // The flag emoji of a country code, or the default flag.
     std::string FlagSprite(std::string_view CountryCode) const;
     // Downloads a picture and hands it over as Base64 PNG text: (false, "") to the first callback on a failure,
@@ -443,8 +456,10 @@ public:
     Routine RestartMatchmaking();
     // The custom properties of a match's room, in the order the room service lists them. Both phones know the table
     // already, so themeIndex is not among them.
-    static std::vector<std::pair<std::string, bool>> getRoomProperties(int themeIndex, bool isTounamentMatch,
-                                                                       bool isPrivateMatch);
+    static NetworkManagement::RoomProperties getRoomProperties(int themeIndex, bool isTounamentMatch,
+                                                               bool isPrivateMatch);
+    // The stake and kind of the match wanted, on the local player's record of the room layer, when it has one.
+    void UpdatePrize(int prize, bool isTounamentMatch, bool isPrivateMatch);
     // Stops the wait for the room service and a pending restart of the search.
     void StopMatchmakingWaits();
     void StartGame(bool isOffline);
@@ -463,8 +478,13 @@ public:
     void HideBanner();
 
     // The own profile and the screenshot share (Profile.cpp).
+    // The own profile: a screen of its own from home, and over the match from the match screen, which it leaves
+    // running behind it.
     void ShowPlayerProfile();
+    // The opponent's card, over the match.
     void ShowOpponentPlayerProfile();
+    // The own profile's way back: to the match it was opened over, else home.
+    void CloseProfile();
     // Fills the own profile screen from a record: the current player's when data is null.
     void UpdateProfileScreen(const PlayerData* data = nullptr);
     // Re-reads the own record from the back end; a failure changes nothing.
@@ -535,10 +555,22 @@ public:
     std::function<void(int index, bool isText)> sendChatToServer;
     void CmdShowChat(int index, bool isText);
     void ShowChatbox(int playerIndex, bool isText, int index, ChatBoxLocation chatLocation);
-    void OnSocketChatMessageReceived(int index, bool isText);
+    // A phrase or emoji from another player over the socket: shown on the result screen, and only from the player
+    // just played.
+    void OnSocketChatMessageReceived(int index, bool isText, const std::string& from);
+    // The id of the player this phone just played, whom the result screen's chat talks to: his card's, or his
+    // seat's when the card has none.
+    std::string OpponentId() const;
+    std::string chatOpponentId;
+    // The result screen's chat key: the picker of phrases and emoji, over the result.
+    void OpenResultChat();
+    // A phrase or emoji chosen on the result screen, by the kind of match just played.
+    void ShowResultChat(int index, bool isText);
 
     // The way home (Result.cpp).
     void OnExitGame();
+    // The way out of the match just played leads to the tournament's leaderboard rather than home.
+    bool ExitLeadsToLeaderboard() const;
     void GoToMainMenu();
     // The end of a match that is not practice: the result screen, which pays the winner's own phone.
     void ShowGameWin(const std::vector<SeatInfo>& playerList, int winIndex, int pucksCount);
@@ -576,6 +608,8 @@ public:
     // every change of who is playing.
     void UpdateAccountButtons();
     void SetupOfflineUI();
+    // The mode buttons that need the services: the tournament's is kept but disabled offline, the free coins' hidden.
+    void ShowOnlineButtons(bool online);
     // Play Offline at the start: the offline profile, the offline buttons, home.
     void PlayOfflineFromStart();
 
@@ -610,9 +644,11 @@ private:
     void Payout(const std::vector<SeatInfo>& playerList, int winIndex, bool thisPhoneWon, std::int64_t prize);
     void ClaimEndReward(TournamentMode mode);
     void UpdateTimerColour(const Image& bar, float fill, bool whiteOnEdge);
+    // The controls of a match with another phone: the microphone and the two players' cards.
+    void ShowOnlineMatchControls(bool player);
+
     void SignInUser();
     void ShowStartPrompt();
-    void ShowOnlineButtons(bool online);
     void ShowSignInRefusal(const std::string& type);
     std::string LinkPhoto() const;
     Routine RetryAfter(float seconds);

@@ -488,5 +488,45 @@ TEST_F(MatchTest, TheWatchingPhoneCreditsWhatFellInTheOrderThePocketsWereReporte
     EXPECT_EQ(credited.back().id, 1);
 }
 
+TEST_F(MatchTest, TheResultReportCountsEachSeatsCoinsByWhoseTurnPocketedThem) {
+    StartMatch(false);
+    // Seat 0 plays black (even ids), seat 1 white (odd ids); the queen is id 0.
+    auto shot = [this](std::initializer_list<int> fell) {
+        for (int id : fell)
+            CarromMenHandler::onPocket.Raise(*coins[static_cast<std::size_t>(id)]);
+        controller->OnTurnEnd(false);
+    };
+    shot({0, 2}); // seat 0 covers the queen with its own coin and plays again
+    shot({1});    // seat 0 pockets seat 1's coin, and the turn passes
+    shot({3});    // seat 1 pockets its own and plays again
+    shot({4});    // seat 1 pockets seat 0's coin
+    controller->DisplayGameOverScreen(1, false);
+    StepFor(GamePlayHandler::REPORT_DELAY + 1);
+
+    std::vector<Json> reports = ResultReports(http);
+    ASSERT_EQ(reports.size(), 1u);
+    const Json& report = reports[0];
+    EXPECT_EQ(report.Text("playerWon"), "ravi");
+    EXPECT_EQ(report.Text("playerLose"), "asha");
+    EXPECT_EQ(report.Text("cover"), "asha");
+    const Json& scores = report["gameScore"]["playerScores"];
+    ASSERT_EQ(scores.Size(), 2u);
+    struct Expected {
+        const char* id;
+        bool hasQueen;
+        int total, mine, others;
+    };
+    const Expected EXPECTED[] = {{"asha", true, 2, 1, 1}, {"ravi", false, 2, 1, 1}};
+    for (std::size_t seat = 0; seat < 2; ++seat) {
+        SCOPED_TRACE(seat);
+        const Json& score = scores.GetArray()->at(seat);
+        EXPECT_EQ(score.Text("playerId"), EXPECTED[seat].id);
+        EXPECT_EQ(score["hasQueen"].GetBool(), EXPECTED[seat].hasQueen);
+        EXPECT_EQ(score["myTotalPucksPotted"].GetInteger(), EXPECTED[seat].total);
+        EXPECT_EQ(score["myPucks"].GetInteger(), EXPECTED[seat].mine);
+        EXPECT_EQ(score["otherPucks"].GetInteger(), EXPECTED[seat].others);
+    }
+}
+
 } // namespace
 } // namespace Vantoro::Testing

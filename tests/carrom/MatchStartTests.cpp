@@ -72,6 +72,8 @@ TEST_F(SearchTest, TheComputerTakesTheSeatOfAnOpponentWhoNeverCame) {
     StepFor(GamePlayHandler::BOT_SEATING_WAIT);
     EXPECT_TRUE(log.Has("striker.SetUpStriker"));
     StepFor(GamePlayHandler::START_WAIT + 0.05);
+    EXPECT_FALSE(controller->hasGameStarted) << "the stakes are still on their way into the prize";
+    StepFor(GamePlayHandler::STAKES_WAIT);
     EXPECT_TRUE(controller->hasGameStarted);
     EXPECT_EQ(controller->currentTurnIndex, 0) << "the player shoots first";
     EXPECT_EQ(controller->playerInfo[0].playerColor, PlayerInfo::ColorType::BLACK);
@@ -209,7 +211,7 @@ TEST_F(MatchTest, OnlineEachPhoneSaysItIsReadyAndSeatZeroAlwaysShootsFirst) {
     OpponentPlayer::SetOpponentData({});
     EXPECT_TRUE(hub->isPlayerInGame);
     controller->StartOneVsOneGame(1);
-    StepFor(GamePlayHandler::START_WAIT + 0.05);
+    StepFor(GamePlayHandler::START_WAIT + GamePlayHandler::STAKES_WAIT + 0.05);
     ASSERT_TRUE(controller->hasGameStarted);
     EXPECT_EQ(controller->currentTurnIndex, 0);
     EXPECT_EQ(controller->MyIndex(), 1);
@@ -233,16 +235,16 @@ struct PuckCase {
     int mine;
     int theirs;
     std::array<int, 2> shown;
-    bool coinsDressed;
 };
 
 const PuckCase PUCK_CASES[] = {
-    {"the same design, mine the first: theirs shows the second", true, 0, 0, {0, 1}, false},
-    {"the same design otherwise: theirs shows the first", true, 3, 3, {3, 0}, false},
-    {"different designs dress the coins", true, 2, 4, {2, 4}, true},
-    {"online the opponent's seat is the one that is not mine", false, 5, 5, {5, 0}, false},
+    {"the same design, mine the first: theirs shows the second", true, 0, 0, {0, 1}},
+    {"the same design otherwise: theirs shows the first", true, 3, 3, {3, 0}},
+    {"different designs", true, 2, 4, {2, 4}},
+    {"online the opponent's seat is the one that is not mine", false, 5, 5, {5, 0}},
 };
 
+// Whatever the designs, the coins are dressed in this match's: left alone they would wear the last match's.
 TEST_F(MatchTest, TheTwoSeatsNeverShowTheSamePuckDesign) {
     for (const PuckCase& c : PUCK_CASES) {
         MultiplayerManager::isOffline = c.local;
@@ -253,7 +255,7 @@ TEST_F(MatchTest, TheTwoSeatsNeverShowTheSamePuckDesign) {
         log.calls.clear();
         controller->OnEventPucksPlacementDone();
         EXPECT_EQ(hub->playersPuckIndices, c.shown) << c.name;
-        EXPECT_EQ(log.Count("coin.SetPuckGFX 0"), c.coinsDressed ? COIN_COUNT : 0) << c.name;
+        EXPECT_EQ(log.Count("coin.SetPuckGFX 0"), COIN_COUNT) << c.name;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "carrom/GameBoardLink.h"
 #include "carrom/MatchFixture.h"
 #include "core/Constants.h"
 
@@ -127,34 +128,6 @@ TEST_F(MatchTest, TheTurnEndAppliesTheRulesToWhatFell) {
     }
 }
 
-struct PassCase {
-    const char* name;
-    bool hasPocketed;
-    bool isFoul;
-    bool queenWaiting;
-    bool passes;
-};
-
-const PassCase PASS_CASES[] = {
-    {"nothing pocketed", false, false, false, true},
-    {"an own coin keeps the turn", true, false, false, false},
-    {"an own coin with the striker passes", true, true, false, true},
-    {"the queen waiting for its cover keeps the turn", false, false, true, false},
-    {"the queen waiting keeps it even after a foul", false, true, true, false},
-};
-
-TEST_F(MatchTest, TheTurnPassesUnlessAnOwnCoinFellCleanlyOrTheQueenWaits) {
-    for (const PassCase& c : PASS_CASES) {
-        controller->currentTurnIndex = 0;
-        controller->hasPocketed = c.hasPocketed;
-        controller->isFoul = c.isFoul;
-        controller->queenPocketedWithoutCover = c.queenWaiting;
-        controller->SwitchTurn();
-        EXPECT_EQ(controller->currentTurnIndex, c.passes ? 1 : 0) << c.name;
-        EXPECT_FALSE(controller->hasPocketed || controller->isFoul) << c.name;
-    }
-}
-
 TEST_F(MatchTest, TheDrawnFillStaysInsideTheRingWhileTheSentShareRunsPastIt) {
     const std::pair<float, float> FILLS[] = {{-0.1f, 1}, {0, 1}, {0.25f, 0.75f}, {1, 0}, {1.2f, 0}};
     for (auto [share, fill] : FILLS)
@@ -187,6 +160,18 @@ TEST_F(MatchTest, TheDrawnFillStaysInsideTheRingWhileTheSentShareRunsPastIt) {
     room.Deliver();
     EXPECT_EQ(controller->currentTurnIndex, 1);
     EXPECT_EQ(controller->emptyTurnsList, (PocketRules::EmptyTurns{1, 0}));
+}
+
+TEST_F(MatchTest, AnOnlineShotIsTheWatchingPhonesToEndNotTheShootersTimer) {
+    StartMatch(false);
+    auto& link = striker->GetObject().AddComponent<GameBoardLink>();
+    link.hub = hub;
+    ASSERT_TRUE(controller->changeTurnOnTimerEnd);
+    link.SendShotTaken();
+    EXPECT_FALSE(controller->changeTurnOnTimerEnd);
+    EXPECT_EQ(room.Sent(Constants::STRIKER_SHOOT_EVENT_CODE).size(), 1u);
+    controller->ResetGamePlayParameters();
+    EXPECT_TRUE(controller->changeTurnOnTimerEnd) << "the next turn's timer ends it again";
 }
 
 TEST_F(MatchTest, OnOnePhoneTheTimerPassesTheTurnItself) {
@@ -222,11 +207,14 @@ struct SettleCase {
     const char* name;
     Seconds coinRestsAfter;
     Seconds turnEndsAfter;
+    // The coin falls into a pocket then: its body leaves the simulation still marked awake.
+    bool falls = false;
 };
 
 const SettleCase SETTLE_CASES[] = {
     {"pieces that rest end the turn half a second later", 1.0, 1.5},
     {"pieces that never rest are given up on", 100, GamePlayHandler::SETTLE_LIMIT + GamePlayHandler::SETTLE_AFTER_REST},
+    {"a piece that fell is not waited for", 1.0, 1.5, true},
 };
 
 TEST_F(MatchTest, TheShooterWaitsForThePiecesToRestThenSendsTheStrikersLastSample) {
@@ -238,14 +226,19 @@ TEST_F(MatchTest, TheShooterWaitsForThePiecesToRestThenSendsTheStrikersLastSampl
         auto turnEnded = controller->EventTurnEnd.Add([&](int) { ended = engine.Time().Now() - shot; });
         controller->OnStrikerShooted();
         while (ended < 0 && engine.Time().Now() - shot < 5) {
-            if (engine.Time().Now() - shot >= c.coinRestsAfter)
-                coins[1]->SetMoving(false);
+            if (engine.Time().Now() - shot >= c.coinRestsAfter) {
+                if (c.falls)
+                    coins[1]->carromBody->SetSimulated(false);
+                else
+                    coins[1]->SetMoving(false);
+            }
             Step();
         }
         EXPECT_NEAR(ended, c.turnEndsAfter, 0.05) << c.name;
         EXPECT_TRUE(log.Has("striker.SendStrikerPosition 4")) << c.name;
         EXPECT_FALSE(strikerHandler->inShot) << c.name;
         coins[1]->SetMoving(false);
+        coins[1]->carromBody->SetSimulated(true);
         controller->ResetGame();
     }
 }

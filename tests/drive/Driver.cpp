@@ -204,6 +204,7 @@ Driver::Driver(Options options) : state(std::make_unique<State>()) {
     state->options = options;
     // Each driver starts with the player at the controls.
     Carrom::StrikerControls::autoplay = false;
+    SetPoolAutoplay(nullptr, false);
     Chance().Seed(options.seed);
     Platform::Options platform;
     platform.dataFolder = options.dataFolder;

@@ -11,9 +11,9 @@
 namespace Vantoro::Drive {
 
 bool SetPoolAutoplay(Scene* scene, bool on) {
+    Cuewright::ScriptedPlayer::requested = on;
     if (!scene)
         return false;
-    Cuewright::ScriptedPlayer::requested = on;
     bool found = false;
     for (Object* root : scene->Roots())
         for (auto* player : root->GetComponentsInChildren<Cuewright::ScriptedPlayer>(true)) {

@@ -7,7 +7,7 @@
 
 namespace Vantoro::Drive {
 
-// False when the scene has no pool table.
+// False when the scene has no pool table; the choice holds for tables built later all the same.
 bool SetPoolAutoplay(Scene* scene, bool on);
 void ReportPoolMatch(Json& state);
 

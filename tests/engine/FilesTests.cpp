@@ -1,9 +1,17 @@
+#include "engine/Engine.h"
 #include "engine/Files.h"
+#include "support/TestDevice.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace Vantoro::Files {
 namespace {
@@ -63,6 +71,87 @@ TEST(Folders, ListAndRemoveWithEverythingInThem) {
     EXPECT_TRUE(FileNames(folder + "/missing").empty());
     EXPECT_TRUE(RemoveAll(folder));
     EXPECT_FALSE(Exists(folder));
+}
+
+class Leftovers : public ::testing::Test {
+protected:
+    Leftovers() : folder(std::filesystem::temp_directory_path() / ("leftovers-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~Leftovers() override { std::filesystem::remove_all(folder); }
+
+    // A process id that no process holds any more.
+    static pid_t GonePid() {
+        pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }
+    void Touch(const std::string& name) { std::ofstream(folder / name) << "half a file"; }
+    bool Has(const std::string& name) const { return std::filesystem::exists(folder / name); }
+
+    std::filesystem::path folder;
+};
+
+// The real road: a writer killed with -9 in the middle of its writes leaves its temporary, and the next write of
+// that file removes it.
+TEST_F(Leftovers, AWriterKilledMidWriteLeavesATemporaryThatTheNextWriteRemoves) {
+    std::string path = (folder / "CarromPlayerData.dat").string();
+    std::string leftover;
+    for (int attempt = 0; attempt < 20 && leftover.empty(); ++attempt) {
+        pid_t writer = ::fork();
+        if (writer == 0) {
+            std::string avatar(200 * 1024, 'a');
+            for (;;)
+                WriteAtomically(path, avatar, true);
+        }
+        std::string temporary = path + ".new" + std::to_string(writer);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!std::filesystem::exists(temporary) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        // Killed between a rename and the next temporary: nothing left, so again.
+        if (std::filesystem::exists(temporary))
+            leftover = temporary;
+    }
+    ASSERT_FALSE(leftover.empty()) << "no kill fell inside a write";
+    std::string other = "Other.dat.new" + std::to_string(GonePid());
+    Touch(other);
+
+    ASSERT_TRUE(WriteAtomically(path, "saved", true));
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_EQ(Read(path), "saved");
+    EXPECT_TRUE(Has(other)) << "another file's leftover waits for that file's write, or the start";
+}
+
+TEST_F(Leftovers, TheStartRemovesWhatGoneWritersLeftAndKeepsARunningOnesAndOtherFiles) {
+    pid_t gone = GonePid();
+    pid_t running = ::fork();
+    if (running == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const std::string GONE[] = {"settings.json.new" + std::to_string(gone),
+                                "CarromPlayerData.dat.new" + std::to_string(gone)};
+    const std::string KEPT[] = {"settings.json.new" + std::to_string(running), "settings.json.new", "notes.new12x",
+                                "CarromPlayerData.dat"};
+    for (auto& name : GONE)
+        Touch(name);
+    for (auto& name : KEPT)
+        Touch(name);
+    {
+        Testing::TestDevice device(folder.string());
+        Engine engine(Ports{.device = &device});
+    }
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    for (auto& name : GONE)
+        EXPECT_FALSE(Has(name)) << name;
+    for (auto& name : KEPT)
+        EXPECT_TRUE(Has(name)) << name;
 }
 
 } // namespace

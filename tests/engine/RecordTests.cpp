@@ -70,6 +70,26 @@ TEST(Record, UnreadableTextIsNoRecord) {
     EXPECT_TRUE(Json::Parse(std::string(90, '[') + std::string(90, ']'))) << "a nesting within the limit still reads";
 }
 
+// An object small enough to be looked through, and one long enough for the reader's index of keys: either way a
+// key repeated later replaces the earlier value in its first place, and the text written back keeps that order.
+TEST(Record, ARepeatedKeyReplacesTheValueInItsPlaceInShortAndLongObjects) {
+    for (int keys : {5, 40}) {
+        std::string text = "{", expected = "{";
+        for (int i = 0; i < keys; ++i) {
+            text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+            expected +=
+                (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + (i == 1 || i == keys - 2 ? "-1" : std::to_string(i));
+        }
+        text += "\"k1\":-1,\"k" + std::to_string(keys - 2) + "\":-1}";
+        expected += "}";
+        auto json = Json::Parse(text);
+        ASSERT_TRUE(json) << keys;
+        EXPECT_EQ(json->Size(), static_cast<std::size_t>(keys));
+        EXPECT_EQ(json->Dump(), expected) << keys;
+        EXPECT_EQ(json->GetMembers()->back().first, "k" + std::to_string(keys - 1));
+    }
+}
+
 TEST(Text, FormatFillsNumberedAndPlainPlaces) {
     EXPECT_EQ(Format("{0} has won the match!", "Ann"), "Ann has won the match!");
     EXPECT_EQ(Format("{1}-{0}-{}", 1, 2.5), "2.5-1-1");

@@ -55,7 +55,7 @@ TEST_F(OpponentTest, AServicesRecordBecomesTheOpponentAndTheDirectorysOpponent) 
     main.theme = 3;
     main.isPriavte = true;
     main.isTournament = true;
-    NetworkManager::mainPlayer.emplace(main);
+    NetworkManager::mainPlayer = std::make_shared<NetworkManagement::PlayerProfile>(main);
 
     OpponentPlayer::FetchOpponent(Ravi());
 

@@ -15,6 +15,22 @@ TEST(AutoController, RocksBetweenFifteenAndMinusFifteenDegreesOverFortySeconds) 
     }
 }
 
+TEST_F(MatchTest, TheDemoMotionKeepsTurningPastAQuarterTurn) {
+    Object& rig = scene().CreateObject("Rig");
+    rig.SetPosition(Vec3(0, 0, 5));
+    auto& motion = rig.AddComponent<AutoController>();
+    motion.speed = 30;
+    Step();
+    // Nine seconds at 30 degrees a second: 270 degrees about the vertical, well past the quarter turn.
+    StepFor(9);
+    Vec3 forward = rig.Rotation() * Vec3(0, 0, 1);
+    float heading = glm::degrees(std::atan2(forward.x, forward.z));
+    float around = glm::degrees(std::atan2(rig.Position().x, rig.Position().z));
+    EXPECT_NEAR(std::remainder(heading - around, 360.0f), 0, 2)
+        << "the heading turns with the position, not stuck at 90 degrees";
+    EXPECT_NEAR(around, -90, 3) << "270 degrees round from the start";
+}
+
 struct Lines {
     std::vector<std::string> lines;
     static void Keep(Log::Level, std::string_view message, void* self) {

@@ -5,8 +5,8 @@
 Without a scenario named, all but the long ones run; with a part, only every Nth of them from the Kth on, so that
 N runs share them:
 
-  paired   two players pick the first table, are paired in one room, both pay the stake, and the match starts on
-           both phones with seat 0 to shoot and each phone in its own seat
+  paired   two players pick the first table, are paired in one room, see both stakes go into the prize, both pay
+           the stake, and the match starts on both phones with seat 0 to shoot and each phone in its own seat
   alone    a player nobody joins plays the computer, for the same stake
   poor     a table dearer than the player's coins offers a rewarded advertisement instead of a search
   left     a player who leaves the search is back at the table choice, and no match starts later, staked or not
@@ -36,6 +36,11 @@ N runs share them:
   challenge_crossed
            the other challenges the first back instead of answering: he is asked to accept the first's challenge,
            and both play its match at its table, each paying its stake, the prize going to the one who stays
+  cards    in a match, the opponent's box opens his card over the match and the own box the player's profile;
+           each closes (its close button, OK, the back key, the profile's back arrow) back to the running match
+  result_chat
+           after a match, a phrase chosen on one phone's result screen shows in its bubble on the other phone,
+           and an emoji the other way
   killed   a player whose opponent's game is killed in the middle of the match wins it
   down     when the services stop in the middle of a match, each phone ends it
 Run only when named, for a whole match takes minutes:
@@ -43,7 +48,8 @@ Run only when named, for a whole match takes minutes:
            the other accepts the challenge from the notice, the first plays from his; both pay the second table's
            stake, the scripted players play the match to its end alike on both phones, and the winner takes both
            stakes
-Every match that ends leaves no loader up.
+Every match that ends leaves no loader up. The steps of the cards and the chat leave every screen with a control to
+press, unless a loader is up.
 
 It ends with "N passed, N failed".
 """
@@ -112,8 +118,26 @@ def start_pair(context):
     return first, second
 
 
+def stakes_before_board(drive, limit=60):
+    """Until the match screen comes, whether the versus screen showed both stakes gone into the prize first."""
+    deadline = time.monotonic() + limit
+    prize_full = False
+    while True:
+        state = drive.do("state")
+        if "hudScreenView" in state["views"]:
+            return prize_full
+        check(time.monotonic() < deadline, f"{drive.name}: no match screen in {limit} s")
+        prize_full = prize_full or ("searchingOpponentView" in state["views"] and f"{2 * STAKE // 1000}K" in
+                                    state["texts"])
+        drive.do("wait 0.1")
+
+
 def paired(context):
-    first, second = start_pair(context)
+    first, second = player(context, "first", 1), player(context, "second", 2)
+    for drive in (first, second):
+        choose_first_table(drive)
+    seen = each([first, second], stakes_before_board)
+    check(all(seen), f"the board came before the stakes had gone into the prize: {seen}")
     states = [answer for answer in both([first, second], "state")]
     matches = [state["match"] for state in states]
     check(all(match["online"] and match["running"] for match in matches), f"not both online and running: {matches}")
@@ -508,6 +532,98 @@ def challenge_accepted(context):
           f"coins {coins}: the winner takes both stakes")
 
 
+def pressable(drive, after):
+    """The screen offers a control a finger can press, unless a loader is up."""
+    views = set(drive.do("state")["views"])
+    if LOADERS & views:
+        return
+    controls = drive.do("tappable")["controls"]
+    check(controls, f"{drive.name}: nothing to press after {after}, on {sorted(views)}")
+
+
+def step(drive, name):
+    """Taps a control, lets the screens move, and checks that something is left to press."""
+    tap(drive, name)
+    drive.do("wait 0.5")
+    pressable(drive, f"tapping {name}")
+
+
+def over_the_match(drive, view, what):
+    """The view is up over the running match, which is still there beneath it."""
+    drive.do(f"until 10 {view}")
+    state = drive.do("state")
+    check("hudScreenView" in state["views"] and state["match"]["running"],
+          f"{drive.name}: {what} is not over the running match: {state['views']}")
+
+
+def back_in_the_match(drive, view, what):
+    drive.do("wait 0.5")
+    state = drive.do("state")
+    check(view not in state["views"] and "hudScreenView" in state["views"] and state["match"]["running"],
+          f"{drive.name}: {what} did not lead back to the match: {state['views']}")
+    pressable(drive, what)
+
+
+def cards(context):
+    first, second = start_pair(context)
+    both([first, second], "wait 1")
+    name = second.do("state")["profile"]["name"]
+    for close in ("closeButton", "okButton", "key Back"):
+        step(first, "player2ProfileButton")
+        over_the_match(first, "opponentProfileView", "the opponent's card")
+        first.do("wait 1")
+        if close == "closeButton":
+            check(any(name in text for text in first.do("state")["texts"]), f"the card does not name {name}")
+            first.do(f"picture {os.path.join(first.folder, 'card.png')}")
+        if close.startswith("key"):
+            first.do(close)
+        else:
+            tap(first, close)
+        back_in_the_match(first, "opponentProfileView", f"closing the card by {close}")
+    for close in ("profileBack", "key Back"):
+        step(first, "playerProfileButton")
+        over_the_match(first, "playerViewInfo", "the own profile")
+        first.do("wait 0.5")
+        if close == "profileBack":
+            first.do(f"picture {os.path.join(first.folder, 'own-profile.png')}")
+            tap(first, close)
+        else:
+            first.do(close)
+        back_in_the_match(first, "playerViewInfo", f"closing the own profile by {close}")
+    leave_match(first)
+    won_by(second, seat_of(second), "after the other left")
+
+
+def drive_texts_have(drive, text):
+    return any(text in shown for shown in drive.do("state")["texts"])
+
+
+def result_chat(context):
+    first, second = start_pair(context)
+    both([first, second], "wait 2")
+    leave_match(first)
+    won_by(second, seat_of(second), "after the other left")
+    won_by(first, seat_of(second), "after this one left")
+    step(second, "resultChatButton")
+    second.do("until 10 resultChatView")
+    second.do(f"picture {os.path.join(second.folder, 'result-chat.png')}")
+    step(second, "Good game!")
+    first.do("until 20 Good game!")
+    first.do(f"picture {os.path.join(first.folder, 'result-bubble.png')}")
+    # The leaver may be shown a full-screen advertisement first.
+    deadline = time.monotonic() + 20
+    while not first.run("tap resultChatButton").get("ok"):
+        check(time.monotonic() < deadline, "the chat key of the phone that left could not be tapped")
+        if drive_texts_have(first, "full-screen advertisement"):
+            first.run("tap Close")
+        first.do("wait 0.5")
+    first.do("until 10 resultChatView")
+    step(first, "resultEmoji7")
+    second.do("until 20 \U0001F44D")
+    pressable(second, "the emoji's arrival")
+    each([first, second], go_home)
+
+
 def killed(context):
     first, second = start_pair(context)
     second.process.kill()
@@ -525,7 +641,8 @@ def down(context):
 
 
 SCENARIOS = [paired, alone, poor, left, leaves, paused, paused_at_start, away, idle, rematch_declined, rematch_accepted,
-             rematch_poor, challenge_declined, challenge_unanswered, challenge_crossed, killed, down]
+             rematch_poor, challenge_declined, challenge_unanswered, challenge_crossed, cards, result_chat, killed,
+             down]
 # A whole match takes minutes: these run only when named.
 LONG_SCENARIOS = [challenge_accepted]
 

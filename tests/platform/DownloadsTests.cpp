@@ -3,6 +3,7 @@
 #include "engine/Codec.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "platform/http/CurlHttp.h"
 #include "pool/DownloadHandler.h"
 #include "support/LoopbackServer.h"
@@ -96,6 +97,37 @@ TEST_F(DownloadsTest, TheAvatarCacheKeepsOnlyGoodPictures) {
     EXPECT_EQ(Files::FileNames(Files::Join(folder.Path(), Pool::DownloadHandler::kFolderPath)),
               (std::vector<std::string>{"%2Fpicture.png.png"}));
     EXPECT_EQ(handler.runningApiCount, 0);
+}
+
+// The cache's log follows the bytes as they arrive: a reply held at half its body shows as about half.
+TEST_F(DownloadsTest, TheAvatarCacheLogsTheShareOfThePictureReceived) {
+    std::string picture = Png() + std::string(4000, '\0');
+    std::string reply = LoopbackServer::Reply(200, picture);
+    server.On("/slow.png", [reply](auto&) { return reply; });
+    server.HoldAfter("/slow.png", reply.size() - picture.size() + picture.size() / 2);
+    std::vector<std::string> logged;
+    Log::SetSink([](Log::Level, std::string_view line,
+                    void* context) { static_cast<std::vector<std::string>*>(context)->emplace_back(line); },
+                 &logged);
+    auto& handler = engine.Scenes().Active()->CreateObject("Images").AddComponent<Pool::DownloadHandler>();
+    auto request = std::make_shared<Pool::ImageData>();
+    request->imageUrl = server.Url("/slow.png");
+    request->uniqueName = "slow";
+    bool answered = false;
+    request->onGetImageCompletion = [&](std::shared_ptr<Pool::Sprite>) { answered = true; };
+    handler.DownlaodImage(request);
+    auto halfway = [&] {
+        return std::any_of(logged.begin(), logged.end(), [](auto& line) {
+            return line.find("Downloaded 4") != std::string::npos || line.find("Downloaded 5") != std::string::npos;
+        });
+    };
+    bool sawHalf = StepUntil(halfway);
+    server.Release();
+    EXPECT_TRUE(StepUntil([&] { return answered; }));
+    const std::string END = "Download progress = 1. Setting isDownloaded to true";
+    EXPECT_TRUE(StepUntil([&] { return std::find(logged.begin(), logged.end(), END) != logged.end(); }));
+    Log::SetSink(nullptr, nullptr);
+    EXPECT_TRUE(sawHalf) << "the log never showed the half received";
 }
 
 } // namespace

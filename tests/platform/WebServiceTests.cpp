@@ -111,6 +111,31 @@ TEST_F(WebServiceTest, TheAuthorizationHeaderFollowsTheSessionRules) {
     }
 }
 
+// A token with a line break would end the header and add one of its own; it goes as no token, and the log that
+// says so does not print it.
+TEST_F(WebServiceTest, ATokenWithALineBreakIsSentAsNone) {
+    struct Case {
+        std::string session, token;
+    } cases[] = {
+        {"session-secret", std::string("own\r\nX-Injected: 1")},
+        {"session-secret", std::string("own\nX-Injected: 1")},
+        {std::string("session-secret\r\nX-Injected: 1"), ""},
+        {std::string("session-secret") + '\0' + "X-Injected: 1", ""},
+    };
+    for (auto& c : cases) {
+        WebService::sessionToken = c.session;
+        Send(server.Url("/echo"), "", "GET", true, c.token);
+        auto headers = server.Seen().back().headers;
+        EXPECT_EQ(headers.count("authorization"), 0u) << c.session << c.token;
+        EXPECT_EQ(headers.count("x-injected"), 0u) << c.session << c.token;
+    }
+    for (auto& line : logged)
+        EXPECT_EQ(line.find("X-Injected"), std::string::npos) << line;
+    WebService::sessionToken = "session-secret";
+    Send(server.Url("/echo"), "", "GET");
+    EXPECT_EQ(server.Seen().back().headers["authorization"], "session-secret") << "a clean token goes again";
+}
+
 TEST_F(WebServiceTest, EveryReplyEndsInExactlyOneCallback) {
     server.On("/html", [](auto&) { return LoopbackServer::Reply(200, "<html><body>proxy</body></html>"); });
     server.On("/empty", [](auto&) { return LoopbackServer::Reply(200, ""); });

@@ -53,7 +53,7 @@ protected:
     bool PopupOpen() { return Engine::Get().Views().IsActiveView("dailyRewardView"); }
     void Claim(int day) {
         ASSERT_TRUE(PopupOpen()) << "day " << day + 1;
-        // The sign-in's loader may still be over the popup while the services answer.
+        // On a busy machine the sign-in's loader may still be over it.
         Await("dailyRewardView");
         Do("tap claimDay" + std::to_string(day));
         // A puck design or a striker is asked of the services, under the loader.

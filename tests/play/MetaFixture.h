@@ -4,6 +4,7 @@
 // the fixture stands between the game and its network and fails the ones the test names.
 
 #include "Driver.h"
+#include "Tappable.h"
 #include "core/Player.h"
 #include "core/WebService.h"
 #include "engine/Config.h"
@@ -194,6 +195,12 @@ protected:
     void Do(const std::string& command) {
         Json answer = Run(command);
         ASSERT_TRUE(answer["ok"].GetBool().value_or(false)) << command << ": " << answer.Dump();
+    }
+    // A step of a play-through: the command, and then a screen that still offers a control to press.
+    void Step(const std::string& command) {
+        Do(command);
+        std::string deadEnd = DeadEnd(*driver);
+        ASSERT_TRUE(deadEnd.empty()) << "after " << command << ": " << deadEnd;
     }
     // Lets game time pass until the condition holds; false after `seconds` of real time, since the services
     // answer in real time however fast the frames go.

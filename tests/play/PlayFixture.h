@@ -2,6 +2,7 @@
 // A driver over the real scenes in a fresh data folder, with helpers that fail the test on a refused command.
 
 #include "Driver.h"
+#include "Tappable.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -32,6 +33,12 @@ protected:
     void Do(const std::string& command) {
         Json answer = Run(command);
         ASSERT_TRUE(answer["ok"].GetBool().value_or(false)) << command << ": " << answer.Dump();
+    }
+    // A step of a play-through: the command, and then a screen that still offers a control to press.
+    void Step(const std::string& command) {
+        Do(command);
+        std::string deadEnd = DeadEnd(*driver);
+        ASSERT_TRUE(deadEnd.empty()) << "after " << command << ": " << deadEnd;
     }
 
     // Without services the start ends on "You are not connected to the internet.": Play Offline goes home.

@@ -58,7 +58,7 @@ TEST_F(ResultPlay, TheWinnerIsCrownedAndPaidOnceWhenThePrizesCoinsArrive) {
     EXPECT_EQ(Carrom::Player::PlayerData().CurrentGold(), before + 2 * GameManager::Bet(0));
     EXPECT_TRUE(screen.buttons.IsActive());
     EXPECT_FALSE(screen.rematchButton.Interactable()) << "no rematch against the computer";
-    EXPECT_EQ(screen.winAmountText.Text(), "0");
+    EXPECT_EQ(screen.winAmountText.Text(), "2K") << "once its coins are gone the prize reads as what was won";
     Do("picture /tmp/carrom-result-won.png");
 
     // A late second end of the same match shows nothing again and pays nothing again.
@@ -85,6 +85,55 @@ TEST_F(ResultPlay, TheLoserSeesTheOtherCrownedAndIsPaidNothing) {
     Do("picture /tmp/carrom-result-lost.png");
 }
 
+// The result screen's quick chat talks to the player just played, over the socket, and hears only him.
+TEST_F(ResultPlay, TheResultScreensChatShowsOwnAndOpponentsBubblesAndHearsOnlyThem) {
+    auto& opponent = Match().playerInfo[1].playerData;
+    opponent.isAI = false;
+    opponent.playerID = "5f0c0ffee0000000000000b2";
+    Win(0);
+    Do("until 3 winningScreenView");
+    Step("wait 3");
+    Step("tap resultChatButton");
+    Do("until 1 resultChatView");
+    Do("wait 0.4");
+    Do("picture /tmp/carrom-result-chat.png");
+    Step("tap Good game!");
+    Do("wait 0.4");
+    const auto& screen = Screens().winningScreenUI;
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("resultChatView")) << "choosing puts the picker away";
+    EXPECT_TRUE(screen.playerHudInfoUIs[0].chatBubble.IsActive());
+    EXPECT_EQ(screen.playerHudInfoUIs[0].chatText.Text(), "Good game!") << "the list without the voice chat";
+
+    Screens().OnSocketChatMessageReceived(4, true, "5f0c0ffee0000000000000ff");
+    EXPECT_FALSE(screen.playerHudInfoUIs[1].chatBubble.IsActive()) << "a stranger's phrase is not heard";
+    Screens().OnSocketChatMessageReceived(4, true, "5f0c0ffee0000000000000b2");
+    EXPECT_TRUE(screen.playerHudInfoUIs[1].chatBubble.IsActive());
+    EXPECT_EQ(screen.playerHudInfoUIs[1].chatText.Text(), "Well played!");
+    Do("picture /tmp/carrom-result-bubbles.png");
+    Step("wait 4.2");
+    EXPECT_FALSE(screen.playerHudInfoUIs[1].chatBubble.IsActive());
+
+    Step("tap resultChatButton");
+    Do("until 1 resultChatView");
+    Step("tap resultEmoji7");
+    Do("wait 0.4");
+    EXPECT_TRUE(screen.playerHudInfoUIs[0].chatBubbleEmoji.IsActive());
+    EXPECT_FALSE(screen.playerHudInfoUIs[0].chatBubble.IsActive());
+    Step("tap resultChatButton");
+    Do("until 1 resultChatView");
+    Step("key Back");
+    Do("wait 0.4");
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("resultChatView"));
+    EXPECT_TRUE(Engine::Get().Views().IsActiveView("winningScreenView"));
+}
+
+TEST_F(ResultPlay, AfterAMatchAgainstTheComputerTheChatIsClosed) {
+    Win(1);
+    Do("until 3 winningScreenView");
+    Do("wait 0.5");
+    EXPECT_EQ(Run("tap resultChatButton").Text("error"), "resultChatButton is disabled");
+}
+
 class RewardPlay : public Testing::PlayTest {
 protected:
     RewardPlay() : PlayTest("Game") { PlayOffline(); }
@@ -104,11 +153,11 @@ TEST_F(RewardPlay, EndRewardsShowOneAtATimeAndOkTakesTheNext) {
     Screens().ShowTournamentEndReawrdScreenInQueue(second, Carrom::TournamentMode::TOURNAMENT_ONE_VS_ONE);
     Do("until 1 tournamentEndScreen");
     const auto& screen = Screens().tournamentEndScreenUI;
-    EXPECT_EQ(screen.playerWinnings.Text(), "$300");
+    EXPECT_EQ(screen.playerWinnings.Text(), "VRX 300");
     EXPECT_EQ(screen.playerRank.Text(), "") << "the medal says the first three places";
     EXPECT_TRUE(screen.tournamentProLogo.IsActive());
     Screens().ResetTouranmentMode();
-    EXPECT_EQ(screen.playerWinnings.Text(), "$300") << "a reward on screen stays until its OK";
+    EXPECT_EQ(screen.playerWinnings.Text(), "VRX 300") << "a reward on screen stays until its OK";
     Do("wait 0.5");
     Do("picture /tmp/carrom-reward.png");
 

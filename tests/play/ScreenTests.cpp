@@ -140,5 +140,59 @@ TEST_F(ScreensPlay, QuickChatByTapsShowsTheBubbleAndPutsItAway) {
     EXPECT_FALSE(Engine::Get().Views().IsActiveView("quickChatView"));
 }
 
+// The key takes each screen's own way back: the one its back arrow (or close or leave button) takes.
+TEST_F(ScreensPlay, TheBackKeyGoesWhereEachScreensBackArrowGoes) {
+    Step("tap settingsButton");
+    Do("until 1 settingsScreenView");
+    Step("key Back");
+    Do("until 1 homeView");
+    Do("wait 0.3");
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("settingsScreenView"));
+
+    StartPractice();
+    GameManager::Instance->isLocal = false;
+    Screens().LoadGamePlayTheme(0, Carrom::UserType::PLAYER);
+    Step("tap chatButton");
+    Do("until 1 quickChatView");
+    Step("key Back");
+    Do("wait 0.4");
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("quickChatView")) << "back from the chat is the match";
+    EXPECT_TRUE(Engine::Get().Views().IsActiveView("hudScreenView"));
+    Step("key Back");
+    Do("until 1 Do you want to leave the game?");
+    Step("tap Cancel");
+    Do("wait 0.4");
+    EXPECT_TRUE(Engine::Get().Views().IsActiveView("hudScreenView"));
+}
+
+// Offline there is no tournament to enter: its button stays in its place, disabled, whatever the countdown says.
+TEST_F(ScreensPlay, OfflineTheTournamentButtonIsDisabledThroughEveryCountdownTick) {
+    auto button = Widget::Require<Widget>(Root(), "tournamentButton");
+    EXPECT_TRUE(button.IsActive()) << "disabled, not hidden";
+    EXPECT_FALSE(button.Interactable());
+    for (int tick = 0; tick < 3; ++tick) {
+        Screens().UpdateTournamentButton(true);
+        Step("wait 1");
+        EXPECT_TRUE(button.IsActive());
+        EXPECT_EQ(Run("tap tournamentButton").Text("error"), "tournamentButton is disabled");
+    }
+    Do("picture /tmp/carrom-home-offline.png");
+}
+
+// Seat 0 of practice plays the black coins in the player's design, the computer the white ones; nobody talks.
+TEST_F(ScreensPlay, PracticeShowsEachSeatsOwnCoinAndNoMicrophone) {
+    StartPractice();
+    const auto& hud = Screens().hUDScreenUI;
+    EXPECT_TRUE(hud.playerHudInfoUIs[0].playerCarromMenImage.Source().ends_with("carrom/pucks/puck_0_black.svg"));
+    int design = GameManager::Instance->playersPuckIndices[1];
+    EXPECT_TRUE(hud.playerHudInfoUIs[1].playerCarromMenImage.Source().ends_with("carrom/pucks/puck_" +
+                                                                                std::to_string(design) + "_white.svg"));
+    EXPECT_FALSE(hud.playerProfileButton.Interactable()) << "nobody's card to open on this phone alone";
+    EXPECT_FALSE(hud.player2ProfileButton.Interactable());
+    EXPECT_FALSE(hud.micPicture.IsActive()) << "the microphone is for matches with another phone";
+    EXPECT_FALSE(hud.micRipple.IsActive());
+    Do("picture /tmp/carrom-hud-practice.png");
+}
+
 } // namespace
 } // namespace Vantoro

@@ -190,6 +190,12 @@ TEST_F(SignInPlay, TheFormsCheckWhatIsTypedAndTheServicesAnswerForTheRest) {
     Tap("loginButton");
     Do("until 10 homeView");
     EXPECT_EQ(Name(), "Asha");
+
+    // The next to open the form finds nothing of Asha's in it.
+    LogOut();
+    UiNode root = Engine::Get().Scenes().Active()->ViewRoot();
+    for (const char* field : {"loginEmailField", "loginPasswordField", "signUpEmailField", "signUpPasswordField"})
+        EXPECT_EQ(Widget::Require<InputField>(root, field).Text(), "") << field;
 }
 
 } // namespace

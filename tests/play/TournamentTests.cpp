@@ -66,6 +66,20 @@ protected:
              token);
     }
 
+    // Signed in, into the running tournament and on to its Play.
+    void EnterAndPlay() {
+        SignInPastTheReward();
+        Engine::Get().Prefs().SetInt("PLAYER_FIRST_TIME", 1);
+        Await("Tournament");
+        OpenTournament();
+        Await("tournamentEnterInfoView");
+        Do("wait 0.5");
+        Do("tap entertournamentBtn");
+        Await("leaderboardUIView");
+        Do("wait 1");
+        Do("tap playTournamentMatchButton");
+    }
+
     void OpenTournament() {
         Do("tap tournamentButton");
         Do("wait 0.5");
@@ -194,7 +208,7 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
     SignIn();
     Await("tournamentEndScreen");
     Do("wait 0.5");
-    EXPECT_TRUE(Shown("$1000")) << "the first prize";
+    EXPECT_TRUE(Shown("VRX 1000")) << "the first prize, in the tournaments' one currency";
     EXPECT_EQ(LabelText("playerPoints"), "20");
     Do("picture /tmp/carrom-tournament-end.png");
     Do("tap claimOkButton");
@@ -246,19 +260,21 @@ TEST_F(TournamentPlay, OneTheOperatorEndsIsFollowedByTheNextWithoutARestart) {
 }
 
 TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {
-    SignInPastTheReward();
-    Engine::Get().Prefs().SetInt("PLAYER_FIRST_TIME", 1);
-    Await("Tournament");
-    OpenTournament();
-    Await("tournamentEnterInfoView");
-    Do("wait 0.5");
-    Do("tap entertournamentBtn");
-    Await("leaderboardUIView");
-    Do("wait 1");
-    Do("tap playTournamentMatchButton");
+    EnterAndPlay();
     Do("wait 0.5");
     EXPECT_TRUE(Hub().isTournamentGame);
     EXPECT_EQ(Hub().TournamentCurrentMode, Carrom::TournamentMode::TOURNAMENT_PRO);
+    // The tournament's own search screen, while the services look for an opponent: both players, the status line
+    // and the way back.
+    Await("tournamentSearchingOpponentView");
+    Do("wait 1");
+    EXPECT_TRUE(Shown("Searching..."));
+    EXPECT_TRUE(Shown(Profile().playerName));
+    EXPECT_TRUE(Shown("Creating Room") || Shown("Setting up lights") || Shown("Finding Opponent"));
+    EXPECT_FALSE(Shown("coinPanel")) << "a tournament's match is played for no stake";
+    std::string deadEnd = Testing::DeadEnd(*driver);
+    EXPECT_TRUE(deadEnd.empty()) << deadEnd;
+    Do("picture /tmp/carrom-tournament-search.png");
     // Nobody else is looking: the computer takes the other seat.
     Await("hudScreenView", 60);
 
@@ -280,14 +296,40 @@ TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {
         EXPECT_GE(own["points"].GetInteger().value_or(0), 10) << own.Dump();
     }
     Await("winningScreenView", 10);
-    ASSERT_TRUE(Until(15, [&] { return Shown("resultHomeButton"); })) << "the result screen's way out";
+    ASSERT_TRUE(Until(15, [&] { return Shown("resultLeaderboardButton"); }))
+        << "the result screen's way out, which says it leads to the leaderboard";
+    EXPECT_FALSE(Shown("resultHomeButton")) << "no button says Home where the way leads elsewhere";
     Do("picture /tmp/carrom-tournament-result.png");
-    Do("tap resultHomeButton");
+    Do("tap Leaderboard");
     Await("leaderboardUIView", 20);
     EXPECT_TRUE(Until(15, [&] {
         return !AsText(Widget::Require<Widget>(Root(), "playerRankObject").Get("row")).empty();
     })) << "the player's row is pinned";
     Do("picture /tmp/carrom-tournament-after-match.png");
+}
+
+TEST_F(TournamentPlay, TheTournamentsSearchIsLeftByItsBackButtonAndNoMatchFollows) {
+    EnterAndPlay();
+    Await("tournamentSearchingOpponentView");
+    Do("wait 1");
+    // The room's join puts the loader up for a moment, longer on a busy machine.
+    Await("tournamentSearchingOpponentView");
+    Do("tap backButton");
+    Do("wait 0.5");
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("tournamentSearchingOpponentView"));
+    EXPECT_FALSE(Hub().isTournamentGame) << "the search is over";
+    std::string deadEnd = Testing::DeadEnd(*driver);
+    EXPECT_TRUE(deadEnd.empty()) << deadEnd;
+    // The wait that would have seated the computer is gone with it.
+    Do("wait 15");
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("hudScreenView"));
+    EXPECT_FALSE(Hub().HasGameStarted());
+    // From the tournament's screen the back key goes where its close button goes: home.
+    Await("tournamentEnterInfoView");
+    Do("key Back");
+    Await("homeView");
+    Do("wait 0.5");
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("tournamentEnterInfoView"));
 }
 
 } // namespace

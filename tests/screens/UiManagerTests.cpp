@@ -1,6 +1,7 @@
 #include "core/FakeUi.h"
 #include "engine/Audio.h"
 #include "match/GameManager.h"
+#include "match/rooms/NetworkManager.h"
 #include "screens/UIFxManager.h"
 #include "screens/UiManager.h"
 #include "support/Frames.h"
@@ -54,6 +55,25 @@ TEST(Lookups, FlagsAndItemPicturesFallBackToTheirDefaults) {
     EXPECT_EQ(screens.GetSprite(1, false, true), "store_puck_1");
     EXPECT_EQ(screens.GetSprite(7, false, false), "puck_0") << "an unknown design shows the first";
     EXPECT_EQ(screens.GetSprite(-1, true, true), "striker_0") << "no store strikers: the screens' own";
+}
+
+// The room layer's record of the local player carries the stake and kind of the match wanted, when there is one.
+TEST(Lookups, ThePrizeAndKindGoOnTheLocalPlayersRoomRecordOnlyWhenItIsThere) {
+    auto& main = NetworkManagement::NetworkManager::mainPlayer;
+    main.reset();
+    UiManager screens;
+    screens.UpdatePrize(2000, true, false);
+    EXPECT_FALSE(main) << "no record is made for it";
+    main = std::make_shared<NetworkManagement::PlayerProfile>(NetworkManagement::PlayerProfileDataInfo{});
+    screens.UpdatePrize(2000, true, false);
+    EXPECT_EQ(main->prize, 2000);
+    EXPECT_TRUE(main->isTournament);
+    EXPECT_FALSE(main->isPrivate);
+    screens.UpdatePrize(4000, false, true);
+    EXPECT_EQ(main->prize, 4000);
+    EXPECT_FALSE(main->isTournament);
+    EXPECT_TRUE(main->isPrivate);
+    main.reset();
 }
 
 // Counts what the match's sounds would play.

@@ -35,7 +35,24 @@ TEST_F(AccountsTest, ConnectivityReportsOnlyChangesFromTheStateItStartedIn) {
 
     first.ConnectionStatusUpdate("connected");
     EXPECT_FALSE(InternetCheker::isConnected) << "only \"Connected\" is connected";
-    EXPECT_EQ(first.GetNetworkType(), NetworkType::CELLULAR);
+    EXPECT_EQ(first.GetNetworkType(), NetworkType::CELLULAR) << "on no network";
+}
+
+TEST_F(AccountsTest, TheNetworkTypeIsTheDevicesOwnInAnyLetterCase) {
+    auto& watcher = engine.Scenes().Active()->CreateObject("Watcher").AddComponent<InternetReachability>();
+    Step();
+    struct Case {
+        const char* named;
+        NetworkType type;
+    };
+    for (Case c : {Case{"wifi", NetworkType::WIFI},
+                   {"WiFi", NetworkType::WIFI},
+                   {"ethernet", NetworkType::CELLULAR},
+                   {"", NetworkType::CELLULAR}}) {
+        device.networkType = c.named;
+        EXPECT_EQ(watcher.GetNetworkType(), c.type) << c.named;
+        EXPECT_EQ(watcher.GetConnectionType(), c.named);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +37,8 @@ constexpr float STILL = 0.01f;
 // Game seconds: a match longer than this, or a turn, has hung.
 constexpr Seconds MATCH_LIMIT = 3600;
 constexpr Seconds TURN_LIMIT = 60;
+// Shots in a row that pocket nothing, at most.
+constexpr int EMPTY_SHOTS_LIMIT = 40;
 
 struct Match {
     bool started = false;
@@ -43,14 +46,15 @@ struct Match {
     int turns = 0;
     int winner = -1;
     // Faults, each counted where it was seen.
-    int lost = 0, doubled = 0, strays = 0, overlaps = 0, moving = 0, hung = 0;
+    int lost = 0, doubled = 0, strays = 0, overlaps = 0, moving = 0, hung = 0, stalled = 0;
+    int shots = 0, emptyShots = 0, longestEmpty = 0;
     double gameSeconds = 0;
     double cpuSeconds = 0;
     std::vector<std::string> record;
 
     bool Good() const {
         return started && ended && lost == 0 && doubled == 0 && strays == 0 && overlaps == 0 && moving == 0 &&
-               hung == 0;
+               hung == 0 && stalled == 0;
     }
 };
 
@@ -160,6 +164,15 @@ Match Play(std::uint64_t seed) {
         Account(rig, result);
         result.record.push_back(Line(rig));
     });
+    Subscription shots = rig.board.striker->onStrikerShoot.Add([&] {
+        ++result.shots;
+        result.longestEmpty = std::max(result.longestEmpty, ++result.emptyShots);
+        if (result.emptyShots == EMPTY_SHOTS_LIMIT + 1) {
+            ++result.stalled;
+            std::printf("  turn %d: %d shots in a row have pocketed nothing\n", result.turns, result.emptyShots);
+        }
+    });
+    Subscription pockets = CarromMenHandler::onPocket.Add([&](CarromMenHandler&) { result.emptyShots = 0; });
     result.started = rig.Start(seed);
     Seconds begin = rig.Now();
     lastTurn = begin;
@@ -200,13 +213,14 @@ int main(int argc, char** argv) {
     std::uint64_t first = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     Log::SetEnabled(false);
     Scenes::DeclareSettings(Deployment());
-    int failures = 0, turns = 0;
+    int failures = 0, turns = 0, longestEmpty = 0;
     int wins[2] = {0, 0};
     double gameSeconds = 0, cpuSeconds = 0, slowest = 0;
     for (int i = 0; i < matches; ++i) {
         std::uint64_t seed = first + static_cast<std::uint64_t>(i);
         Match match = Play(seed);
         turns += match.turns;
+        longestEmpty = std::max(longestEmpty, match.longestEmpty);
         gameSeconds += match.gameSeconds;
         cpuSeconds += match.cpuSeconds;
         slowest = std::max(slowest, match.cpuSeconds);
@@ -227,10 +241,10 @@ int main(int argc, char** argv) {
         if (!good) {
             ++failures;
             std::printf("match %llu: started %d, ended %d, %d turns, %.0f s of play; pieces lost %d, doubled %d, "
-                        "strayed %d, overlapping %d, moving at a turn end %d, hung %d\n",
+                        "strayed %d, overlapping %d, moving at a turn end %d, hung %d, stalled %d\n",
                         static_cast<unsigned long long>(seed), match.started, match.ended, match.turns,
                         match.gameSeconds, match.lost, match.doubled, match.strays, match.overlaps, match.moving,
-                        match.hung);
+                        match.hung, match.stalled);
             if (!match.record.empty())
                 std::printf("  its last turn: %s\n", match.record.back().c_str());
             if (std::getenv("SOAK_RECORD"))
@@ -242,6 +256,7 @@ int main(int argc, char** argv) {
                 "seat 0 won %d, seat 1 %d\n",
                 matches, turns, gameSeconds, cpuSeconds, cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0, slowest,
                 wins[0], wins[1]);
+    std::printf("the longest run of shots that pocketed nothing: %d\n", longestEmpty);
     std::printf("%d passed, %d failed\n", matches - failures, failures);
     return failures == 0 ? 0 : 1;
 }

@@ -3,7 +3,8 @@
 // their inner faces at ±4.2, the pockets' triggers at (±3.85, ±3.85) in three sets (the coins', the computer's and
 // the striker's smaller ones), a thin trigger along the far baseline, the queen with eighteen coins packed about
 // the centre under a turned parent, and the striker on the near baseline. Pieces slow down at the board's constant
-// deceleration, as the game's sliding friction does, and stop below 0.05. The tests and the benchmark share it.
+// deceleration, as the game's sliding friction does, and by its drag, and stop below 0.05. The tests and the
+// benchmark share it.
 
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
@@ -22,14 +23,15 @@ constexpr float COIN_RADIUS = 0.2541f;
 constexpr float STRIKER_RADIUS = 0.333f;
 constexpr float COIN_MASS = 1.5f;
 constexpr float STRIKER_MASS = 3.2f;
-constexpr float FULL_FORCE = 5440;
+constexpr float FULL_FORCE = 12160;
 constexpr float BASELINE = 3.102f;
 constexpr float POCKET = 3.85f;
 constexpr float POCKET_RADIUS = 0.15f;
 constexpr float STRIKER_POCKET_RADIUS = 0.05f;
 constexpr float PIECE_BOUNCE = 0.9f;
-constexpr float CUSHION_BOUNCE = 0.8f;
-constexpr float DECELERATION = 0.45f * 9.81f;
+constexpr float CUSHION_BOUNCE = 0.9f;
+constexpr float DECELERATION = 0.8f * 9.81f;
+constexpr float DRAG = 0.5f;
 constexpr Seconds FIXED_STEP = 0.01;
 
 enum BoardLayer {
@@ -63,6 +65,8 @@ public:
 inline Rigidbody2D& AddPiece(Object& object, float radius, float mass, bool sliding = true) {
     auto& body = object.AddComponent<Rigidbody2D>();
     body.SetMass(mass);
+    if (sliding)
+        body.SetLinearDrag(DRAG);
     auto& collider = object.AddComponent<CircleCollider2D>();
     collider.SetRadius(radius);
     collider.SetMaterial({0, PIECE_BOUNCE});

@@ -48,6 +48,7 @@ public:
 
     ~LoopbackServer() {
         stopping = true;
+        Release();
         ::shutdown(listener, SHUT_RDWR);
         ::close(listener);
         worker.join();
@@ -56,6 +57,19 @@ public:
     void On(const std::string& path, Route route) {
         std::lock_guard lock(mutex);
         routes[path] = std::move(route);
+    }
+
+    // The route's reply stops after its first bytes until Release, as a slow network's would.
+    void HoldAfter(const std::string& path, std::size_t bytes) {
+        std::lock_guard lock(mutex);
+        held[path] = bytes;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex);
+            released = true;
+        }
+        wake.notify_all();
     }
 
     std::string Url(const std::string& path, const std::string& host = "127.0.0.1") const {
@@ -91,8 +105,19 @@ private:
                         route = found->second;
                 }
                 std::string reply = route ? route(request) : Reply(404, "");
-                if (!reply.empty())
-                    ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+                std::size_t first = reply.size();
+                {
+                    std::lock_guard lock(mutex);
+                    if (auto found = held.find(request.path); found != held.end())
+                        first = std::min(first, found->second);
+                }
+                ::send(client, reply.data(), first, MSG_NOSIGNAL);
+                if (first < reply.size()) {
+                    std::unique_lock lock(mutex);
+                    wake.wait(lock, [this] { return released; });
+                    lock.unlock();
+                    ::send(client, reply.data() + first, reply.size() - first, MSG_NOSIGNAL);
+                }
             }
             ::close(client);
         }
@@ -143,6 +168,9 @@ private:
     std::mutex mutex;
     std::map<std::string, Route> routes;
     std::vector<SeenRequest> seen;
+    std::map<std::string, std::size_t> held;
+    bool released = false;
+    std::condition_variable wake;
 };
 
 } // namespace Vantoro::Testing

@@ -36,9 +36,11 @@ public:
     }
     bool RequestPermission(const std::string&) override { return true; }
     bool NetworkReachable() override { return reachable; }
+    std::string NetworkType() override { return networkType; }
 
     std::string folder;
     bool reachable = true;
+    std::string networkType;
     std::string hardwareAddress;
     std::optional<std::string> advertisingAnswer;
 };

@@ -6,8 +6,17 @@ import "../controls"
 ViewBase {
     id: profile
 
+    // Opened over the match: the match behind it is darkened out of the way.
+    property bool overMatch: false
+
     kind: "slide"
     anchors.fill: parent
+
+    underlay: Rectangle {
+        anchors.fill: parent
+        visible: profile.overMatch
+        color: Qt.rgba(0.06, 0.01, 0.04, 0.94)
+    }
 
     ScreenHeader {
         id: header

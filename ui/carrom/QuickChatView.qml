@@ -1,14 +1,25 @@
 import QtQuick
 import "../controls"
 
-// The quick-chat picker that rises over the match: a row of emoji keys and the canned phrases. The game writes the
-// phrases into the buttons `hudPhrase0` ... and the emoji into `hudEmoji0` ..., and hears their presses; a tap on
-// the dimmed board or on the cross closes it.
+// The quick-chat picker that rises over the match or its result: a row of emoji keys and the canned phrases. The
+// game writes the phrases into the buttons `<names>Phrase0` ... and the emoji into `<names>Emoji0` ... (`hud` over
+// the match, `result` over the result), and hears their presses; a tap on the dimmed screen or on the cross closes
+// it. `bannerRoom` keeps the sheet above an advertisement banner.
 ViewBase {
     id: picker
 
     property int phraseCount: 27
     property int emojiCount: 12
+    property string names: "hud"
+    property real bannerRoom: 0
+
+    // The names of a row of keys: `<names><kind>0` and on.
+    function keyNames(kind, count) {
+        let keys = [];
+        for (let i = 0; i < count; ++i)
+            keys.push(names + kind + i);
+        return keys;
+    }
 
     kind: "rise"
     anchors.fill: parent
@@ -19,18 +30,20 @@ ViewBase {
             color: Qt.rgba(0.03, 0.0, 0.02, 0.55)
         },
         MouseArea {
-            objectName: "quickChatBackdrop"
+            objectName: picker.names === "hud" ? "quickChatBackdrop" : picker.names + "ChatBackdrop"
             anchors.fill: parent
         }
     ]
 
     Panel {
         id: sheet
+        objectName: picker.names + "ChatSheet"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Theme.spacing
-        height: Math.min(parent.height * 0.62, 600)
+        anchors.bottomMargin: Theme.spacing + picker.bannerRoom
+        height: Math.min((parent.height - picker.bannerRoom) * 0.62, 600)
         padding: Theme.spacing * 2
 
         // Taps on the sheet stay on it.
@@ -61,10 +74,10 @@ ViewBase {
             spacing: Theme.spacing * 1.5
 
             Repeater {
-                model: picker.emojiCount
+                model: picker.keyNames("Emoji", picker.emojiCount)
                 EmojiKey {
-                    required property int index
-                    objectName: "hudEmoji" + index
+                    required property string modelData
+                    objectName: modelData
                     width: 60
                     height: 60
                 }
@@ -94,10 +107,10 @@ ViewBase {
                     spacing: Theme.spacing
 
                     Repeater {
-                        model: picker.phraseCount
+                        model: picker.keyNames("Phrase", picker.phraseCount)
                         GameButton {
-                            required property int index
-                            objectName: "hudPhrase" + index
+                            required property string modelData
+                            objectName: modelData
                             width: parent ? (parent.width - Theme.spacing) / 2 : 0
                             height: 52
                             variant: "secondary"
@@ -110,7 +123,7 @@ ViewBase {
     }
 
     IconButton {
-        objectName: "quickChatClose"
+        objectName: picker.names === "hud" ? "quickChatClose" : picker.names + "ChatClose"
         width: 48
         height: 48
         x: sheet.x + sheet.width - width * 0.8

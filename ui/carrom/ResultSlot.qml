@@ -4,7 +4,8 @@ import "../controls"
 // One player on the result screen: a card with the picture, the name, the coins pocketed in the player's design and
 // the queen. The winner's card wears a crown and a ribbon (`winnerPanel1vs1`, or `winnerPanelTournament` with the
 // cup), and its rim glows gold. The names inside are the game's: playerAvatar, playerName, playerLevel,
-// playerScore, playerCarromMenImage, queenToggle, winnerPanel1vs1, winnerPanelTournament.
+// playerScore, playerCarromMenImage, queenToggle, winnerPanel1vs1, winnerPanelTournament, and the quick chat's
+// bubbles over the card: chatBubble with chatText, chatBubbleEmoji with chatEmoji.
 Item {
     id: slot
 
@@ -156,5 +157,21 @@ Item {
             textKey: "WINNER"
             text: "Winner"
         }
+    }
+
+    ChatBubble {
+        objectName: "chatBubble"
+        x: Theme.spacing * 2
+        y: card.y - height + 10
+        labelName: "chatText"
+        z: 5
+    }
+    ChatBubble {
+        objectName: "chatBubbleEmoji"
+        x: Theme.spacing * 2
+        y: card.y - height + 10
+        emoji: true
+        labelName: "chatEmoji"
+        z: 5
     }
 }

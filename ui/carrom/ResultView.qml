@@ -4,7 +4,7 @@ import "../controls"
 // The end of a match: the table's emblem, what the match was (`title1vs1` or `titleTournament`), the two players
 // side by side with the winner crowned, and in a one-against-one match the prize (`coinsPanel`) counting down
 // while its coins fly to the winner's picture. The way on (`buttons`) comes up when the coins have arrived: a
-// rematch and home.
+// rematch and home, or the tournament's leaderboard. The chat key (`resultChatButton`) opens the quick chat with the other player.
 ViewBase {
     id: result
 
@@ -36,6 +36,18 @@ ViewBase {
                 GradientStop { position: 1; color: "transparent" }
             }
         }
+    }
+
+    IconButton {
+        objectName: "resultChatButton"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacing * 2
+        y: Theme.spacing * 2
+        width: 60
+        height: 60
+        variant: "primary"
+        icon: "../../assets/ui/chat.svg"
+        iconScale: 0.6
     }
 
     Item {
@@ -192,6 +204,16 @@ ViewBase {
             variant: "secondary"
             text: "Home"
             captionKey: "HOME"
+        }
+        // After a match of the tournament the way on is its leaderboard, with the match just played on it.
+        KeyedButton {
+            objectName: "resultLeaderboardButton"
+            visible: false
+            width: parent.width
+            height: 60
+            variant: "secondary"
+            text: "Leaderboard"
+            captionKey: "LEADERBOARD"
         }
     }
 

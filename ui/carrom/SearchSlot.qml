@@ -8,6 +8,8 @@ Item {
     id: slot
 
     property bool searching: false
+    // A tournament's match is played for no stake.
+    property bool staked: true
     readonly property real face: avatar.face
 
     width: 200
@@ -73,6 +75,7 @@ Item {
     // The stake on a pill.
     Item {
         id: stake
+        visible: slot.staked
         anchors.horizontalCenter: parent.horizontalCenter
         y: avatar.height + Theme.spacing * 1.5 + 62
         width: 140

@@ -4,8 +4,11 @@ import "../controls"
 // Looking for an opponent, then the versus: the player on the left, the opponent on the right (faces run through
 // its frame until one is found), the table's emblem above them and the prize between them. The middle shows the
 // searching line (`searchingPanel`), then "VS" (`vsPanel`), then the prize the stakes flow into (`coinPanel`).
+// A tournament's search has the same shape with the tournament's cup for the emblem, and no stakes or prize.
 ViewBase {
     id: search
+
+    property bool tournament: false
 
     kind: "slide"
     anchors.fill: parent
@@ -30,7 +33,7 @@ ViewBase {
         iconScale: 0.6
     }
 
-    // The table's emblem.
+    // The table's emblem, which the game shows over the one-against-one search alone.
     ViewBase {
         objectName: "themeTitleUIView"
         kind: "pop"
@@ -52,6 +55,33 @@ ViewBase {
         }
     }
 
+    // The tournament's emblem and name.
+    Column {
+        visible: search.tournament
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.1
+        spacing: Theme.spacing
+
+        Art {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 150
+            height: 150
+            art: "ui/tournament_cup.svg"
+        }
+        GameLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            textKey: "TOURNAMENT"
+            text: "Tournament"
+            font.pixelSize: Theme.title
+            font.bold: true
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 2
+            color: Theme.textGold
+            style: Text.Raised
+            styleColor: Qt.rgba(0, 0, 0, 0.5)
+        }
+    }
+
     Item {
         id: stage
         anchors.left: parent.left
@@ -63,12 +93,14 @@ ViewBase {
             id: me
             objectName: "searchPlayer0"
             x: parent.width * 0.25 - width / 2
+            staked: !search.tournament
         }
         SearchSlot {
             id: opponent
             objectName: "searchPlayer1"
             x: parent.width * 0.75 - width / 2
             searching: true
+            staked: !search.tournament
         }
 
         // Between the two: what is happening now.

@@ -11,7 +11,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
+#include "engine/Render.h"
 #include "engine/Text.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
 
 namespace Vantoro::Carrom {
 
@@ -31,12 +36,91 @@ constexpr int STRIKER_PLACED = 2;
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
 constexpr float HALF_TURN = 3.14159265f;
 
+// The diagnostic lines: board units thick, drawn above the pieces and the arrow, and their colours.
+constexpr float LINE_THICKNESS = 0.04f;
+constexpr int LINE_ORDER = 7;
+constexpr Seconds SEARCH_LINE_TIME = 2;
+const Color CLEAR_LINE = Color::Rgb(0xff3cf0);
+const Color RAY_CLEAR = Color::Rgb(0x3cff5a);
+const Color RAY_BLOCKED = Color::Rgb(0xff3030);
+const Color SHOT_LINE = Color::Rgb(0xffee30);
+
+// A drawn line goes when its time is up.
+class LineLifetime : public Component {
+public:
+    Seconds until = 0;
+    void Update() override {
+        if (Time().Now() >= until)
+            Destroy(GetObject());
+    }
+};
+
+void PlaceLine(Object& line, glm::vec2 from, glm::vec2 to) {
+    glm::vec2 middle = (from + to) / 2.0f;
+    line.SetPosition({middle.x, middle.y, 0});
+    line.SetAngleZ(std::atan2(to.y - from.y, to.x - from.x) * RADIANS_TO_DEGREES);
+    if (auto* sprite = line.GetComponent<SpriteRenderer>())
+        sprite->size = {glm::distance(from, to), LINE_THICKNESS};
+}
+
 } // namespace
 
 void AIController::Start() {
     Log::Info("AI Controller : {0}", GetObject().Name());
     bool offline = !board || board->Match().IsOffline();
     AssignDifficulty(DifficultyFor(offline, board ? board->Match().AIDifficulty() : AIDifficultyType::HARD));
+    if (board && board->drawComputerLines)
+        StartRoutine(KeepShootingXRay());
+}
+
+void AIController::OnDestroy() {
+    if (Object* line = xRay.Get())
+        Destroy(*line);
+}
+
+void AIController::DrawLine(glm::vec2 from, glm::vec2 to, Color color, Seconds duration) const {
+    if (!board || !board->drawComputerLines)
+        return;
+    Object& line = board->GetObject().AddChild("ComputerLine");
+    auto& sprite = line.AddComponent<SpriteRenderer>();
+    sprite.image = "carrom/ai_line.svg";
+    sprite.color = color;
+    sprite.order = LINE_ORDER;
+    PlaceLine(line, from, to);
+    line.AddComponent<LineLifetime>().until = GetEngine().Time().Now() + duration;
+}
+
+Routine AIController::KeepShootingXRay() {
+    Seconds start = Time().Now();
+    while (true) {
+        float phi = std::fmod(static_cast<float>(Time().Now() - start) / 2, 2 * HALF_TURN);
+        ShootXRay({std::sin(phi), std::sin(phi - 1)});
+        co_await NextFrame();
+    }
+}
+
+void AIController::ShootXRay(glm::vec2 coordinate) {
+    if (!board || !board->drawComputerLines || !strikerControls || coordinate == glm::vec2(0.0f))
+        return;
+    if (!xRay) {
+        Object& line = board->GetObject().AddChild("ComputerXRay");
+        auto& sprite = line.AddComponent<SpriteRenderer>();
+        sprite.image = "carrom/ai_line.svg";
+        sprite.color = CLEAR_LINE;
+        sprite.order = LINE_ORDER;
+        xRay = line;
+    }
+    Vec3 at = GetObject().Position();
+    glm::vec2 from{at.x, at.y};
+    glm::vec2 along = Ai::Unit(coordinate);
+    BoardQueries queries = EngineBoardQueries(GetEngine().Physics2D(), *board, *strikerControls);
+    auto hit = queries.circleCast({.origin = from,
+                                   .radius = Constants::STRIKER_RADIUS,
+                                   .direction = along,
+                                   .distance = maxRayDistance,
+                                   .layers = Layer::CARROM_MEN | Layer::CARROM_BOARD});
+    glm::vec2 to = hit ? hit->point : from + along * maxRayDistance;
+    PlaceLine(*xRay.Get(), from, to);
 }
 
 void AIController::AssignDifficulty(AIDifficultyType diff) {
@@ -74,11 +158,19 @@ AiBoard AIController::LookAtBoard() const {
     view.myPucks = Ai::GetMyPucks(total, view.aiColor, followColorRule);
     view.maxRayDistance = maxRayDistance;
     view.strikerRadiusOffset = strikerRadiusOffset;
+    view.motion = board->motion;
     view.queries = EngineBoardQueries(GetEngine().Physics2D(), *board, *strikerControls);
     // The searches plan from seat 1's side of the board; seat 0 plans on the board turned round.
     AiBoard seen = aiIndex == 0 ? Ai::TurnedRound(std::move(view)) : std::move(view);
     if (useDebugMode && Log::Enabled())
         seen.queries.note = [this](const std::string& line) { DebugMessage(line); };
+    if (board->drawComputerLines)
+        seen.queries.drawLine = [this](glm::vec2 from, glm::vec2 to, CastLine kind) {
+            Color color = kind == CastLine::ClearLine  ? CLEAR_LINE
+                          : kind == CastLine::RayClear ? RAY_CLEAR
+                                                       : RAY_BLOCKED;
+            DrawLine(OnBoard(from), OnBoard(to), color, SEARCH_LINE_TIME);
+        };
     return seen;
 }
 
@@ -117,7 +209,7 @@ Routine AIController::Turn() {
     if (plan.choosingBackShot && aiIndex >= 0 && aiIndex < 2) {
         std::vector<glm::vec3> pieces = PiecePlaces();
         auto& last = bankShotBoards[static_cast<std::size_t>(aiIndex)];
-        if (pieces == last)
+        if (Ai::SameBoard(pieces, last))
             Ai::PlayDirect(plan, view);
         else
             last = std::move(pieces);
@@ -154,11 +246,17 @@ Routine AIController::TakeAimAndShoot() {
     float angle = GetObject().AngleZ() / RADIANS_TO_DEGREES + (aiIndex == 0 ? HALF_TURN : 0.0f);
     Ai::StrikerBody striker{view.striker, angle, body ? body->Mass() : 1.0f};
     Ai::ShootDirection shot =
-        Ai::GetShootDirection(striker, plan.ShotInput(), selectedDifficultyValues, view.queries, Chance());
+        Ai::GetShootDirection(striker, plan.ShotInput(), selectedDifficultyValues, view.motion, view.queries, Chance());
     if (shot.force == glm::vec2(0.0f))
         co_return;
     shot.force = OnBoard(shot.force);
     shot.arrowDirection = OnBoard(shot.arrowDirection);
+    if (auto input = plan.ShotInput()) {
+        Vec3 at = GetObject().Position();
+        glm::vec2 from{at.x, at.y};
+        float reach = glm::distance(OnBoard(input->carromMenPosition), from);
+        DrawLine(from, from + Ai::Unit(shot.force) * reach, SHOT_LINE, drawLineDuration + 1);
+    }
     Vec3 direction{Ai::Unit(shot.force), 0};
     strikerControls->ShowArrow(true);
     strikerControls->SetArrowDirection({Ai::Unit(shot.arrowDirection), 0}, shot.arrowSize, false);

@@ -104,6 +104,10 @@ struct CastHit {
     Puck puck;
 };
 
+// What a drawn cast was: the bank shot's test of the coin's line to its pocket, and its rays that reach no coin and
+// those that do.
+enum class CastLine { ClearLine, RayClear, RayBlocked };
+
 struct BoardQueries {
     std::function<std::optional<CastHit>(const CircleCast&)> circleCast;
     // The coins within a circle, in the order the physics reports them.
@@ -116,12 +120,37 @@ struct BoardQueries {
     // Where the searches' diagnostic lines go, one at a time. Without it nothing is written, nor even formatted, so
     // that a search in play costs no more for them.
     std::function<void(const std::string& line)> note;
+    // Where the searches draw their casts for a developer, from a point to a point on the board; without it nothing
+    // is drawn.
+    std::function<void(glm::vec2 from, glm::vec2 to, CastLine kind)> drawLine;
+
+    void DrawLine(glm::vec2 from, glm::vec2 to, CastLine kind) const {
+        if (drawLine)
+            drawLine(from, to, kind);
+    }
 
     template <typename... Args>
     void Note(std::string_view pattern, const Args&... args) const {
         if (note)
             note(Format(pattern, args...));
     }
+};
+
+// How the pieces move on this board, as the scene tunes it; the computer works its forces out from it. A piece slows
+// by a steady deceleration (its sliding friction) and by drag, a share of its speed each second.
+struct BoardMotion {
+    // Units/s².
+    float deceleration = 4.4145f;
+    // 1/s.
+    float drag = 0;
+    // The share of its speed across a cushion that the striker keeps off it; 1 is a mirror.
+    float cushionBounce = 1;
+    // The coin's speed along the line of centres for each unit of the striker's there, at their contact.
+    float transfer = 1.29f;
+    // Seconds: a shot's force acts through one physics step, so a speed v takes a force of v × mass / step.
+    float step = 0.01f;
+    // The force of a full pull, the strongest shot there is.
+    float fullForce = 5440;
 };
 
 // The board at the start of a computer turn.
@@ -141,6 +170,7 @@ struct AiBoard {
     float maxRayDistance = 12.0f;
     // The margin added to the striker's radius in the path tests.
     float strikerRadiusOffset = 0.01f;
+    BoardMotion motion;
     BoardQueries queries;
 
     std::optional<CastHit> Cast(const CircleCast& cast) const { return queries.circleCast(cast); }
@@ -169,8 +199,9 @@ struct BackShotPocketData {
     glm::vec2 carromShootPoint{0.0f};
     // Where the striker's centre meets the coin after the rebound.
     glm::vec2 puckShootPoint{0.0f};
-    // The coin to pocket.
+    // The coin to pocket, and its pocket.
     Puck carromMen;
+    glm::vec2 pocketPosition{0.0f};
     HitType hitType = HitType::BACK_SHOT;
 };
 

@@ -80,6 +80,7 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
                                .distance = board.maxRayDistance,
                                .layers = Layer::POCKETS | Layer::CARROM_MEN,
                                .switchedOff = ColliderId::Of(coin)});
+    board.queries.DrawLine(c, between ? between->point : c + n * board.maxRayDistance, CastLine::ClearLine);
     if (between && between->collider.kind == ColliderKind::CarromMan && between->puck.colorType != board.aiColor) {
         board.queries.Note("collided with PUCK in BETWEEN");
         return std::nullopt;
@@ -98,6 +99,10 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
                                 .distance = board.maxRayDistance,
                                 .layers = Layer::CARROM_MEN | Layer::CARROM_BOARD,
                                 .switchedOff = ColliderId::Of(coin)});
+        if (edge)
+            board.queries.DrawLine(meeting, edge->point,
+                                   edge->collider.kind == ColliderKind::CarromMan ? CastLine::RayBlocked
+                                                                                  : CastLine::RayClear);
         if (edge && edge->collider.kind == ColliderKind::BoardEdge) {
             board.queries.Note("incident ray collides with something : {0}", edge->name);
             if (IsSideEdge(*edge) && glm::distance(edge->point, c) < SIDE_TOO_NEAR) {
@@ -112,9 +117,17 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
                                         .distance = board.maxRayDistance,
                                         .layers = Layer::CARROM_MEN | Layer::AI_WALKER | Layer::CARROM_BOARD,
                                         .switchedOff = edge->collider});
+            if (baseline)
+                board.queries.DrawLine(edge->point, baseline->point,
+                                       baseline->collider.kind == ColliderKind::CarromMan ? CastLine::RayBlocked
+                                                                                          : CastLine::RayClear);
             if (baseline && baseline->collider.kind != ColliderKind::CarromMan &&
-                baseline->collider.kind != ColliderKind::BoardEdge)
-                return BackShotPocketData{board.FreeSpot(baseline->point), edge->point, meeting, coin};
+                baseline->collider.kind != ColliderKind::BoardEdge) {
+                BackShotPocketData shot{board.FreeSpot(baseline->point), edge->point, meeting, coin, pocket};
+                if (ReachesItsCoin(board, shot))
+                    return shot;
+                board.queries.Note("the rebound misses {0}", coin.id);
+            }
         }
         bool more = right ? x > SCAN_END : x < SCAN_END;
         if (!more)
@@ -123,6 +136,39 @@ std::optional<BackShotPocketData> FindBackShot(const AiBoard& board, const Puck&
 }
 
 } // namespace
+
+bool ReachesItsCoin(const AiBoard& board, const BackShotPocketData& shot) {
+    glm::vec2 pocket = shot.pocketPosition;
+    constexpr float RADIUS = Constants::STRIKER_RADIUS;
+    constexpr LayerMask SEEN = Layer::CARROM_MEN | Layer::CARROM_BOARD;
+    glm::vec2 out = Unit(shot.carromShootPoint - shot.strikerPosition);
+    auto cushion = board.Cast({.origin = shot.strikerPosition,
+                               .radius = RADIUS,
+                               .direction = out,
+                               .distance = board.maxRayDistance,
+                               .layers = SEEN});
+    if (!cushion || cushion->collider.kind != ColliderKind::BoardEdge)
+        return false;
+    // Off the cushion the striker keeps its speed along it and the bounce's share of its speed across it.
+    glm::vec2 normal = Unit(cushion->normal);
+    glm::vec2 back = out - (1 + board.motion.cushionBounce) * glm::dot(out, normal) * normal;
+    glm::vec2 rebound = cushion->point + normal * RADIUS;
+    auto met = board.Cast({.origin = rebound,
+                           .radius = RADIUS,
+                           .direction = Unit(back),
+                           .distance = board.maxRayDistance,
+                           .layers = SEEN,
+                           .switchedOff = cushion->collider});
+    if (!met || !(met->collider == ColliderId::Of(shot.carromMen)))
+        return false;
+    // The coin leaves along the line from the striker's centre through its own.
+    glm::vec2 striker = met->point + Unit(met->normal) * RADIUS;
+    glm::vec2 along = Unit(shot.carromMen.position - striker);
+    glm::vec2 toPocket = pocket - shot.carromMen.position;
+    float ahead = glm::dot(toPocket, along);
+    float aside = glm::length(toPocket - ahead * along);
+    return ahead > 0 && aside <= POCKET_MOUTH;
+}
 
 std::vector<BackShotPocketData> GetBackShotPocketData(const AiBoard& board, const std::vector<Puck>& backShotList) {
     std::vector<BackShotPocketData> shots;

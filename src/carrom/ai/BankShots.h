@@ -5,7 +5,10 @@
 // Two checkers beside the board, one at each end of the computer's baseline, pick the candidate coins near them.
 // Then, for each candidate, the computer traces backwards from the point where the striker must meet the coin: a fan
 // of rays toward the far side, scanned from the coin's own edge of the board toward the middle, each to an edge
-// and, reflected there, on to the baseline. The first ray that reaches the baseline gives the coin's bank shot.
+// and, reflected there, on to the baseline. A ray that reaches the baseline gives the coin's bank shot once the shot
+// is seen to work forwards: from the striker's spot (moved off any coin), aimed at the rebound point, the striker
+// reaches that cushion first, and off it, with the cushion's bounce, it meets this coin first and drives it into the
+// mouth of its pocket. Otherwise the scan goes on to the next ray.
 
 #include "carrom/ai/AiBoard.h"
 
@@ -53,6 +56,15 @@ std::vector<Puck> GetBackShotList(const std::vector<BackShotChecker>& backShotTe
 // At most one bank shot for each listed coin. An opponent's coin or the queen between a coin and its pocket rules
 // the coin out; one of the computer's own does not.
 std::vector<BackShotPocketData> GetBackShotPocketData(const AiBoard& board, const std::vector<Puck>& backShotList);
+
+// The bank shot played forwards with the board's casts, as the striker will go: it leaves its spot toward the
+// rebound point, comes off the first cushion it meets, and must meet the planned coin first and send it within
+// POCKET_MOUTH of the pocket's centre.
+bool ReachesItsCoin(const AiBoard& board, const BackShotPocketData& shot);
+
+// Board units: a coin whose line passes this near a pocket's centre drops (the pocket's trigger and the coin's
+// radius, less a margin for the striker's own spread).
+inline constexpr float POCKET_MOUTH = 0.3f;
 
 } // namespace Ai
 

@@ -44,7 +44,9 @@ ComputerTurnPlan PlanTurn(const AiBoard& board, const std::vector<BackShotChecke
         return plan;
     board.queries.Note("AI: target colour : {0}", plan.puckToPocket->carromMen.colorType);
 
-    if (plan.IsAnyBackShotAvailable() && !plan.puckToPocket->carromMen.IsQueen()) {
+    // A clear straight shot pots far more often than a bank shot, and the queen is always played for.
+    bool straight = plan.puckToPocket->hitType == HitType::WALKER;
+    if (plan.IsAnyBackShotAvailable() && !straight && !plan.puckToPocket->carromMen.IsQueen()) {
         plan.choosingBackShot = true;
         plan.destination = plan.chosenBackShot->strikerPosition;
     } else {
@@ -58,6 +60,15 @@ void PlayDirect(ComputerTurnPlan& plan, const AiBoard& board) {
     plan.destination.reset();
     if (plan.puckToPocket && !board.queries.isPointOverlapping(plan.puckToPocket->shootPoint))
         plan.destination = plan.puckToPocket->shootPoint;
+}
+
+bool SameBoard(const std::vector<glm::vec3>& now, const std::vector<glm::vec3>& before) {
+    if (now.size() != before.size())
+        return false;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (glm::distance(glm::vec2(now[i]), glm::vec2(before[i])) > SAME_PLACE)
+            return false;
+    return true;
 }
 
 float SliderValue(float boardX) {

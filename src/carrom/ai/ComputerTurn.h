@@ -3,12 +3,15 @@
 // striker slides before it aims. The turn driver then slides the striker (SliderValue), waits, aims from where the
 // striker stands (GetShootDirection with the plan's ShotInput) and shoots, showing the arrow at ArrowSize.
 //
-// A bank shot, whenever the search finds one, is played in place of every direct target but the queen, even when it
-// is for another coin. When the target's spot is taken by a coin, the striker stays where it is and aims from there.
+// A bank shot, whenever the search finds one, is played in place of a direct target that is neither the queen nor a
+// clear straight shot (the line from the pocket through the coin meets the baseline), even when it is for another
+// coin. When the target's spot is taken by a coin, the striker stays where it is and aims from there.
 
 #include "carrom/ai/BankShots.h"
 #include "carrom/ai/ShootDirection.h"
 #include "carrom/ai/TargetChoice.h"
+
+#include <glm/vec3.hpp>
 
 #include <optional>
 #include <vector>
@@ -39,6 +42,12 @@ ComputerTurnPlan PlanTurn(const AiBoard& board, const std::vector<BackShotChecke
 // The plan played at its direct target, whatever bank shot it found: from the target's spot, or from where the
 // striker stands when a coin takes that spot.
 void PlayDirect(ComputerTurnPlan& plan, const AiBoard& board);
+
+// Board units: pieces this near where they lay have not moved, as far as a plan is concerned.
+inline constexpr float SAME_PLACE = 0.05f;
+
+// The same pieces, each within SAME_PLACE of where it lay.
+bool SameBoard(const std::vector<glm::vec3>& now, const std::vector<glm::vec3>& before);
 
 // The striker slider's value that slides the striker to the board x: the baseline's ends for anything beyond them.
 float SliderValue(float boardX);

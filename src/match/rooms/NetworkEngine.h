@@ -8,12 +8,17 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "match/rooms/PlayerProfile.h"
 #include "match/rooms/RoomClient.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Vantoro::Carrom {
+class UiManager;
+}
 
 namespace Vantoro::NetworkManagement {
 
@@ -32,11 +37,41 @@ enum class NetworkState {
     OtherPlayerLeftRoom = 11
 };
 
-// The room a room listener is told of.
-struct Room {
-    int id = 0;
-    int prize = 0;
+// The room a room listener is told of: its players, the first of them the main one, each told the room's id.
+class Room {
+public:
+    Room(std::int32_t roomId, std::int32_t roomPrize, std::vector<PlayerProfilePtr> roomPlayers);
+
+    std::int32_t id = 0;
+    std::int32_t prize = 0;
+    PlayerProfilePtr mainPlayer;
+    std::vector<PlayerProfilePtr> players;
 };
+
+// What a game built over the engine would answer for it: its menu, the turn, the players and the replays. The carrom
+// match talks to the engine directly, so nothing implements it; an engine holds one only when it is given one.
+class NetworkGameAdapter {
+public:
+    virtual ~NetworkGameAdapter() = default;
+    virtual Carrom::UiManager* homeMenuManager() = 0;
+    virtual void SetTurn(int turnId) = 0;
+    virtual void OnMainPlayerLoaded(int playerId, const std::string& name, int coins, const Texture* avatar,
+                                    const std::string& avatarURL, int prize, int cue, int xplevel, int theme) = 0;
+    virtual void OnUpdateMainPlayerName(const std::string& name) = 0;
+    virtual void OnUpdatePrize(int prize) = 0;
+    virtual void GoToReplay() = 0;
+    virtual void GoToReplayFromSharedData() = 0;
+    virtual void OnGoToPlayWithAI(int playerId, const std::string& name, int coins, const Texture* avatar,
+                                  const std::string& avatarURL, int cue, int xplevel, int theme) = 0;
+    virtual void OnGoToPlayHotSeatMode(int playerId, const std::string& name, int coins, const Texture* avatar,
+                                       const std::string& avatarURL, int cue, int xplevel, int theme) = 0;
+    virtual void OnGoToPLayWithPlayer(const PlayerProfile& player) = 0;
+    virtual void OnGoToPlayWithAI(const PlayerProfile& player) = 0;
+    virtual void RequestForRematch() = 0;
+};
+
+// What the engine reports to its listeners.
+using NetworkHandler = std::function<void(NetworkState)>;
 
 class NetworkEngine : public Component {
 public:
@@ -53,22 +88,48 @@ public:
     // This phone, as the room's master client, is in a room.
     Event<> onPlayerJoinOrCreatedRoom;
     int curPrize = 0;
+    // Kept for a game that numbers its rooms or watches the network itself; nothing sets or reads them.
+    int room_id = 0;
+    bool oldReachable = false;
     int cloudRegion = CLOUD_REGION_NONE;
     // The room's player recorded as the opponent, by actor number. Nothing records one on the road of a match, so a
     // message for it goes nowhere.
     std::optional<int> opponentPlayer;
+
+    NetworkGameAdapter* adapter() const { return gameAdapter; }
+    void SetAdapter(NetworkGameAdapter* value) { gameAdapter = value; }
 
     NetworkState State() const { return state; }
     int SendRate() const { return sendRate; }
     bool OpponenWaitingForYourTurn() const { return opponenWaitingForYourTurn; }
     bool isConnectRoutineStopped() const { return !reconnect.Running(); }
 
-    virtual void Initialize() {}
+    // An engine's own start connects; PunNetwork's leaves the connection to the hub.
+    virtual void Initialize() {
+        opponenWaitingForYourTurn = false;
+        Connect(CLOUD_REGION_NONE);
+    }
     // Leaves the room when this phone is in one, staying an inactive member of it.
     virtual void LeftRoom() = 0;
     virtual void Connect(int region) = 0;
     virtual void Disconnect() = 0;
     virtual void OnOpponenWaitingForYourTurn() { opponenWaitingForYourTurn = true; }
+    virtual void Resset() { LeftRoom(); }
+    // Whether a player id is a friend's; the room service knows no friends.
+    virtual bool ChackIsFriend(const std::string& /*id*/) { return false; }
+    // A room of this table made here, named by the local player's profile text.
+    virtual void CreateRoom(int themeIndex, bool isTounamentMatch, bool isPrivateMatch) = 0;
+    // Any room of this table, of at most two players.
+    virtual void RandomMatchmakingWithFilters(int themeIndex, int prize) = 0;
+    // As the room's master: tells the player he is ready to play; otherwise takes him for the opponent.
+    virtual void OnGoToPLayWithPlayer(const PlayerProfile& player) = 0;
+    virtual void RequestRematch(const PlayerProfile& player) = 0;
+    // Refreshes the directory's player lists.
+    virtual void StartUpdatePlayers() = 0;
+    // The players the service lists; false when it gives no list at all.
+    virtual bool LoadPlayers(std::vector<PlayerProfilePtr>& players) = 0;
+    // The connectivity watcher's news: an unreachable device has lost the room service too.
+    void OnInternetStateChange(const std::string& status);
     // The named remote call, to opponentPlayer alone.
     void SendRemoteMessage(const std::string& message, RoomContent args) const {
         if (opponentPlayer && RoomClient::Installed())
@@ -76,6 +137,8 @@ public:
     }
 
     void Wake() override { state = NetworkState::Disconnected; }
+    void OnEnable() override;
+    void OnDisable() override;
     void Disable() { OnNetwork = {}; }
 
     // Starts (or, with false, stops) the routine that connects again while the connection is down.
@@ -96,6 +159,8 @@ private:
     Routine TryConnectRoutine();
 
     RoutineHandle reconnect;
+    NetworkGameAdapter* gameAdapter = nullptr;
+    Subscription connectivity;
 };
 
 } // namespace Vantoro::NetworkManagement

@@ -1,7 +1,10 @@
 #pragma once
-// A player as the player directory knows him: the local player (NetworkManager::mainPlayer) or the opponent
-// (NetworkManager::opponentPlayer). A profile is made from its record, PlayerProfileDataInfo, and then changed in
-// place.
+// A player as the player directory knows him: the local player (NetworkManager::mainPlayer), the opponent
+// (NetworkManager::opponentPlayer), or one of the players the directory lists. A profile is made from its record,
+// PlayerProfileDataInfo, and then changed in place; the directory shares profiles, so one may be both listed and the
+// opponent.
+//
+// Coins, stakes and levels are 32-bit here, as the directory sends them to the other phone.
 
 #include <cstdint>
 #include <memory>
@@ -58,6 +61,24 @@ public:
           isFriend(info.isFriend), isPrivate(info.isPriavte), isTournament(info.isTournament), userName(info.userName),
           coins(info.coins), cue(info.cue), levelXp(info.levelxp), theme(info.theme), prize(info.prize),
           state(info.state) {}
+
+    // Enough coins for this player's own table and for the local player's. The local player must be known.
+    bool canPlayOnLine() const;
+    // Never below the local player's stake: a smaller value is raised to it. The local player must be known.
+    void UpdateCoins(std::int32_t value);
+    void UpdateCoinsWithoutSave(std::int32_t value) { UpdateCoins(value); }
+    void UpdateXpLevel(std::int32_t xplevel) { levelXp = xplevel; }
+    void UpdateCue(std::int32_t value) { cue = value; }
+    void UpdateTheme(std::int32_t index) { theme = index; }
+    // Keeps what it has where the new picture or link is missing.
+    void SetImage(std::shared_ptr<Texture> picture, const std::string* imageUrl);
+    // An empty name keeps the old one.
+    void UpdateName(const std::string& name) {
+        if (!name.empty())
+            userName = name;
+    }
 };
+
+using PlayerProfilePtr = std::shared_ptr<PlayerProfile>;
 
 } // namespace Vantoro::NetworkManagement

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerInfo.h"
+#include "match/rooms/NetworkManager.h"
 #include "match/rooms/NetworkView.h"
 #include "match/rooms/PunCallbacks.h"
 #include "match/rooms/RoomClient.h"
@@ -100,6 +101,7 @@ void PunNetwork::Wake() {
         RoomClient::Install(ownClient.get());
     }
     sendRate = SEND_RATE;
+    ApplyStoredProtocol();
     Object& network = GetObject();
     network.AddComponent<WebService>();
     if (!network.GetComponent<PunCallbacks>())
@@ -112,24 +114,28 @@ void PunNetwork::Wake() {
 }
 
 void PunNetwork::OnEnable() {
+    NetworkEngine::OnEnable();
     RoomClient& client = RoomClient::Get();
     whileEnabled += client.callReceived.Add([this](const RoomCall& call) { OnRemoteCall(call); });
     whileEnabled += onPlayerJoinOrCreatedRoom.Add([this] { OnPLayerJoinOrCreatedRoom(); });
-    whileEnabled += client.connected.Add([this] { CallNetworkState(NetworkState::Connected); });
+    whileEnabled += client.connected.Add([this] { OnConnectedToPhoton(); });
     whileEnabled += client.disconnected.Add([this](const std::string&) {
-        CallNetworkState(state == NetworkState::Disconnected ? NetworkState::FailedToConnect
-                                                             : NetworkState::LostConnection);
+        if (state == NetworkState::Disconnected)
+            OnFailedToConnectToPhoton();
+        else
+            OnDisconnectedFromPhoton();
     });
-    whileEnabled += client.leftRoom.Add([this] {
-        curPrize = 0;
-        CallNetworkState(NetworkState::LeftRoom);
-    });
+    whileEnabled += client.connectedToMaster.Add([this] { OnConnectedToMaster(); });
+    whileEnabled += client.masterSwitched.Add([this](int master) { OnMasterClientSwitched(master); });
+    whileEnabled += client.createdRoom.Add([this] { OnCreatedRoom(); });
+    whileEnabled += client.leftRoom.Add([this] { OnLeftRoom(); });
     whileEnabled +=
         client.playerLeft.Add([this](const RoomPlayer&) { CallNetworkState(NetworkState::OtherPlayerLeftRoom); });
     StartRoutine(SetPunValues());
 }
 
 void PunNetwork::OnDisable() {
+    NetworkEngine::OnDisable();
     whileEnabled.Clear();
 }
 
@@ -167,6 +173,11 @@ Routine PunNetwork::SetPunValues() {
 
 void PunNetwork::OnPLayerJoinOrCreatedRoom() {
     CallNetworkState(NetworkState::JoinedToRoom);
+    RoomClient& client = RoomClient::Get();
+    if (!client.IsMasterClient()) {
+        opponentPlayer = client.MasterActor();
+        Log::Info("Joined the room of {0}", NetworkManager::mainPlayer ? NetworkManager::mainPlayer->imageURL : "");
+    }
 }
 
 void PunNetwork::Connect(int) {

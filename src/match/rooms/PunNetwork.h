@@ -9,6 +9,7 @@
 // room's master client, with a turn and a table in range; the pause, the leave and the rematch answer only from the
 // other player of the room, the answer only while this phone waits for one.
 
+#include "match/MultiplayerProtocol.h"
 #include "match/rooms/NetworkEngine.h"
 #include "match/rooms/RoomClient.h"
 
@@ -16,6 +17,7 @@
 
 namespace Vantoro::NetworkManagement {
 
+class CarromNetworkMessenger;
 class NetworkView;
 
 class PunNetwork : public NetworkEngine {
@@ -24,6 +26,9 @@ public:
     static constexpr int SEND_RATE = 10;
     // How long a phone that heard only one ready call waits before it plays the computer.
     static constexpr Seconds READY_WAIT = 10;
+    // The room client's transport: 0 UDP, 1 TCP, 4 WebSocket, 5 secure WebSocket. The desktop client speaks WebSocket
+    // whatever the settings say; the setting is kept so that a phone's choice is seen in the log.
+    static inline int settingsProtocol = 4;
     // The room service's protocol version that keeps this game's players apart.
     static constexpr const char* GAME_VERSION = "1";
 
@@ -32,6 +37,8 @@ public:
     static inline std::string roomsUrl;
 
     NetworkView* photonView = nullptr;
+    std::string gameVersion = "0.01";
+    CarromNetworkMessenger* messenger = nullptr;
 
     void Wake() override;
     void OnEnable() override;
@@ -42,11 +49,40 @@ public:
     void Update() override;
     // A paused app tells the room service, which keeps it in its room for a while without pings.
     void OnPause(bool paused) override;
-    void Initialize() override {}
+    // Gives the object its messenger.
+    void Initialize() override;
     void LeftRoom() override;
     void Connect(int region) override;
     void Disconnect() override;
-    void Resset() { LeftRoom(); }
+    void Resset() override;
+
+    // The properties a room of this table is made with and looked for by, in the order the service lists them.
+    static RoomProperties getRoomProperties(int themeIndex, bool isTounamentMatch, bool isPrivateMatch);
+    void CreateRoom(int themeIndex, bool isTounamentMatch, bool isPrivateMatch) override;
+    void RandomMatchmakingWithFilters(int themeIndex, int prize) override;
+    void OnGoToPLayWithPlayer(const PlayerProfile& player) override;
+    void RequestRematch(const PlayerProfile& player) override;
+    void StartUpdatePlayers() override;
+    // The room service lists no players: an empty list.
+    bool LoadPlayers(std::vector<PlayerProfilePtr>& players) override;
+    // What the room client tells of the connection and the room.
+    void OnConnectedToPhoton();
+    void OnFailedToConnectToPhoton();
+    void OnDisconnectedFromPhoton();
+    void OnConnectedToMaster();
+    void OnMasterClientSwitched(int newMaster);
+    void OnCreatedRoom();
+    void OnLeftRoom();
+    void OnJoinedLobby() {}
+    void OnReceivedRoomListUpdate() {}
+    void OnPhotonCreateRoomFailed() {}
+    // A newcomer taken for the opponent, and the opponent's leaving, which takes this phone out of the room too.
+    // The match's own seating and leaving are the room callbacks' (PunCallbacks.h), which check who it is; these
+    // are for a game without seats.
+    void OnPhotonPlayerConnected(const RoomPlayer& player);
+    void OnPhotonPlayerDisconnected(const RoomPlayer& player);
+    // Keeps the remote configuration's transport for the next start.
+    void OnMultiplayerProtocolFetched(const Pool::MultiplayerProtocol& protocol);
 
     // The screens' in-match leave: the other phone is told before this one goes.
     void OtherPlayerHasLeaveTheGame();
@@ -60,7 +96,10 @@ public:
     void OnRemoteCall(const RoomCall& call);
 
 private:
+    // The transport the remote configuration chose last time, applied to the room client's settings.
+    static void ApplyStoredProtocol();
     Routine SetPunValues();
+    Routine UpdatePlayers();
     Routine HandlePlayerLeft();
     void OnPLayerJoinOrCreatedRoom();
 

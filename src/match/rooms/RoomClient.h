@@ -30,6 +30,8 @@ namespace Vantoro::NetworkManagement {
 // The kinds of value an event or a remote call carries.
 using RoomValue = std::variant<int, float, bool, std::string, Vec3>;
 using RoomContent = std::vector<RoomValue>;
+// A room's own properties, by name.
+using RoomProperties = std::vector<std::pair<std::string, RoomValue>>;
 
 enum class ReceiverGroup { Others, All };
 // Buffered calls are kept by the room for players who join later.
@@ -76,7 +78,7 @@ struct RoomOptions {
     int emptyRoomTtlMs = 0;
     bool cleanupCacheOnLeave = true;
     bool publishUserId = true;
-    std::vector<std::pair<std::string, bool>> customRoomProperties;
+    RoomProperties customRoomProperties;
     std::vector<std::string> customRoomPropertiesForLobby;
 };
 
@@ -112,6 +114,10 @@ public:
     virtual void JoinLobby() {}
     // Any open room with a free place; joinRandomFailed when there is none.
     virtual void JoinRandomRoom() {}
+    // Any open room with these properties and at most this many players (0: any).
+    virtual void JoinRandomRoom(const RoomProperties& /*expected*/, int /*maxPlayers*/) { JoinRandomRoom(); }
+    // A new room of that name; joinRoomFailed when the name is taken. False when it cannot be asked at all.
+    virtual bool CreateRoom(const std::string& /*name*/, const RoomOptions& /*options*/) { return false; }
     // False when the request cannot be sent at all (not connected, or already in a room).
     virtual bool JoinOrCreateRoom(const std::string& /*name*/, const RoomOptions& /*options*/) { return false; }
     // A player who leaves as inactive keeps the place in the room.
@@ -125,6 +131,8 @@ public:
     virtual void Rpc(int /*viewId*/, const std::string& /*method*/, RpcTarget /*target*/, RoomContent /*args*/) {}
     // A call to one player of the room, by actor number.
     virtual void RpcTo(int /*viewId*/, const std::string& /*method*/, int /*actor*/, RoomContent /*args*/) {}
+    // Takes this phone's buffered calls out of the room, so that later joiners no longer hear them.
+    virtual void RemoveOwnBufferedCalls() {}
     // Sends what is queued now instead of at the next send, so it leaves before the app stops.
     virtual void SendOutgoingCommands() {}
     // Once a frame: keeps the connection alive.

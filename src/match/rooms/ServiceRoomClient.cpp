@@ -68,18 +68,22 @@ ServiceRoomClient::~ServiceRoomClient() {
         socket->Close();
 }
 
+Json ServiceRoomClient::EncodeValue(const RoomValue& value) {
+    return std::visit(
+        [](const auto& item) {
+            using T = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<T, Vec3>)
+                return Json(Json::Array{Json(item.x), Json(item.y), Json(item.z)});
+            else
+                return Json(item);
+        },
+        value);
+}
+
 Json ServiceRoomClient::Encode(const RoomContent& content) {
     Json list(Json::Array{});
     for (const RoomValue& value : content)
-        std::visit(
-            [&list](const auto& item) {
-                using T = std::decay_t<decltype(item)>;
-                if constexpr (std::is_same_v<T, Vec3>)
-                    list.Push(Json(Json::Array{Json(item.x), Json(item.y), Json(item.z)}));
-                else
-                    list.Push(Json(item));
-            },
-            value);
+        list.Push(EncodeValue(value));
     return list;
 }
 
@@ -169,6 +173,14 @@ void ServiceRoomClient::JoinLobby() {
 }
 
 bool ServiceRoomClient::JoinOrCreateRoom(const std::string& name, const RoomOptions& options) {
+    return AskForRoom("joinOrCreate", name, options);
+}
+
+bool ServiceRoomClient::CreateRoom(const std::string& name, const RoomOptions& options) {
+    return AskForRoom("create", name, options);
+}
+
+bool ServiceRoomClient::AskForRoom(const char* op, const std::string& name, const RoomOptions& options) {
     if (!IsConnectedAndReady() || room || name.empty())
         return false;
     Json settings = Json::Object();
@@ -181,7 +193,7 @@ bool ServiceRoomClient::JoinOrCreateRoom(const std::string& name, const RoomOpti
     settings.Set("publishUserId", options.publishUserId);
     Json properties = Json::Object();
     for (auto& [key, value] : options.customRoomProperties)
-        properties.Set(key, value);
+        properties.Set(key, EncodeValue(value));
     settings.Set("properties", std::move(properties));
     Json lobby(Json::Array{});
     for (auto& key : options.customRoomPropertiesForLobby)
@@ -189,7 +201,7 @@ bool ServiceRoomClient::JoinOrCreateRoom(const std::string& name, const RoomOpti
     settings.Set("lobbyProperties", std::move(lobby));
 
     Json message = Json::Object();
-    message.Set("op", "joinOrCreate");
+    message.Set("op", op);
     message.Set("room", name);
     message.Set("options", std::move(settings));
     message.Set("playerProperties", pendingProperties);
@@ -204,6 +216,14 @@ void ServiceRoomClient::LeaveRoom(bool becomeInactive) {
     Json message = Json::Object();
     message.Set("op", "leave");
     message.Set("inactive", becomeInactive);
+    Send(std::move(message));
+}
+
+void ServiceRoomClient::RemoveOwnBufferedCalls() {
+    if (!InRoom())
+        return;
+    Json message = Json::Object();
+    message.Set("op", "removeBuffered");
     Send(std::move(message));
 }
 

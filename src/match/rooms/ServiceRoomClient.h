@@ -52,6 +52,8 @@ public:
     static constexpr const char* NO_RANDOM_ROOM_CODE = "32760";
     void JoinRandomRoom() override;
     bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options) override;
+    bool CreateRoom(const std::string& name, const RoomOptions& options) override;
+    void RemoveOwnBufferedCalls() override;
     void LeaveRoom(bool becomeInactive) override;
     void SetNickname(const std::string& nickname) override;
     void SetLocalPlayerProperties(const std::vector<std::pair<std::string, std::string>>& properties) override;
@@ -68,6 +70,7 @@ public:
 
     // The wire form of a value list, and back; nullopt when any element is of a kind the game never sends.
     static Json Encode(const RoomContent& content);
+    static Json EncodeValue(const RoomValue& value);
     static std::optional<RoomContent> Decode(const Json& values);
     // Seconds of the wall clock.
     static double WallNow();
@@ -86,6 +89,8 @@ private:
     void OnClosed(const std::string& reason);
     void Handle(const std::string& op, const Json& message);
     static std::optional<RoomPlayer> ReadPlayer(const Json& record);
+    // Sends a join or create request ("joinOrCreate", "create") for the named room.
+    bool AskForRoom(const char* op, const std::string& name, const RoomOptions& options);
     RoomPlayer* FindPlayer(int actor);
 
     SocketPort& sockets;

@@ -84,8 +84,12 @@ void AutoController::Update() {
     float turn = glm::radians(speed * static_cast<float>(Time().Delta()));
     Quat about = glm::angleAxis(turn, Vec3(0, 1, 0));
     tr->SetPosition(about * tr->Position());
-    float yaw = glm::eulerAngles(about * tr->Rotation()).y;
-    tr->SetRotation(Quat(Vec3(glm::radians(PitchAt(Time().Now())), yaw, 0)));
+    // The heading is read off the forward direction, which turns the whole way round; the Euler angles of the
+    // rotation fold the yaw back at a quarter turn once the pitch is not zero.
+    Vec3 forward = about * tr->Rotation() * Vec3(0, 0, 1);
+    float yaw = std::atan2(forward.x, forward.z);
+    float pitch = glm::radians(PitchAt(Time().Now()));
+    tr->SetRotation(glm::angleAxis(yaw, Vec3(0, 1, 0)) * glm::angleAxis(pitch, Vec3(1, 0, 0)));
 }
 
 void AutoController::LateUpdate() {

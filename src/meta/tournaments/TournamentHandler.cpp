@@ -396,6 +396,11 @@ Routine TournamentHandler::FillTournamentRules(TournamentMode mode) {
         "GET", true);
 }
 
+void TournamentHandler::OnFoundTournamentMatch(bool isSuccess, const FindMatchCallback& data) {
+    if (GameManager* hub = GameManager::Instance)
+        hub->OnGetTournamentMatch(isSuccess, data);
+}
+
 void TournamentHandler::FindTournamentMatch() {
     GameManager* hub = GameManager::Instance;
     if (!hub)

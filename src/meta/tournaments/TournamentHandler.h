@@ -71,6 +71,8 @@ public:
     void GoToTournamentScreen(int mode);
     void EnterTournament();
     void FindTournamentMatch();
+    // The tournament's own search answers through here to the hub.
+    void OnFoundTournamentMatch(bool isSuccess, const FindMatchCallback& data);
     void ShowLeaderboard();
     void GetLeaderBoard();
     void GetTournamentLimits(float waitTime);

@@ -5,6 +5,7 @@
 #include "engine/Text.h"
 #include "match/GameManager.h"
 #include "meta/tournaments/TournamentHandler.h"
+#include "screens/UiManager.h"
 
 namespace Vantoro::Carrom {
 
@@ -163,6 +164,27 @@ void TournamentManager::RemovePlayerFromServer(const std::string& PlayerToken) {
         if (ok)
             onRemovePlayerFromServer.Raise();
     });
+}
+
+void TournamentManager::FindMatch() {
+    GameManager* hub = GameManager::Instance;
+    if (!hub)
+        return;
+    int table = hub->uiManager ? hub->uiManager->currentSelectedTheme : 0;
+    Weak<GameManager> answerTo = hub;
+    hub->FindMatch(
+        table,
+        [answerTo](const RoomData* room) {
+            if (answerTo && answerTo->uiManager)
+                answerTo->uiManager->OnMatchFound(room);
+        },
+        static_cast<int>(GAME_MODE::TOURNAMENT));
+}
+
+void TournamentManager::StopFindMatch() {
+    if (WebService::Instance)
+        WebService::Instance->StopRequest(FindTournamentMatch);
+    FindTournamentMatch.Stop();
 }
 
 std::string TournamentManager::CurrentTournamentId() const {

@@ -10,6 +10,8 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "match/MatchRecords.h"
 #include "meta/tournaments/TournamentRecords.h"
 
 #include <functional>
@@ -48,6 +50,14 @@ public:
     Event<> onTournamentLimitsFailed;
     Event<> onUpdateTournamentLogo;
     Event<const std::string&> onGetGameRules;
+    // The answers of the tournament's own search, start, release and end of a match, which this game never asks
+    // for: the tournament's matches go through the match service's search.
+    Event<bool, const FindMatchCallback&> onFindMatch;
+    Event<const GameStartResponse&> onStartTournament;
+    Event<bool> onStopServerGame;
+    Event<> onEndGame;
+    // A tournament search of the tournament's own; nothing fills it.
+    RoutineHandle FindTournamentMatch;
 
     std::string GET_TOURNAMENT_DETAILS() const;
     std::string JOIN_TOURNAMENT() const;
@@ -71,6 +81,9 @@ public:
     void GetTournamentLimits(const std::string& tournamentId);
     void AddPlayerToServer(const std::string& UserID);
     void RemovePlayerFromServer(const std::string& PlayerToken);
+    // The match service's search for the selected table, as a tournament match (mode 2), answered to the screens.
+    void FindMatch();
+    void StopFindMatch();
 
     // The id the handler holds for the hub's current mode, or "".
     std::string CurrentTournamentId() const;

@@ -15,6 +15,22 @@
 
 namespace Vantoro::Carrom {
 
+// The tournament service's own search: 502 while it still looks, then the table and the game server's port.
+struct FindMatchData {
+    int theme = 0;
+    int port = 0;
+    VANTORO_RECORD(FindMatchData, theme, port)
+};
+
+struct FindMatchCallback {
+    int statusCode = 0;
+    std::string message;
+    bool status = false;
+    std::string type;
+    FindMatchData data;
+    VANTORO_RECORD(FindMatchCallback, statusCode, message, status, type, data)
+};
+
 struct GetTournamentDataToSend {
     std::string tournamentId;
     VANTORO_RECORD(GetTournamentDataToSend, tournamentId)

@@ -58,8 +58,8 @@ void TournamentScreens::UpdateTournamentTimer(const std::string& timeRemaining, 
 }
 
 void TournamentScreens::UpdateTournamentButton(bool isActive) {
-    // The home screen offers the tournament while one is there to play, and only then.
-    home.tournamentButton.SetActive(isActive);
+    // The home screen keeps the tournament's button in its place, and lets it be pressed while one is there to
+    // play.
     if (UiManager* ui = GameManager::Screens()) {
         ui->UpdateTournamentButton(isActive);
         return;
@@ -82,14 +82,14 @@ void TournamentScreens::FillTournamentInfo(const GetTournamentData& data) {
         prizes.resize(MAX_PRIZES);
     bool pro = CurrentMode() != TournamentMode::TOURNAMENT_ONE_VS_ONE;
     std::int64_t pool = std::accumulate(prizes.begin(), prizes.end(), std::int64_t{0});
-    tournamentEnterInfoUI.TotalPricePool.SetText((pro ? "VRX   " : "") + std::to_string(pool) + " ");
+    tournamentEnterInfoUI.TotalPricePool.SetText(std::string(Constants::CURRENCY) + "   " + std::to_string(pool) + " ");
     Json::Array cells;
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         Json cell = Json::Object();
         cell.Set("rank", static_cast<int>(i + 1));
         cell.Set("prize", std::to_string(prizes[i]));
         cell.Set("place", PlaceName(i));
-        cell.Set("currency", pro ? "VRX" : "$");
+        cell.Set("currency", std::string(Constants::CURRENCY));
         cells.push_back(std::move(cell));
     }
     tournamentEnterInfoUI.prizeGrid.Set("prizes", Json(std::move(cells)).Dump());

@@ -34,6 +34,26 @@ std::string DesktopDevice::AppVersion() {
     return VANTORO_VERSION;
 }
 
+std::string DesktopDevice::AbsoluteUrl() {
+    return QUrl::fromLocalFile(QCoreApplication::applicationFilePath()).toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::string DesktopDevice::NetworkType() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string type;
+    for (const fs::directory_entry& link : fs::directory_iterator("/sys/class/net", error)) {
+        std::string name = link.path().filename().string();
+        auto state = Files::Read((link.path() / "operstate").string(), 64);
+        if (name == "lo" || !state || Trim(*state) != "up")
+            continue;
+        if (fs::exists(link.path() / "wireless", error))
+            return "wifi";
+        type = "ethernet";
+    }
+    return type;
+}
+
 void DesktopDevice::Quit() {
     QCoreApplication::quit();
 }

@@ -17,6 +17,7 @@ public:
     std::string CacheFolder() override { return cacheFolder; }
     bool OpenUrl(const std::string& url) override;
     std::string AppVersion() override;
+    std::string AbsoluteUrl() override;
     void Quit() override;
     void SetTargetFrameRate(int framesPerSecond) override { frameRate = framesPerSecond; }
     void KeepScreenAwake(bool) override {}
@@ -31,6 +32,9 @@ public:
     bool RequestAdvertisingIdentifier(AdvertisingAnswer) override { return false; }
     bool RequestPermission(const std::string&) override { return true; }
     bool NetworkReachable() override { return networkReachable; }
+    // From the kernel's list of network interfaces: a wireless one that is up makes it wifi, any other that is up
+    // (the loopback aside) ethernet.
+    std::string NetworkType() override;
 
     void SetNetworkReachable(bool reachable) { networkReachable = reachable; }
     int TargetFrameRate() const { return frameRate; }

@@ -21,7 +21,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace Vantoro::Platform {
@@ -93,6 +95,45 @@ std::vector<Vertex> Box() {
         int order[6] = {0, 1, 2, 0, 2, 3};
         for (int k : order)
             out.push_back({p[k].x, p[k].y, p[k].z, normal.x, normal.y, normal.z, uv[k][0], uv[k][1]});
+    }
+    return out;
+}
+
+// A cushion, its nose towards +z: in section a rubber nose at ball height under a top that slopes down to it, over
+// a recessed foot; in plan its back runs the whole length and its nose stops short of each end by a share of the
+// length (cutLeft at -x, cutRight at +x), so that its ends are the pockets' angled jaws.
+std::vector<Vertex> Cushion(float cutLeft, float cutRight) {
+    // The section, (z, y), round it: back foot, back top, top edge, nose, front foot.
+    const glm::vec2 section[] = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.2f, 0.5f}, {0.5f, -0.05f}, {0.42f, -0.5f}};
+    constexpr int N = 5;
+    auto left = [&](float z) { return -0.5f + cutLeft * (z + 0.5f); };
+    auto right = [&](float z) { return 0.5f - cutRight * (z + 0.5f); };
+    std::vector<Vertex> out;
+    auto triangle = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward) {
+        glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+        if (glm::dot(n, outward) < 0)
+            n = -n;
+        for (glm::vec3 p : {a, b, c})
+            out.push_back({p.x, p.y, p.z, n.x, n.y, n.z, 0, 0});
+    };
+    glm::vec2 middle(0, 0);
+    for (const auto& p : section)
+        middle += p / float(N);
+    for (int i = 0; i < N; ++i) {
+        glm::vec2 a = section[i], b = section[(i + 1) % N];
+        glm::vec3 la(left(a.x), a.y, a.x), ra(right(a.x), a.y, a.x), lb(left(b.x), b.y, b.x), rb(right(b.x), b.y, b.x);
+        glm::vec2 away = (a + b) * 0.5f - middle;
+        glm::vec3 outward(0, away.y, away.x);
+        triangle(la, ra, rb, outward);
+        triangle(la, rb, lb, outward);
+    }
+    for (int side : {-1, 1}) {
+        auto at = [&](int i) {
+            glm::vec2 p = section[i];
+            return glm::vec3(side < 0 ? left(p.x) : right(p.x), p.y, p.x);
+        };
+        for (int i = 1; i + 1 < N; ++i)
+            triangle(at(0), at(i), at(i + 1), glm::vec3(static_cast<float>(side), 0, 0));
     }
     return out;
 }
@@ -202,10 +243,18 @@ void main() {
 #elif MODE == 5                 // a contact shadow
         float d = length(surfaceUv - vec2(0.5)) * 2.0;
         gl_FragColor = vec4(0.0, 0.0, 0.0, colour.a * (1.0 - smoothstep(0.2, 1.0, d)));
-#elif MODE == 6                 // a pocket: dark, deeper towards its middle
-        float d = length(surfaceUv - vec2(0.5)) * 2.0;
+#elif MODE == 6                 // a pocket: a hole with a leather liner, its far wall lit, its bottom dark
+        vec2 p = (surfaceUv - vec2(0.5)) * 2.0;
+        p.y = -p.y;
+        float d = length(p);
         if (d > 1.0) discard;
-        vec3 c = mix(vec3(0.0), vec3(0.09, 0.07, 0.05), smoothstep(0.55, 1.0, d));
+        vec2 toEye = eye.xz - model[3].xz;
+        toEye = length(toEye) > 0.0 ? normalize(toEye) : vec2(0.0);
+        // Seen over its near rim, the bottom lies towards the eye and the far wall shows beyond it, lit from above.
+        float bottom = length(p - toEye * 0.38);
+        float far = max(dot(d > 0.0 ? p / d : vec2(0.0), -toEye), 0.0);
+        vec3 c = mix(vec3(0.0), vec3(0.2, 0.13, 0.08) * (0.35 + 0.65 * far), smoothstep(0.45, 1.0, bottom));
+        c = mix(c, vec3(0.3, 0.19, 0.11), smoothstep(0.9, 0.97, d));
         gl_FragColor = vec4(c, 1.0);
 #elif MODE == 7                 // the ghost ball
         vec3 n = normalize(worldNormal);
@@ -407,6 +456,15 @@ private:
 
     void Draw(const std::string& name, const glm::mat4& model, int mode, const Color& colour, float gloss = 0.3f) {
         auto found = meshes.find(name);
+        // A shaped cushion is named by its cuts in thousandths of its length, "cushion:LEFT:RIGHT", and made the
+        // first time it is drawn.
+        if (found == meshes.end() && name.rfind("cushion:", 0) == 0) {
+            int cutLeft = 0, cutRight = 0;
+            if (std::sscanf(name.c_str(), "cushion:%d:%d", &cutLeft, &cutRight) == 2) {
+                Upload(meshes[name], Cushion(static_cast<float>(cutLeft) / 1000, static_cast<float>(cutRight) / 1000));
+                found = meshes.find(name);
+            }
+        }
         Mesh& mesh = found != meshes.end() ? found->second : meshes["box"];
         Bind(mesh.vertices);
         QOpenGLShaderProgram& program = Use(mode);
@@ -592,9 +650,29 @@ private:
         for (const DrawLine& line : frame->lines) {
             if (!visible(line.layer))
                 continue;
-            std::vector<Vertex> ribbon;
+            // A dashed line is drawn as its pieces: dashes of 0.25 units with gaps of 0.18, along its whole length.
+            std::vector<std::pair<glm::vec3, glm::vec3>> pieces;
+            constexpr float DASH = 0.25f, GAP = 0.18f;
+            float walked = 0;
             for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
                 glm::vec3 a = line.points[i], b = line.points[i + 1];
+                float length = glm::length(b - a);
+                if (!line.dashed || length <= 0) {
+                    pieces.emplace_back(a, b);
+                    continue;
+                }
+                for (float t = 0; t < length;) {
+                    float phase = std::fmod(walked + t, DASH + GAP);
+                    float step =
+                        phase < DASH ? std::min(DASH - phase, length - t) : std::min(DASH + GAP - phase, length - t);
+                    if (phase < DASH)
+                        pieces.emplace_back(a + (b - a) * (t / length), a + (b - a) * ((t + step) / length));
+                    t += std::max(step, 1e-4f);
+                }
+                walked += length;
+            }
+            std::vector<Vertex> ribbon;
+            for (auto [a, b] : pieces) {
                 glm::vec3 along = b - a;
                 along.y = 0;
                 if (glm::length(along) < 1e-5f)

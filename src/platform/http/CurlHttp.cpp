@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <vector>
@@ -127,6 +128,17 @@ public:
             if (done)
                 done(std::move(response));
         }
+    }
+
+    float Progress(std::uint64_t id) const override {
+        auto found = transfers.find(id);
+        if (found == transfers.end() || !found->second.easy)
+            return 0;
+        curl_off_t length = -1;
+        curl_easy_getinfo(found->second.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length <= 0)
+            return 0;
+        return std::min(1.0f, static_cast<float>(found->second.body.size()) / static_cast<float>(length));
     }
 
 private:

@@ -4,10 +4,13 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace Vantoro {
 
@@ -83,6 +86,10 @@ public:
         auto& info = world.getSolverInfo();
         info.m_numIterations = settings.iterations;
         info.m_restitutionVelocityThreshold = settings.bounceThreshold;
+        // Overlaps are undone by moving the bodies apart, never by speeding them up: a step cut short at a
+        // meeting (see Step) would otherwise turn the smallest overlap into a kick.
+        info.m_splitImpulse = true;
+        info.m_splitImpulsePenetrationThreshold = std::numeric_limits<float>::max();
     }
 
     const SolverSettings& Solver() const override { return settings; }
@@ -236,8 +243,20 @@ public:
             substeps = 1;
         stepTouching.clear();
         float h = dt / static_cast<float>(substeps);
-        for (int i = 0; i < substeps; ++i)
-            world.stepSimulation(h, 0, h);
+        for (int i = 0; i < substeps; ++i) {
+            // A substep ends early where two spheres first meet, so that the solver parts them along their line of
+            // centres as it was then, however fast they came: a contact found after a deep overlap would push
+            // them apart along a line turned by the overlap.
+            float left = h;
+            for (int split = 0; split < MAX_SPLITS; ++split) {
+                float meet = FirstSphereMeeting(left);
+                if (meet >= left)
+                    break;
+                world.stepSimulation(meet, 0, meet);
+                left -= meet;
+            }
+            world.stepSimulation(left, 0, left);
+        }
         Deliver();
     }
 
@@ -330,6 +349,50 @@ private:
             body.setGravity(btVector3(0, 0, 0));
         }
         entry.desc.gravity = enabled;
+    }
+
+    // How far into the contact a split substep goes: the narrow phase reports two spheres only once they overlap,
+    // and this little (in scene units) turns their line of centres by a negligible angle.
+    static constexpr float MEETING_DEPTH = 1e-3f;
+    // Splits a substep takes at most; the rest of it then runs whole.
+    static constexpr int MAX_SPLITS = 16;
+    // Below this a split is not worth a step of its own: the next contact is as good as found.
+    static constexpr float MIN_SPLIT = 1e-6f;
+
+    // The time within the next span at which two spheres that can collide, at least one of them moving, first
+    // overlap by MEETING_DEPTH, moving in straight lines; span when none does. Pairs already that deep are the
+    // solver's.
+    float FirstSphereMeeting(float span) {
+        spheres.clear();
+        for (auto& [id, entry] : bodies)
+            if (entry.inWorld && entry.desc.shape == BodyShape::Sphere && !entry.desc.trigger)
+                spheres.push_back(&entry);
+        float first = span;
+        for (std::size_t i = 0; i < spheres.size(); ++i) {
+            const Entry& a = *spheres[i];
+            glm::vec3 pa = FromBt(a.body->getWorldTransform().getOrigin());
+            glm::vec3 va = Moving(a) ? FromBt(a.body->getLinearVelocity()) : glm::vec3(0);
+            for (std::size_t j = i + 1; j < spheres.size(); ++j) {
+                const Entry& b = *spheres[j];
+                if (!Moving(a) && !Moving(b))
+                    continue;
+                if (!LayersCollide(a.desc.layer, b.desc.layer))
+                    continue;
+                glm::vec3 closing = va - (Moving(b) ? FromBt(b.body->getLinearVelocity()) : glm::vec3(0));
+                float speed = glm::length(closing);
+                if (!(speed > 0))
+                    continue;
+                glm::vec3 pb = FromBt(b.body->getWorldTransform().getOrigin());
+                float reach = a.desc.radius + b.desc.radius - MEETING_DEPTH;
+                glm::vec3 offset = pa - pb;
+                if (glm::dot(offset, offset) <= reach * reach)
+                    continue;
+                auto hit = Sweep::SphereVsSphere(offset, 0, closing / speed, speed * first, glm::vec3(0), reach);
+                if (hit)
+                    first = std::min(first, std::max(hit->distance / speed, MIN_SPLIT));
+            }
+        }
+        return first;
     }
 
     void ClampSpin(Entry& entry) {
@@ -454,6 +517,7 @@ private:
     std::array<std::uint32_t, 32> matrix{};
     std::map<Pair, Touch> touching;
     std::map<Pair, Touch> stepTouching;
+    std::vector<const Entry*> spheres;
 };
 
 } // namespace

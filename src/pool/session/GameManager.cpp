@@ -8,6 +8,8 @@
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
 
+#include <cstdlib>
+
 namespace Cuewright {
 
 using namespace Vantoro;
@@ -61,7 +63,7 @@ void GameManager::Wake() {
     else if (local)
         relay->coins = ServerController::START_COINS;
     if (local) {
-        int stored = Profile::GetUserDate(relay->otherName + "_Coins");
+        int stored = Profile::GetUserDate(relay->OtherCoinsKey());
         relay->otherCoins = stored > 0 ? stored : ServerController::START_COINS;
     }
     for (Profile* panel : {myProfile, myProfile_UI})
@@ -87,7 +89,7 @@ void GameManager::Wake() {
         if (panel)
             panel->highScore = std::to_string(relay->highScore);
     if (local)
-        SetHighScoreToOther(Profile::GetUserDate(relay->otherName + "_High_Score"));
+        SetHighScoreToOther(Profile::GetUserDate(relay->OtherHighScoreKey()));
     else
         relay->Send("SetHighScoreToOther", {relay->highScore});
     HideGameInfoError();
@@ -280,6 +282,7 @@ void GameManager::ActivateMenuButtons(bool value) {
     Stakes stakes{relay->prize, relay->minCoins, relay->maxCoins, maxHighScore};
     Balances after = Settle({relay->coins, relay->otherCoins, relay->highScore, relay->otherHighScore}, isWinner,
                             stakes, highScoreCurve);
+    stakeMoved = std::abs(after.coins - relay->coins);
     relay->coins = after.coins;
     relay->otherCoins = after.otherCoins;
     relay->highScore = after.highScore;
@@ -287,8 +290,8 @@ void GameManager::ActivateMenuButtons(bool value) {
     Profile::SetUserDate(relay->myName + "_Coins", relay->coins);
     Profile::SetUserDate(relay->myName + "_High_Score", relay->highScore);
     if (local) {
-        Profile::SetUserDate(relay->otherName + "_Coins", relay->otherCoins);
-        Profile::SetUserDate(relay->otherName + "_High_Score", relay->otherHighScore);
+        Profile::SetUserDate(relay->OtherCoinsKey(), relay->otherCoins);
+        Profile::SetUserDate(relay->OtherHighScoreKey(), relay->otherHighScore);
     } else {
         relay->SendRPCToServer("SetCoinsToPlayerClient", {relay->myNetworkPlayer, relay->coins});
     }
@@ -304,7 +307,9 @@ void GameManager::ActivateMenuButtons(bool value) {
         }
     if (Profile* winnerPanel = isWinner ? myProfile : otherProfile)
         winnerPanel->winner = true;
-    if (!local && relay->coins < relay->prize)
+    // Another match needs a stake from both sides: on one device, from both balances kept here.
+    playAgainOffered = CanPayStake(relay->coins, stakes) && (!local || CanPayStake(relay->otherCoins, stakes));
+    if (!playAgainOffered)
         Log::Info("Not enough coins for another match");
     if (local) {
         // The computer, or the friend on the same device, always wants another rack.

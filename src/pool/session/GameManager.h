@@ -55,6 +55,10 @@ public:
     bool menuButtonsIsActive = false;
     // The end-of-match menu is up (Play again, Menu) and the settlement has run.
     bool settled = false;
+    // Both sides can stake another match: the end menu offers Play again.
+    bool playAgainOffered = true;
+    // The coins that changed hands at the settlement.
+    int stakeMoved = 0;
     Vantoro::Pool::GameManager* myGameManager = nullptr;
     Vantoro::Pool::GameRulesHandler* gameRulesHandler = nullptr;
 

@@ -3,6 +3,7 @@
 #include "pool/session/GameManager.h"
 #include "pool/session/Profile.h"
 #include "pool/session/ServerController.h"
+#include "pool/session/Settlement.h"
 #include "pool/shell/GameManager.h"
 
 #include <algorithm>
@@ -25,11 +26,13 @@ void GameMenu::GetMenu() {
     bool local = shell && (shell->PlayWithAI || shell->PlayHotseat);
     bool open = referee && !referee->settled;
     if (relay && open) {
-        relay->coins = std::clamp(relay->coins - relay->prize, relay->minCoins, relay->maxCoins);
+        Stakes stakes{relay->prize, relay->minCoins, relay->maxCoins};
+        Transfer paid = PayStake(relay->coins, relay->otherCoins, stakes);
+        relay->coins = paid.from;
         Profile::SetUserDate(relay->myName + "_Coins", relay->coins);
         if (local) {
-            relay->otherCoins = std::clamp(relay->otherCoins + relay->prize, relay->minCoins, relay->maxCoins);
-            Profile::SetUserDate(relay->otherName + "_Coins", relay->otherCoins);
+            relay->otherCoins = paid.to;
+            Profile::SetUserDate(relay->OtherCoinsKey(), relay->otherCoins);
         } else {
             // The opponent's side credits the stake when this arrives.
             relay->Send("OnOtherForceDisconnected");

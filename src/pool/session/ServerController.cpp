@@ -7,6 +7,7 @@
 #include "pool/kit/MenuController.h"
 #include "pool/session/BallsPositionText.h"
 #include "pool/session/GameManager.h"
+#include "pool/session/Settlement.h"
 #include "pool/shell/GameManager.h"
 #include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/UIManager.h"
@@ -106,7 +107,8 @@ void ServerController::Receive(const PeerMessage& message) {
         if (forceDisconnectPaid)
             return;
         forceDisconnectPaid = true;
-        coins = std::clamp(coins + prize, minCoins, maxCoins);
+        // What the leaver could pay of the stake, from the balance it last told.
+        coins = PayStake(otherCoins, coins, {prize, minCoins, maxCoins}).to;
         Profile::SetUserDate(myName + "_Coins", coins);
     } else if (name == "OnChangeQueueClient") {
         OnChangeQueueClient(*ArgAs<bool>(a, 0));

@@ -33,6 +33,11 @@ public:
     int coins = START_COINS, otherCoins = START_COINS;
     int highScore = 0, otherHighScore = 0;
     int minCoins = 10, maxCoins = 1000000;
+    // The opponent is the computer: its balance and high score are stored under keys of their own, which no
+    // player's name gives (a player's end in "_Coins" and "_High_Score").
+    bool otherIsComputer = false;
+    std::string OtherCoinsKey() const { return otherIsComputer ? "Computer.Coins" : otherName + "_Coins"; }
+    std::string OtherHighScoreKey() const { return otherIsComputer ? "Computer.HighScore" : otherName + "_High_Score"; }
     bool menuButtonsIsActive = false;
     bool isServerClientArchitecture = false;
     std::string avatarURL, otherAvatarURL;

@@ -31,10 +31,25 @@ int HighScoreFor(int coins, const Stakes& stakes, const AnimationCurve& curve) {
     return static_cast<int>(curve.Evaluate(share) * static_cast<float>(stakes.maxHighScore));
 }
 
+Transfer PayStake(int from, int to, const Stakes& stakes) {
+    std::int64_t paid = std::clamp<std::int64_t>(std::int64_t{from} - stakes.minCoins, 0, std::max(stakes.prize, 0));
+    return {ClampCoins(from - paid, stakes), ClampCoins(std::int64_t{to} + paid, stakes)};
+}
+
+bool CanPayStake(int coins, const Stakes& stakes) {
+    return std::int64_t{coins} - stakes.minCoins >= stakes.prize;
+}
+
 Balances Settle(Balances b, bool isWinner, const Stakes& stakes, const AnimationCurve& curve) {
-    std::int64_t change = isWinner ? stakes.prize : -stakes.prize;
-    b.coins = ClampCoins(std::int64_t{b.coins} + change, stakes);
-    b.otherCoins = ClampCoins(std::int64_t{b.otherCoins} - change, stakes);
+    if (isWinner) {
+        Transfer t = PayStake(b.otherCoins, b.coins, stakes);
+        b.otherCoins = t.from;
+        b.coins = t.to;
+    } else {
+        Transfer t = PayStake(b.coins, b.otherCoins, stakes);
+        b.coins = t.from;
+        b.otherCoins = t.to;
+    }
     b.highScore = std::max(b.highScore, HighScoreFor(b.coins, stakes, curve));
     b.otherHighScore = std::max(b.otherHighScore, HighScoreFor(b.otherCoins, stakes, curve));
     return b;

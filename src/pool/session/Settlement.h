@@ -39,9 +39,19 @@ struct Stakes {
     int maxHighScore = 10;
 };
 
-// The stake moves from the loser to the winner, each balance kept in [minCoins, maxCoins]; a high score rises to
-// the curve's share of maxHighScore at the new balance and never falls.
+// The stake moves from the loser to the winner: what the loser can pay of it above minCoins, which the winner
+// gains up to maxCoins, so the two balances together never grow. A high score rises to the curve's share of
+// maxHighScore at the new balance and never falls.
 Balances Settle(Balances before, bool isWinner, const Stakes& stakes, const AnimationCurve& highScoreCurve);
+
+// What moves from one balance to the other when the first pays the stake to the second.
+struct Transfer {
+    int from = 0, to = 0;
+};
+Transfer PayStake(int from, int to, const Stakes& stakes);
+
+// A balance can stake another match: it holds the whole prize above minCoins.
+bool CanPayStake(int coins, const Stakes& stakes);
 
 int ClampCoins(std::int64_t coins, const Stakes& stakes);
 int HighScoreFor(int coins, const Stakes& stakes, const AnimationCurve& highScoreCurve);

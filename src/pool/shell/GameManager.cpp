@@ -42,6 +42,7 @@ void GameManager::NamePlayers(const std::string& mine, const std::string& other)
         return;
     serverController->myName = mine;
     serverController->otherName = other;
+    serverController->otherIsComputer = PlayWithAI;
     GetEngine().Prefs().SetString("PoolLobbyPlayerName", mine);
 }
 
@@ -67,6 +68,7 @@ void GameManager::PlayGameHotseat() {
     if (serverController) {
         serverController->myName = "Player 1";
         serverController->otherName = "Player 2";
+        serverController->otherIsComputer = false;
     }
     if (gameRulesHandler)
         gameRulesHandler->isMyCue = Chance().Range(0, 2) == 0;

@@ -5,33 +5,6 @@
 
 namespace Vantoro::Pool {
 
-namespace {
-
-void CopyProfile(const PlayerProfileData& from, PlayerData& to) {
-    to.playerServerId = from.playerServerId;
-    to.uniqueID = from.uniqueID;
-    to.playerName = from.playerName;
-    to.email = from.email;
-    to.experience = from.experience;
-    to.gamesPlayed = from.gamesPlayed;
-    to.gamesWon = from.gamesWon;
-    to.winStreak = from.winStreak;
-    to.bestWinStreak = from.bestWinStreak;
-    to.SetCurrentGold(from.CurrentGold());
-    to.imageString = from.imageString;
-    to.language = from.language;
-    to.imageUrl = from.imageUrl;
-    to.signInType = from.signInType;
-    to.fb_userID = from.fb_userID;
-    to.google_idToken = from.google_idToken;
-    to.gameServerIp = from.gameServerIp;
-    to.port = from.port;
-    to.bet = from.bet;
-    to.isLoggedIn = true;
-}
-
-} // namespace
-
 PlayerData PlayerData::Guest() {
     PlayerData guest;
     guest.uniqueID = Extensions::GetUniqueID("");
@@ -44,7 +17,7 @@ PlayerData PlayerData::Guest() {
 
 PlayerData PlayerData::FromProfile(const PlayerProfileData& profile) {
     PlayerData record;
-    CopyProfile(profile, record);
+    record.TakeSignedInProfile(profile);
     record.currentCue = 0;
     record.boughtCues = {0};
     return record;
@@ -52,7 +25,7 @@ PlayerData PlayerData::FromProfile(const PlayerProfileData& profile) {
 
 PlayerData PlayerData::Copy(const PlayerData& other) {
     PlayerData record;
-    CopyProfile(other, record);
+    record.TakeSignedInProfile(other);
     record.currentCue = other.currentCue;
     record.boughtCues = other.boughtCues;
     return record;

@@ -6,6 +6,7 @@
 #include "engine/Texture.h"
 #include "pool/kit/Menu.h"
 #include "pool/kit/MenuController.h"
+#include "pool/kit/MenuEnum.h"
 #include "pool/kit/Sliders.h"
 #include "pool/session/GameManager.h"
 #include "pool/session/GameMenu.h"
@@ -68,7 +69,7 @@ void PoolHud::Wire() {
     wiring += powerBar.Connect("released", [this] {
         if (power)
             power->MoveForceSlider(static_cast<float>(AsNumber(powerBar.Get("value"))));
-        cue->CheckShotCue();
+        cue->ReleasePowerBar();
         powerBar.Set("value", 0.0);
         if (power)
             power->Resset();
@@ -86,6 +87,14 @@ void PoolHud::Wire() {
 }
 
 void PoolHud::Leave() {
+    // A match under way costs its stake to leave: the player is asked first.
+    if (referee && !referee->settled && ui)
+        ui->AskToLeave([this] { LeaveNow(); });
+    else
+        LeaveNow();
+}
+
+void PoolHud::LeaveNow() {
     if (menu) {
         menu->referee = referee;
         menu->GetMenu();
@@ -157,6 +166,13 @@ void PoolHud::Update() {
         cameraToggle->text->text = cameraToggle->state ? "3D" : "2D";
     if (orbitPad && cue && orbitPad->GetObject().ActiveSelf() != cue->is3D)
         orbitPad->GetObject().SetActive(cue->is3D);
+    // Training has nobody to chat with.
+    bool chatting = ServerController::serverController != nullptr;
+    if (chat && chat->enumButton && chat->enumButton->GetObject().ActiveSelf() != chatting) {
+        chat->enumButton->GetObject().SetActive(chatting);
+        if (!chatting && chat->MessengerWall)
+            chat->MessengerWall->SetActive(false);
+    }
     if (ServerController::serverController) {
         WritePanel(myPanel, true);
         WritePanel(otherPanel, false);
@@ -178,9 +194,13 @@ void PoolHud::Update() {
             source->PlayOneShot(AudioClip{cheer ? "sounds/win.wav" : "sounds/lose.wav"});
         }
         if (relay)
-            winnerCoins.SetText((referee->isWinner || shell->PlayHotseat ? "+" : "-") + std::to_string(relay->prize) +
-                                " coins");
+            winnerCoins.SetText((referee->isWinner || shell->PlayHotseat ? "+" : "-") +
+                                std::to_string(referee->stakeMoved) + " coins");
+        // A side that cannot stake another match is not offered one.
+        playAgainButton.SetActive(referee->playAgainOffered);
     }
+    if (ui && ui->winningShown && !lastWinningShown && !referee)
+        playAgainButton.SetActive(true);
     lastWinningShown = ui && ui->winningShown;
 
     // Training has no rules and no winner: it ends when the last object ball is down.

@@ -13,6 +13,7 @@
 namespace Cuewright {
 class Button3D;
 class CircularSlider;
+class EnumMessenger;
 class ProfileMessenger;
 class Slider3D;
 class CueController;
@@ -49,6 +50,7 @@ public:
     Cuewright::CircularSlider* orbitPad = nullptr;
     Cuewright::Slider3D* elevationSlider = nullptr;
     Cuewright::ProfileMessenger* bubbles = nullptr;
+    Cuewright::EnumMessenger* chat = nullptr;
     Label homeCoins, homePlayerName, prizeLabel, winnerTitle, winnerCoins;
 
     void Wire();
@@ -58,6 +60,7 @@ private:
     void WritePanel(const Widget& panel, bool mine);
     void ShowBubble(const Widget& bubble, const std::string& text);
     void Leave();
+    void LeaveNow();
     Routine HideBubble(Widget bubble, std::string text);
     Subscriptions wiring;
     bool lastWinningShown = false;

@@ -1,6 +1,7 @@
 // The pool screens' side of accounts: what each answer of the pool sign-in manager shows, the e-mail forms with
 // their checks, social sign-in and linking, and the logout.
 
+#include "core/Constants.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Markup.h"
@@ -42,6 +43,11 @@ void UIManager::ShowPopup(std::string_view title, std::string_view body, PopUpTy
                           std::function<void()> cancel, std::string_view okText, std::string_view cancelText) {
     lastPopup = {std::string(title), std::string(body)};
     popup.Show(title, body, type, std::move(ok), std::move(cancel), okText, cancelText);
+}
+
+void UIManager::AskToLeave(std::function<void()> leave) {
+    ShowPopup(Constants::POPUP_LEAVE_GAME_TITLE, Constants::POPUP_LEAVE_GAME_INFO, PopUpType::OkCancel,
+              std::move(leave), {}, "OK", "Cancel");
 }
 
 void UIManager::ToggleLoading(bool show, bool isTransparent) {

@@ -91,6 +91,8 @@ public:
 
     // The title and body of the last popup, for the tests.
     std::pair<std::string, std::string> lastPopup;
+    // Asks whether to leave the match; leave runs on OK.
+    void AskToLeave(std::function<void()> leave);
 
 private:
     void ShowPopup(std::string_view title, std::string_view body, PopUpType type = PopUpType::Ok,

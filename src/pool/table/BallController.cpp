@@ -40,11 +40,6 @@ bool Online() {
     return RelayPresent() && shell && !shell->PlayWithAI && !shell->PlayHotseat;
 }
 
-Vec3 ClampLength(Vec3 v, float most) {
-    float length = glm::length(v);
-    return length > most && length > 0 ? v * (most / length) : v;
-}
-
 } // namespace
 
 // ---- body manager
@@ -129,9 +124,7 @@ void BodyInitializer::CreatePending() {
     desc.mass = bodyMass;
     desc.position = position;
     desc.rotation = rotation;
-    desc.drag = 0.5f;
-    desc.angularDrag = 0.7f;
-    desc.maxAngularSpeed = 350;
+    desc.maxAngularSpeed = BallController::MAX_SPIN;
     body = world->Create(desc);
     if (!colliderEnabled)
         world->SetColliderEnabled(body, false);
@@ -239,6 +232,7 @@ void BallController::OnActivateCueBall(BodyInitializer& initializer) {
     checkVelocity = world.Velocity(id);
     checkAngularVelocity = cue.ballShotAngularVelocity;
     world.AddTorqueImpulse(id, world.Mass(id) * cue.ballShotAngularVelocity);
+    world.SetAngularVelocity(id, cue.StruckSpin(world.AngularVelocity(id), world.Velocity(id)));
     firstHitIsChecked = false;
     cue.cueBallPivotLocalPosition = Vec3(0);
     cue.cueRotationLocalPosition = Vec3(0);
@@ -297,6 +291,15 @@ void BallController::PhysicsStep(float dt) {
     auto& world = World();
     Vec3 v = world.Velocity(id);
     Vec3 w = world.AngularVelocity(id);
+    TablePhysics* table =
+        bodyInitializer && bodyInitializer->physics ? bodyInitializer->physics : TablePhysics::Instance();
+    float radius = cueController->ballRadius;
+    // On the cloth (not in the air after a jump), the cloth's grip makes the ball roll.
+    if (!ballIsSelected && !world.Kinematic(id) && table && world.Position(id).y < radius * 1.05f) {
+        RollOnCloth(table->cloth, radius, dt, v, w);
+        world.SetVelocity(id, v);
+        world.SetAngularVelocity(id, w);
+    }
     if (!ballIsSelected && inMove && !world.Kinematic(id)) {
         velocityNormalized = glm::length(v) / cueController->ballMaxVelocity;
         // Slow rolls die out quickly instead of creeping over the cloth.
@@ -440,7 +443,7 @@ Routine BallController::SnapToSample() {
 
 void BallController::CheckCurrentHitBall(float velocityMagnitude, float ballShotSpeed) {
     auto& cue = *cueController;
-    if (cue.cueVerticalControll && cue.cueVerticalControll->cueForceValue >= cue.cueVerticalControll->minValue * 1.2f) {
+    if (cue.CueRaised()) {
         Log::Info("return");
         return;
     }
@@ -467,7 +470,20 @@ void BallController::CheckCurrentHitBall(float velocityMagnitude, float ballShot
         Vec3 spin = cue.ballRadius *
                     VectorOperator::getPerpendicularXZ(VectorOperator::getProjectXZ(checkAngularVelocity, false)) *
                     cue.ballVelocityCurve.Evaluate(cue.cueForceValue);
-        world.SetVelocity(self, ClampLength(k * (cue.secondVelocity + spin), arrival));
+        Vec3 after = ClampLength(k * (cue.secondVelocity + spin), arrival);
+        world.SetVelocity(self, after);
+        // So does the cue ball, from the ghost ball's place, rather than from wherever the rest of the substep
+        // took it after the contact.
+        if (cue.collisionSphere) {
+            Vec3 ghost = cue.collisionSphere->Position(), now = world.Position(self);
+            Vec3 flat = VectorOperator::getProjectXZ(now - ghost, true);
+            if (glm::length(flat) < 2 * cue.ballRadius && glm::length(after) > 0) {
+                Vec3 at = ghost + VectorOperator::getProjectXZ(Normalized(after), true) * glm::length(flat);
+                at.y = now.y;
+                world.SetPose(self, at, world.Rotation(self));
+                GetObject().SetPosition(at);
+            }
+        }
     }
     StartRoutine(WaitAndUncheck());
 }

@@ -54,6 +54,8 @@ private:
 
 class BallController : public Vantoro::Component {
 public:
+    // A ball's body spins at most this fast, radians/s.
+    static constexpr float MAX_SPIN = 350;
     bool isMain = false;
     bool isBlack = false;
     int ballType = 1;

@@ -29,6 +29,9 @@ void CueFSMController::Update() {
         cueController->InMove();
     if (cueController->allIsSleeping)
         cueController->OnControlCue();
+    // A release of the power bar is this step's aiming frame's to take, or nobody's: never a shot held back for
+    // some later frame.
+    cueController->powerBarReleased = false;
 }
 
 void CueController::MoveInTable() {

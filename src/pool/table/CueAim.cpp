@@ -45,6 +45,23 @@ void CueController::SetCanControlCue(bool value) {
         gameRulesHandler->canControlCue = value;
 }
 
+bool CueController::PowerBarMayShoot() const {
+    if (!allIsSleeping || shotingInProgress || (ballController && ballController->ballIsSelected))
+        return false;
+    if (!Relay())
+        return true;
+    if (AI())
+        return MyCue();
+    return (MyCue() || Hotseat()) && networkAllIsSleeping;
+}
+
+void CueController::ReleasePowerBar() {
+    if (cueForceisActive && PowerBarMayShoot())
+        powerBarReleased = true;
+    else
+        inTouchForceSlider = cueForceisActive = false;
+}
+
 void CueController::DrawLinesAndSphere() {
     if (ballController && ballController->ballIsSelected)
         return;
@@ -64,6 +81,15 @@ void CueController::OnDrawLinesAndSphere() {
     }
     if (Relay())
         checkMyBall = false;
+    // While the power bar is held the aim shows the pull's own power, and its release shoots here, before the
+    // shot's vectors and prediction below: what was drawn is what is played.
+    if (cueForceisActive)
+        cueForceValue = std::clamp(cueDisplacement / cueMaxDisplacement, 0.01f, 1.0f);
+    if (powerBarReleased) {
+        powerBarReleased = false;
+        if (PowerBarMayShoot())
+            CheckShotCue();
+    }
     currentHitBallController = nullptr;
     if (allIsSleeping && ballController)
         GetObject().SetPosition(ballController->GetObject().Position());
@@ -98,11 +124,20 @@ void CueController::OnDrawLinesAndSphere() {
     Vec3 cueBall = ballController->GetObject().Position();
     if (firstCollisionLine)
         firstCollisionLine->points = {cueBall, ghost};
-    if (secondCollisionLine)
-        secondCollisionLine->points = {
-            ghost, ghost + Normalized(secondVelocity) *
-                               (glm::length(secondVelocity) / ballMaxVelocity * ballLineLength + 0.7f * ballRadius)};
+    // With the cue raised the physics takes the first contact: the lines show its likely way, dashed.
+    bool raised = CueRaised();
+    float afterLength = glm::length(secondVelocity) / ballMaxVelocity * ballLineLength + 0.7f * ballRadius;
+    if (secondCollisionLine) {
+        std::vector<Vec3> path;
+        if (!raised)
+            path = CueBallPathAfterContact(ghost, currentHitBallController != nullptr, afterLength);
+        if (path.size() < 2)
+            path = {ghost, ghost + Normalized(secondVelocity) * afterLength};
+        secondCollisionLine->points = std::move(path);
+        secondCollisionLine->dashed = raised;
+    }
     if (ballCollisionLine) {
+        ballCollisionLine->dashed = raised;
         if (currentHitBallController) {
             Vec3 struck = currentHitBallController->GetObject().Position();
             Vec3 d = Normalized(struck - ghost);
@@ -139,6 +174,54 @@ void CueController::OnDrawLinesAndSphere() {
         ApplyTint(checkMyBall);
         oldCheckMyBall = checkMyBall;
     }
+}
+
+bool CueController::CueRaised() const {
+    return cueVerticalControll && cueVerticalControll->cueForceValue >= cueVerticalControll->minValue * 1.2f;
+}
+
+std::vector<Vec3> CueController::CueBallPathAfterContact(Vec3 ghost, bool ballMet, float length) const {
+    if (!ballController || !physics)
+        return {};
+    const Cloth& cloth = physics->cloth;
+    float dt = static_cast<float>(GetEngine().Time().FixedDelta());
+    float shot = glm::length(ballShotVelocity);
+    if (!(dt > 0) || !(shot > 0))
+        return {};
+    // The strike: the shot's velocity and spin, and the spin's torque on top of it (a solid sphere's inertia),
+    // within the body's spin limit. The smoothed velocities the contact reads start from the shot's.
+    float mass = ballController->bodyInitializer ? ballController->bodyInitializer->bodyMass : 1;
+    float inertia = 0.4f * mass * ballRadius * ballRadius;
+    Vec3 v = ClampLength(ballShotVelocity, ballMaxVelocity);
+    Vec3 w = StruckSpin(ClampLength(ballShotAngularVelocity * (1 + mass / inertia), BallController::MAX_SPIN), v);
+    Vec3 heardV = v, heardW = ballShotAngularVelocity;
+    Vec3 from = ballController->GetObject().Position();
+    float toGo = glm::length(VectorOperator::getProjectXZ(ghost - from, true));
+    float run = 0;
+    float lag = std::clamp(10 * dt, 0.0f, 1.0f);
+    for (int step = 0; run < toGo; ++step) {
+        float move = glm::length(VectorOperator::getProjectXZ(v, true)) * dt;
+        if (step > 2000 || !(move > 1e-5f))
+            return {};
+        run += move;
+        RollOnCloth(cloth, ballRadius, dt, v, w);
+        heardV += (v - heardV) * lag;
+        heardW += (w - heardW) * lag;
+    }
+    // The scripted contact: the share of the shot's speed left, on the predicted way, with follow or draw from
+    // the spin for a ball met; a cushion keeps nine tenths of it.
+    Vec3 after;
+    float k = glm::length(v) / shot;
+    if (ballMet) {
+        Vec3 spin = ballRadius * VectorOperator::getPerpendicularXZ(VectorOperator::getProjectXZ(heardW, false)) *
+                    ballVelocityCurve.Evaluate(cueForceValue);
+        after = ClampLength(k * (secondVelocity + spin), glm::length(heardV));
+    } else {
+        after = secondVelocity * (glm::length(heardV) / shot * 0.9f);
+    }
+    Vec3 start = ghost;
+    start.y = from.y;
+    return ClothPath(cloth, ballRadius, dt, start, after, w, length);
 }
 
 void CueController::SendCueControlToNetwork() {

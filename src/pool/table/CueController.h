@@ -119,6 +119,7 @@ public:
     Vec3 cue2DStartPosition{0};
     float cueForceValue = 1;
     bool inTouchForceSlider = false, cueForceisActive = false;
+    bool powerBarReleased = false;
     bool networkAllIsSleeping = true;
     GameManager* gameManager = nullptr;
     Vec3 cueRotationLocalPosition{0};
@@ -152,11 +153,26 @@ public:
     void SetCueControlFromNetwork(Quat localRotation, Vec3 localPosition, glm::vec2 displacement,
                                   float verticalRotation);
     void SendCueControl();
+    // The cue is raised enough that the first ball contact is left to the physics, not scripted.
+    bool CueRaised() const;
     // Release and stroke.
     void CheckShotCue();
+    // Whether a press on the power bar is this side's to take: the balls rest, the cue ball is not in the hand,
+    // and the turn is a player's at this device (not the computer's, not an online opponent's).
+    bool PowerBarMayShoot() const;
+    // The power bar let go: the next aiming frame takes the pull as the shot's power before it works out the
+    // shot, so the stroke delivers the speed pulled and follows the lines drawn just before.
+    void ReleasePowerBar();
     void ShotCue();
     void OnShotCue();
     void RessetShotOptions();
+    // The most follow or draw a cue gives: the spin about a level axis, times the radius, as a share of the
+    // speed struck (a scene value; 0 leaves it free).
+    float followAndDrawLimit = 0;
+    // The spin the cue ball keeps from the strike, w, struck to velocity v: its follow or draw within the limit.
+    Vec3 StruckSpin(Vec3 w, Vec3 v) const;
+    // Turns the cue towards the ball nearest the cue ball.
+    void AimAtNearestBall();
     void OnPlayCueSound(float volume);
     std::string GetAllBallsPositions() const;
     // Ball in hand.
@@ -196,6 +212,10 @@ private:
     bool Hotseat() const;
     bool AI() const;
     void StrokeStep(float dt);
+    // The cue ball's path from the first contact at ghost, as the stroke, the cloth and the scripted contact will
+    // make it: bent by the roll it has gathered on the way. Empty when it would stop short of the contact.
+    std::vector<Vec3> CueBallPathAfterContact(Vec3 ghost, bool ballMet, float length) const;
+
     bool ComputeRest(bool& others) const;
     Vantoro::Routine FirstFrame();
     Vantoro::Routine ShowAfterRest(bool firstShow);

@@ -28,6 +28,8 @@ bool MayDrive(const CueController* cue) {
 void CueForce::MoveForceSlider(float value) {
     if (!MayDrive(cueController))
         return;
+    if (disableIfNotTouchScreen && !cueController->PowerBarMayShoot())
+        return;
     if (disableIfNotTouchScreen) {
         if (auto* shell = Pool::GameManager::Instance; shell && shell->gameRulesHandler)
             shell->gameRulesHandler->canRotateCue = false;

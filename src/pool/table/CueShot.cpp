@@ -247,6 +247,34 @@ Routine CueController::ConfirmRest() {
     checkInProgress = false;
 }
 
+Vec3 CueController::StruckSpin(Vec3 w, Vec3 v) const {
+    if (!(followAndDrawLimit > 0))
+        return w;
+    Vec3 level(w.x, 0, w.z);
+    float most = followAndDrawLimit * glm::length(v) / ballRadius;
+    float now = glm::length(level);
+    if (now > most && now > 0)
+        level *= most / now;
+    return Vec3(level.x, w.y, level.z);
+}
+
+void CueController::AimAtNearestBall() {
+    if (!ballController || !cuePivot)
+        return;
+    Vec3 from = ballController->GetObject().Position();
+    BallController* nearest = nullptr;
+    for (auto* ball : ballControllers)
+        if (ball != ballController && !ball->ballIsOut &&
+            (!nearest ||
+             glm::distance(ball->GetObject().Position(), from) < glm::distance(nearest->GetObject().Position(), from)))
+            nearest = ball;
+    if (!nearest)
+        return;
+    Vec3 way = VectorOperator::getProjectXZ(nearest->GetObject().Position() - from, true);
+    if (glm::length(way) > 0)
+        cuePivot->SetRotation(LookRotation(way));
+}
+
 void CueController::RessetShotOptions() {
     if (cueBallPivot)
         cueBallPivot->Reset();
@@ -272,6 +300,10 @@ Routine CueController::ShowAfterRest(bool firstShow) {
     if (!firstShow)
         for (auto* ball : ballControllers)
             ball->bodyInitializer->DeActivate();
+    // After a shot the cue, and the view along it, turns to the nearest ball: the next shot starts from a view of
+    // the play rather than of wherever the last one pointed. Online the shooter's pose comes from the stream.
+    if (!firstShow && !Networked())
+        AimAtNearestBall();
     OnShowLineAndSphere();
     SetCanControlCue(true);
     cueForceValue = 1;

@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Physics3D.h"
+#include "pool/table/Cloth.h"
 
 #include <memory>
 
@@ -41,6 +42,8 @@ public:
     void Register(BallController& ball);
     void Register(HolleController& pocket);
     float ballRadius = 0.35f;
+    // How the cloth slows and turns the balls on it (a scene value).
+    Cloth cloth;
 
     // What the last step did, for the benchmarks and the soak.
     int lastSubsteps = 0;

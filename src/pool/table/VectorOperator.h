@@ -60,6 +60,12 @@ inline Vec3 Normalized(Vec3 v) {
     return length > 0.00001f ? v / length : Vec3(0);
 }
 
+// v, shortened to at most the given length.
+inline Vec3 ClampLength(Vec3 v, float most) {
+    float length = glm::length(v);
+    return length > most && length > 0 ? v * (most / length) : v;
+}
+
 // The rotation whose forward axis is forward and whose up axis leans towards up.
 Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
 

@@ -89,7 +89,8 @@ NetworkType InternetReachability::GetNetworkType() {
 }
 
 std::string InternetReachability::GetConnectionType() {
-    return {};
+    DevicePort* device = GetEngine().GetPorts().device;
+    return device ? device->NetworkType() : std::string();
 }
 
 void InternetReachability::GetNetworkSpeed(std::function<void(std::string)> callback) {

@@ -36,9 +36,9 @@ public:
     void OnDestroy() override;
 
     bool IsConnected();
-    // WIFI when the connection type names wifi in any letter case, otherwise CELLULAR.
+    // WIFI when the device names its network wifi in any letter case, otherwise CELLULAR.
     NetworkType GetNetworkType();
-    // How the device names its connection; a desktop names none.
+    // How the device names its network: "wifi", "ethernet", or empty when it is on none.
     std::string GetConnectionType();
     // Hands the current speed to the callback at once; a desktop measures none and answers empty.
     void GetNetworkSpeed(std::function<void(std::string)> callback);

@@ -9,6 +9,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Socket.h"
+#include "match/MatchPaths.h"
 
 namespace Vantoro {
 
@@ -172,7 +173,7 @@ void FirebaseHandler::GetSubscriptionTopics() {
         return;
     Weak<FirebaseHandler> self(this);
     client->SendRequest(
-        serverUrl + "/v1/admin/getTopic", "",
+        serverUrl + std::string(Carrom::MatchPaths::GET_SUBSCRIPTIONS), "",
         [self](bool ok, const std::string& text) {
             auto reply = ok ? ReadRecord<SupscriptionCallBack>(text) : std::nullopt;
             if (!self || !reply)

@@ -5,6 +5,7 @@
 #include "core/WebService.h"
 #include "engine/Texture.h"
 #include "match/GameManager.h"
+#include "match/MatchPaths.h"
 #include "screens/UiManager.h"
 #include "services/social/FriendSystem.h"
 
@@ -165,7 +166,7 @@ void OpponentProfile::ShowPlayer(const std::string& id) {
     Loading(true);
     Weak<OpponentProfile> self(this);
     client->SendRequest(
-        serverUrl + "/v1/game/get_user_data/" + *segment, "",
+        serverUrl + std::string(Carrom::MatchPaths::GET_USER_DETAILS) + *segment, "",
         [self](bool ok, std::string text) {
             if (!self)
                 return;

@@ -121,7 +121,9 @@ std::optional<SocketChatMessage> SocketManager::ReadChat(const Json& payload) {
     auto flag = isText ? Truth(*isText) : std::nullopt;
     if (!number || !flag)
         return std::nullopt;
-    return SocketChatMessage{payload.Text("to"), *number, *flag};
+    SocketChatMessage chat{payload.Text("to"), *number, *flag};
+    chat.from = payload.Text("from");
+    return chat;
 }
 
 void SocketManager::SendSocketMessage(const std::string& MessageString) {

@@ -23,6 +23,8 @@ struct SocketChatMessage {
     int index = 0;
     bool isText = false;
     VANTORO_RECORD(SocketChatMessage, to, index, isText)
+    // Who sent it, as the server names him in what it delivers; never sent.
+    std::string from;
 };
 
 // A support-chat message as the server sends it; in the unread count, value is the count in decimal.

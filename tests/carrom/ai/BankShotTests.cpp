@@ -78,6 +78,10 @@ TEST(BackShotChecker, ListsOnlyTheGivenCoinsOncePerChecker) {
     EXPECT_EQ(list.size(), 2u) << "both checkers keep the middle coin";
 }
 
+CastHit Edge(const char* name, glm::vec2 point, glm::vec2 normal) {
+    return {{ColliderKind::BoardEdge, 5}, name, point, normal};
+}
+
 // Where the striker's centre meets a coin bound for the pocket beside the computer's baseline on its side.
 struct Meeting {
     glm::vec2 point;
@@ -90,19 +94,32 @@ Meeting MeetingFor(const FakeBoard& fake, glm::vec2 coin) {
     return {coin - n * MEETING_DISTANCE, -3.0f * n.y};
 }
 
-// A scripted board that answers the three kinds of cast of the search by their layers.
+// A scripted board that answers the three kinds of cast of the search by their layers, and the striker's own casts
+// that play a shot found forwards as if it worked: off a cushion, into the coin at (coin), full on its way to the
+// pocket, unless (works) says otherwise.
 struct ScriptedSearch {
     std::function<std::optional<CastHit>()> between = [] { return std::nullopt; };
     std::function<std::optional<CastHit>(int ray)> incident = [](int) { return std::nullopt; };
     std::function<std::optional<CastHit>(int ray)> reflected = [](int) { return std::nullopt; };
-    std::vector<CircleCast> incidents, reflections;
+    std::function<bool(int ray)> works = [](int) { return true; };
+    glm::vec2 coin{-3.0f, 3.0f};
+    std::vector<CircleCast> incidents, reflections, forwards;
     // The first ray of the coin being searched.
     int firstRay = 0;
 
     AiBoard Board(const FakeBoard& fake) {
         AiBoard board = fake.Board();
-        board.queries.circleCast = [this](const CircleCast& cast) -> std::optional<CastHit> {
+        board.queries.circleCast = [this, &fake](const CircleCast& cast) -> std::optional<CastHit> {
             int ray = static_cast<int>(incidents.size()) - firstRay;
+            if (cast.radius == Constants::STRIKER_RADIUS) {
+                forwards.push_back(cast);
+                if (!cast.switchedOff)
+                    return Edge("Bot", {0, -4.2f}, {0, 1});
+                if (!works(ray - 1))
+                    return std::nullopt;
+                glm::vec2 along = Unit((coin.x >= 0 ? fake.pockets[1] : fake.pockets[0]) - coin);
+                return CastHit{ColliderId::Of(White(1, coin)), "Coin", coin - along * Constants::PUCK_RADIUS, -along};
+            }
             if (cast.layers == (Layer::POCKETS | Layer::CARROM_MEN)) {
                 firstRay = static_cast<int>(incidents.size());
                 return between();
@@ -118,10 +135,6 @@ struct ScriptedSearch {
         return board;
     }
 };
-
-CastHit Edge(const char* name, glm::vec2 point, glm::vec2 normal) {
-    return {{ColliderKind::BoardEdge, 5}, name, point, normal};
-}
 
 const CastHit WALKER_HIT{{ColliderKind::Walker, 0}, "AIWalker", {-1.0f, 3.102f}, {0, -1}};
 
@@ -220,6 +233,22 @@ TEST(GetBackShotPocketData, TheFirstRayThatReboundsToTheBaselineGivesTheShot) {
     EXPECT_NEAR(reflection.direction.y, -incident.direction.y, 1e-6f);
 }
 
+TEST(GetBackShotPocketData, ARayWhoseShotPlayedForwardsMissesItsCoinIsPassedOver) {
+    FakeBoard fake;
+    ScriptedSearch search;
+    search.incident = [&](int) { return Edge("Bot", {-2.0f, -4.2f}, {0, 1}); };
+    search.reflected = [&](int) { return WALKER_HIT; };
+    search.works = [](int ray) { return ray >= 3; };
+    AiBoard board = search.Board(fake);
+    auto shots = GetBackShotPocketData(board, {White(1, search.coin)});
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(search.incidents.size(), 4u) << "rays 0 to 2 reach the baseline but their shots miss";
+    ASSERT_EQ(search.forwards.size(), 8u) << "two casts a shot played forwards";
+    EXPECT_EQ(search.forwards.back().origin, glm::vec2(0, -4.2f + Constants::STRIKER_RADIUS))
+        << "off the cushion from the striker's centre";
+    EXPECT_EQ(search.forwards.front().origin, WALKER_HIT.point) << "from the striker's spot";
+}
+
 TEST(GetBackShotPocketData, ASideEdgeNearTheCoinMovesTheMeetingPointTowardTheMiddle) {
     struct Case {
         const char* name;
@@ -236,6 +265,7 @@ TEST(GetBackShotPocketData, ASideEdgeNearTheCoinMovesTheMeetingPointTowardTheMid
     for (auto& c : CASES) {
         FakeBoard fake;
         ScriptedSearch search;
+        search.coin = c.coin;
         search.incident = [&](int) { return c.edge; };
         search.reflected = [&](int ray) { return ray < 2 ? std::nullopt : std::optional<CastHit>(WALKER_HIT); };
         AiBoard board = search.Board(fake);
@@ -265,6 +295,14 @@ TEST(GetBackShotPocketData, FindsARealReboundOnABoardOfDiscsAndLines) {
     glm::vec2 out = Unit(shot.carromShootPoint - shot.strikerPosition);
     glm::vec2 back = Unit(shot.puckShootPoint - shot.carromShootPoint);
     EXPECT_GT(glm::dot(glm::vec2(out.x, -out.y), back), 0.995f);
+    EXPECT_TRUE(ReachesItsCoin(board, shot));
+
+    // The same shot at the coin moved in toward the middle meets it nearly full: it goes up the board, not into
+    // the pocket.
+    fake.coins[0].position.x += 0.5f;
+    BackShotPocketData moved = shot;
+    moved.carromMen = fake.coins[0];
+    EXPECT_FALSE(ReachesItsCoin(fake.Board(), moved));
 }
 
 } // namespace

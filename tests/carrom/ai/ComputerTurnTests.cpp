@@ -37,20 +37,23 @@ TEST(GetMyPucks, TakesTheQueenAndTheComputersColourOnTheBoard) {
     EXPECT_EQ(ids(GetMyPucks(ALL, WHITE, false)), (std::vector<int>{1, 2, 0})) << "every coin on the board";
 }
 
-TEST(PlanTurn, PlaysTheBankShotInPlaceOfEveryTargetButTheQueen) {
+TEST(PlanTurn, PlaysTheBankShotInPlaceOfATargetThatIsNeitherTheQueenNorAClearStraightShot) {
     struct Case {
         const char* name;
-        Puck second;
+        std::vector<Puck> others;
+        HitType target;
         bool bank;
     };
     const Case CASES[] = {
-        {"an ordinary coin with a straight line", STRAIGHT_A, true},
-        {"the queen", {0, RED, STRAIGHT_A.position}, false},
+        {"no straight line for any coin", {}, HitType::NOTHING, true},
+        {"an ordinary coin with a straight line", {STRAIGHT_A, STRAIGHT_B}, HitType::WALKER, false},
+        {"the queen", {{0, RED, STRAIGHT_A.position}, STRAIGHT_B}, HitType::WALKER, false},
     };
     for (auto& c : CASES) {
         SCOPED_TRACE(c.name);
         FakeBoard fake;
-        fake.coins = {BESIDE_LEFT_POCKET, c.second, STRAIGHT_B};
+        fake.coins = {BESIDE_LEFT_POCKET};
+        fake.coins.insert(fake.coins.end(), c.others.begin(), c.others.end());
         AiBoard board = fake.Board();
         Generator chance, copy;
         ComputerTurnPlan plan = PlanTurn(board, CHECKERS, chance);
@@ -59,14 +62,13 @@ TEST(PlanTurn, PlaysTheBankShotInPlaceOfEveryTargetButTheQueen) {
         EXPECT_EQ(plan.chosenBackShot->carromMen.id, BESIDE_LEFT_POCKET.id);
         EXPECT_EQ(chance.Next(), copy.Next()) << "one bank shot is taken without a draw";
         ASSERT_TRUE(plan.puckToPocket);
-        EXPECT_EQ(plan.puckToPocket->hitType, HitType::WALKER) << "a straight target exists all the same";
-        EXPECT_EQ(plan.puckToPocket->carromMen.IsQueen(), !c.bank);
+        EXPECT_EQ(plan.puckToPocket->hitType, c.target);
 
         EXPECT_EQ(plan.choosingBackShot, c.bank);
         ASSERT_TRUE(plan.destination);
         EXPECT_EQ(*plan.destination, c.bank ? plan.chosenBackShot->strikerPosition : plan.puckToPocket->shootPoint);
         ASSERT_TRUE(plan.ShotInput());
-        EXPECT_EQ(plan.ShotInput()->hitType, c.bank ? HitType::BACK_SHOT : HitType::WALKER);
+        EXPECT_EQ(plan.ShotInput()->hitType, c.bank ? HitType::BACK_SHOT : c.target);
     }
 }
 

@@ -65,7 +65,7 @@ TEST(TurnedBoard, SeatZeroPlaysTheHalfTurnedBoardAsSeatOneWould) {
             Generator chance(9);
             StrikerBody striker{plan.destination.value_or(board.striker), rotation, 3.2f};
             // No aiming error: its side follows the striker's own axis, which the half turn reverses.
-            return GetShootDirection(striker, plan.ShotInput(), {"Exact", 1, 0}, board.queries, chance);
+            return GetShootDirection(striker, plan.ShotInput(), {"Exact", 1, 0}, board.motion, board.queries, chance);
         };
         ShootDirection forceOne = aim(planOne, one.board, 0);
         ShootDirection forceZero = aim(planZero, zero.board, 3.14159265f);

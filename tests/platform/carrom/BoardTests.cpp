@@ -54,10 +54,10 @@ struct StraightShot {
 };
 
 const StraightShot STRAIGHT_SHOTS[] = {
-    {"up the left side", -1.5f, 0, 0.5f, 0.75f},
-    {"across to the far right corner", -2.0f, 1, 0.45f, 0.85f},
-    {"from the middle, the coin near the pocket", 0.0f, 1, 0.8f, 0.8f},
-    {"a long one, the coin near the striker", 1.0f, 0, 0.25f, 0.8f},
+    {"up the left side", -1.5f, 0, 0.5f, 0.6f},
+    {"across to the far right corner", -2.0f, 1, 0.45f, 0.62f},
+    {"from the middle, the coin near the pocket", 0.0f, 1, 0.8f, 0.62f},
+    {"a long one, the coin near the striker", 1.0f, 0, 0.25f, 0.6f},
 };
 
 TEST(CarromBoard, AStraightShotPotsItsCoin) {
@@ -152,6 +152,41 @@ TEST(CarromBoard, ACoinReturnedWhileItTumblesStaysOnTheBoard) {
     EXPECT_TRUE(coin->sprite->ActiveSelf());
     EXPECT_FALSE(sync->isPot);
     EXPECT_LT(glm::length(Vec2(coin->GetObject().Position())), 0.01f);
+}
+
+struct Reach {
+    const char* name;
+    float power;
+    // Board lengths: the distance between the cushions' faces.
+    float fewestLengths, mostLengths;
+};
+
+const Reach REACHES[] = {
+    {"a full pull runs about three and a half lengths", 1.0f, 3.3f, 3.7f},
+    {"half a pull passes the centre from the baseline", 0.5f, 3.2f / 8.4f, 0.6f},
+};
+
+TEST(CarromBoard, TheStrikerHasACarromBoardsReachAndRestsWithinTheSettleWait) {
+    for (const auto& reach : REACHES) {
+        SCOPED_TRACE(reach.name);
+        BoardRig rig;
+        rig.LayOut();
+        rig.Keep({});
+        StrikerControls& controls = *rig.parts.striker;
+        controls.Shoot({0, -BASELINE, 0}, {0, controls.ForceOf(reach.power)}, 0, false);
+        Object& striker = rig.Striker();
+        Vec2 last = Vec2(striker.Position());
+        float run = 0;
+        Seconds shot = rig.engine.Time().Now();
+        while (rig.Moving() && rig.engine.Time().Now() - shot < 8) {
+            rig.engine.Frame(1.0 / 60);
+            run += glm::distance(Vec2(striker.Position()), last);
+            last = Vec2(striker.Position());
+        }
+        EXPECT_GE(run / (2 * CUSHION_FACE), reach.fewestLengths);
+        EXPECT_LE(run / (2 * CUSHION_FACE), reach.mostLengths);
+        EXPECT_LT(rig.engine.Time().Now() - shot, 2.8) << "asleep before the shooter's wait gives up";
+    }
 }
 
 } // namespace

@@ -79,7 +79,9 @@ TEST(CarromComputer, PotsAtLeastFourInFiveClearStraightShots) {
     EXPECT_GE(potted * 5, static_cast<int>(coins.size()) * 4) << potted << " of " << coins.size();
 }
 
-TEST(CarromComputer, BanksForCoinsBehindItsBaselineAndPotsSomeOfThem) {
+// Only a bank shot that its casts show reaching its coin is played: fewer of them than there are coins behind the
+// baseline, but most of those pot.
+TEST(CarromComputer, BanksForCoinsBehindItsBaselineAndPotsMostOfThem) {
     const std::vector<Vec2> coins = BehindTheBaseline(99, 30);
     int banks = 0, potted = 0;
     for (Vec2 coin : coins) {
@@ -88,8 +90,8 @@ TEST(CarromComputer, BanksForCoinsBehindItsBaselineAndPotsSomeOfThem) {
         banks += bank;
         potted += bank && turn.potted;
     }
-    EXPECT_GE(banks * 2, static_cast<int>(coins.size()));
-    EXPECT_GE(potted * 3, banks) << potted << " of " << banks << " bank shots";
+    EXPECT_GE(banks * 5, static_cast<int>(coins.size())) << banks << " bank shots";
+    EXPECT_GE(potted * 2, banks) << potted << " of " << banks << " bank shots";
 }
 
 // A bank shot has no aiming error: played again on the board it left as it was, it would go the same way forever.
@@ -104,6 +106,11 @@ TEST(CarromComputer, PlaysItsDirectTargetWhenItsLastBankShotLeftTheBoardAsItWas)
             int before = rig.match.shots;
             // The striker leaves the board's play first, so that the coin can lie where it lay.
             rig.parts.striker->OnStrikerReset(false, true);
+            // A coin the last shot potted is back on the board, where it lay.
+            if (CarromMenHandler* piece = rig.Piece("WhiteCoin00"); piece && piece->isDisabled) {
+                rig.parts.placement->AddCarromMenToResetList(*piece);
+                rig.parts.placement->ResetCarromMen();
+            }
             rig.Keep({{"WhiteCoin00", coin}});
             for (int frame = 0; frame < 8 * 60 && rig.match.shots == before; ++frame)
                 rig.engine.Frame(1.0 / 60);
@@ -119,6 +126,38 @@ TEST(CarromComputer, PlaysItsDirectTargetWhenItsLastBankShotLeftTheBoardAsItWas)
         return;
     }
     FAIL() << "no coin was played by a bank shot";
+}
+
+// The children of the board's root of that name.
+int Children(const BoardRig& rig, const std::string& name) {
+    int count = 0;
+    for (auto& child : rig.parts.board->GetObject().Children())
+        count += child->Name() == name;
+    return count;
+}
+
+TEST(CarromComputer, DrawsWhatItLooksAtOnTheBoardOnlyWhenTheBoardAsks) {
+    for (bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+        BoardRig rig;
+        rig.parts.board->drawComputerLines = drawn;
+        rig.match.turn = 1;
+        rig.match.computerInSeat1 = true;
+        Chance().Seed(7);
+        rig.LayOut();
+        rig.Keep({{"WhiteCoin00", {-3.0f, 3.0f}}});
+        rig.parts.striker->OnStrikerReset(false, true);
+        int most = 0;
+        for (int frame = 0; frame < 8 * 60 && rig.match.shots == 0; ++frame) {
+            rig.engine.Frame(1.0 / 60);
+            most = std::max(most, Children(rig, "ComputerLine"));
+        }
+        EXPECT_EQ(rig.match.shots, 1);
+        EXPECT_EQ(most > 0, drawn) << "the search's casts and the shot's line";
+        EXPECT_EQ(Children(rig, "ComputerXRay"), drawn ? 1 : 0) << "the sweeping ray, one line";
+        rig.Run(4);
+        EXPECT_EQ(Children(rig, "ComputerLine"), 0) << "every line goes when its time is up";
+    }
 }
 
 TEST(CarromComputer, ThePucksBelowACoinAreTheOnesNearerItsBaselineWithinReach) {

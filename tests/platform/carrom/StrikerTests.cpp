@@ -48,10 +48,12 @@ TEST(CarromStriker, APullOnTheStrikerShootsItTheOtherWayWithThePullsStrength) {
         Vec2 away = glm::normalize(Vec2(-test.pull.x, test.pull.y));
         float pull = glm::length(test.pull) / PIXELS_PER_UNIT;
         float power = std::min(1.0f, pull / rig.parts.striker->maxSlingDistance);
-        float friction = 0.45f * 9.81f * 0.01f;
+        // A full pull is 38 units/s; a step of friction and drag takes a little off it.
+        float speed = power * power * 38;
+        float slowing = (0.8f * 9.81f + 0.5f * speed) * 0.01f;
         Vec2 velocity = body.Velocity();
         EXPECT_NEAR(glm::dot(glm::normalize(velocity), away), 1, 1e-4);
-        EXPECT_NEAR(glm::length(velocity), power * power * 17, 3 * friction);
+        EXPECT_NEAR(glm::length(velocity), speed, 3 * slowing);
     }
 }
 

@@ -228,10 +228,10 @@ TEST_P(OnlineMatchTest, BothBoardsAgreeAfterEveryTurnAndTheWatcherReplaysSmoothl
         for (auto& seat : match.a.controller->playerInfo)
             pocketed = std::max(pocketed, seat.Score());
     }
-    // A replayed striker moves a frame at a time at about the shot's pace: a full shot is 17 units a second, and
+    // A replayed striker moves a frame at a time at about the shot's pace: a full shot is 38 units a second, and
     // the sender's time of a contact sample is its frame's, which may stretch a short segment's pace by half.
     EXPECT_GT(match.largestReplayStep, 0.0f);
-    EXPECT_LT(match.largestReplayStep, 1.5f * 17 / 60);
+    EXPECT_LT(match.largestReplayStep, 1.5f * 38 / 60);
     Log::SetEnabled(true);
 }
 

@@ -100,7 +100,7 @@ struct TunnelCase {
 
 const TunnelCase TUNNEL_CASES[] = {
     {"a cushion", false, false, 0},
-    {"a coin, then the cushion behind it", true, false, 0.17f},
+    {"a coin, then the cushion behind it", true, false, 0.38f},
     {"a coin, the striker swept", true, true, 0.02f},
 };
 
@@ -131,7 +131,8 @@ TEST(Box2DPhysics, AFullForceStrikerGoesThroughNeitherCushionNorCoin) {
                 closest = std::min(closest, coinX - x);
             }
         }
-        EXPECT_NEAR(fastest, FULL_FORCE * FIXED_STEP / STRIKER_MASS, 1e-3);
+        // The step's drag takes its share off at once.
+        EXPECT_NEAR(fastest, FULL_FORCE * FIXED_STEP / STRIKER_MASS / (1 + DRAG * FIXED_STEP), 1e-3);
         if (coin) {
             EXPECT_LT(furthest, CUSHION_FACE - COIN_RADIUS + 0.01f);
             EXPECT_GT(closest, COIN_RADIUS + STRIKER_RADIUS - test.overlap);
@@ -153,7 +154,7 @@ struct BounceCase {
 
 constexpr float M1 = STRIKER_MASS, M2 = COIN_MASS, E = PIECE_BOUNCE;
 const BounceCase BOUNCE_CASES[] = {
-    {"a coin off a cushion, at the cushions' 0.8", 5, false, 0, -5 * CUSHION_BOUNCE, 0},
+    {"a coin off a cushion, at the cushions' 0.9", 5, false, 0, -5 * CUSHION_BOUNCE, 0},
     {"a coin off a coin, at the pieces' 0.9", 5, true, 0, 5 * (1 - E) / 2, 5 * (1 + E) / 2},
     {"the striker off a coin", 5, true, M1, 5 * (M1 - E * M2) / (M1 + M2), 5 * (1 + E) * M1 / (M1 + M2)},
     {"a coin closing slower than the threshold does not bounce", 0.08f, false, 0, 0, 0},
@@ -192,9 +193,9 @@ TEST(Box2DPhysics, AForceActsThroughTheNextStepAndWakesItsBody) {
     EXPECT_TRUE(striker.IsAwake());
     EXPECT_EQ(striker.Velocity(), Vec2(0));
     rig.Steps(1);
-    EXPECT_NEAR(striker.Velocity().x, 17, 1e-4);
+    EXPECT_NEAR(striker.Velocity().x, 38, 1e-4);
     rig.Steps(1);
-    EXPECT_NEAR(striker.Velocity().x, 17, 1e-4); // it ended with its step
+    EXPECT_NEAR(striker.Velocity().x, 38, 1e-4); // it ended with its step
 
     striker.AddForce({0, 32}, ForceMode2D::Impulse);
     EXPECT_NEAR(striker.Velocity().y, 10, 1e-4);

@@ -37,16 +37,28 @@ TEST(Settlement, WinnerByCase) {
         EXPECT_EQ(LocalPlayerWins(c.end), c.wins) << c.name;
 }
 
-TEST(Settlement, TheStakeMovesWithinTheLimits) {
+TEST(Settlement, TheStakeMovesWithinTheLimitsAndNoCoinIsMadeFromNothing) {
     Stakes stakes;
     auto curve = AnimationCurve::Linear(0, 0, 1, 1);
     Balances near{.coins = stakes.maxCoins - 5, .otherCoins = 30};
     Balances won = Settle(near, true, stakes, curve);
     EXPECT_EQ(won.coins, stakes.maxCoins);
     EXPECT_EQ(won.otherCoins, 10);
+    // A loser with less than the stake above the floor pays what it has, and the winner gains only that.
     Balances lost = Settle({.coins = 25, .otherCoins = 500}, false, stakes, curve);
     EXPECT_EQ(lost.coins, 10) << "never below the floor";
-    EXPECT_EQ(lost.otherCoins, 520);
+    EXPECT_EQ(lost.otherCoins, 515);
+    Balances broke = Settle({.coins = 500, .otherCoins = 10}, true, stakes, curve);
+    EXPECT_EQ(broke.coins, 500);
+    EXPECT_EQ(broke.otherCoins, 10);
+    for (int coins : {10, 11, 29, 30, 31, 500})
+        for (int other : {10, 29, 30, 500, stakes.maxCoins - 3})
+            for (bool wins : {true, false}) {
+                Balances after = Settle({.coins = coins, .otherCoins = other}, wins, stakes, curve);
+                EXPECT_LE(after.coins + after.otherCoins, coins + other) << coins << " " << other << " " << wins;
+            }
+    EXPECT_TRUE(CanPayStake(30, stakes));
+    EXPECT_FALSE(CanPayStake(29, stakes)) << "19 above the floor of 10 does not cover 20";
 }
 
 TEST(Settlement, HighScoresOnlyRise) {
