@@ -3,6 +3,7 @@
 
 #include "MetaFixture.h"
 #include "carrom/GamePlayHandler.h"
+#include "engine/Settings.h"
 #include "engine/Vendors.h"
 #include "meta/store/InGameStoreHandler.h"
 #include "meta/store/StoreUIManager.h"
@@ -128,6 +129,19 @@ TEST_F(StorePlay, NoFailedRequestOfAPurchaseLosesOrDoublesCoins) {
     EXPECT_EQ(Profile().CurrentGold(), 2500);
     EXPECT_EQ(Record()["currentGold"].GetInteger(), 2500);
     EXPECT_EQ(Hub().inGameStoreHandler->PendingCoinPacks(), 0);
+}
+
+// An earlier version of the game kept the coins of owed packs as one stored figure: the next sign-in credits them,
+// once.
+TEST_F(StorePlay, APackOwedByAnEarlierVersionIsCreditedOnce) {
+    Engine::Get().Prefs().SetString("pendingCoinPacks", "1000");
+    SignIn();
+    ASSERT_TRUE(Until(10, [&] { return Record()["currentGold"].GetInteger() == 6000; }));
+    EXPECT_EQ(Profile().CurrentGold(), 6000);
+    SignIn();
+    Do("wait 1");
+    EXPECT_EQ(Record()["currentGold"].GetInteger(), 6000) << "once";
+    EXPECT_EQ(Profile().CurrentGold(), 6000);
 }
 
 } // namespace

@@ -281,7 +281,20 @@ void InGameStoreHandler::CreditPacks(bool again) {
 void InGameStoreHandler::SettleCoins() {
     CoinLedger ledger(GetEngine().Prefs());
     const std::string& account = SignInManager::TempPlayer().playerServerId;
-    if (account.empty() || !ledger.Pending(account) || Player::PlayerData().playerServerId != account)
+    if (account.empty() || Player::PlayerData().playerServerId != account)
+        return;
+    // Packs owed by an earlier version of the game, which kept them as one stored figure: paid, so never dropped.
+    Settings& prefs = GetEngine().Prefs();
+    if (std::int64_t owed = ParseInt(prefs.GetString(std::string(OLD_PENDING_COIN_PACKS), "0")).value_or(0);
+        owed > 0 && ledger.Known(account)) {
+        ledger.Add(account, owed, CoinLedger::COIN_PACK);
+        prefs.DeleteKey(std::string(OLD_PENDING_COIN_PACKS));
+        prefs.Save();
+        PlayerData& profile = Player::PlayerData();
+        profile.SetCurrentGold(profile.CurrentGold() + owed);
+        Player::Save();
+    }
+    if (!ledger.Pending(account))
         return;
     const PlayerData& player = Player::PlayerData();
     SendProfile(player.currentStriker, player.currentCarromMen, [](bool) {

@@ -40,6 +40,8 @@ enum class PurchaseOutcome {
 class InGameStoreHandler : public Component {
 public:
     using Answer = std::function<void(PurchaseOutcome, int id)>;
+    // Where an earlier version of the game kept the coins of paid packs not yet credited.
+    static constexpr std::string_view OLD_PENDING_COIN_PACKS = "pendingCoinPacks";
 
     // Set with the scene.
     std::string serverUrl;
