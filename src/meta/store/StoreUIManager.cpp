@@ -122,12 +122,13 @@ void StoreProduct::BuyProduct() {
 void StoreProduct::OnPurchaseComplete(PurchaseOutcome outcome, int id) {
     if (id != MyData.type)
         return;
+    // The purchase's own record (when it came) has given the profile its balance and items already.
+    if (store)
+        store->RefreshTiles();
+    if (UiManager* ui = GameManager::Screens())
+        ui->UpdateUserCoins();
     if (outcome != PurchaseOutcome::Bought) {
         Loader(false);
-        if (store)
-            store->RefreshTiles();
-        if (UiManager* ui = GameManager::Screens())
-            ui->UpdateUserCoins();
         if (outcome == PurchaseOutcome::Refused)
             Popup("Oops!", "There waas an error buying this product. Please try again later.");
         else if (outcome == PurchaseOutcome::NotMade)
@@ -138,10 +139,6 @@ void StoreProduct::OnPurchaseComplete(PurchaseOutcome outcome, int id) {
                   "reach it: the price is taken only if the item is yours.");
         return;
     }
-    if (store)
-        store->RefreshTiles();
-    if (UiManager* ui = GameManager::Screens())
-        ui->UpdateUserCoins();
     Loader(true);
     store->handler->UpdateUserDetails(MyData, type, [](bool updated) {
         if (!updated)
