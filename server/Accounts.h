@@ -25,6 +25,7 @@
 // and the other account is gone.
 
 #include "server/Database.h"
+#include "server/PasswordThrottle.h"
 #include "server/Push.h"
 #include "server/Reply.h"
 #include "server/Router.h"
@@ -103,6 +104,7 @@ private:
     Sessions& sessions;
     Push& push;
     std::string fallbackHost;
+    PasswordThrottle throttle;
 };
 
 } // namespace Vantoro::Services
