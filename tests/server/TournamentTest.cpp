@@ -107,8 +107,8 @@ TEST_F(TournamentTest, PointsLeaderboardAndFinalPlacesAcrossARollOver) {
     EXPECT_GT(Board(b, id)["userData"]["updatedAt"].get<std::string>(), stamp) << "a match moves the stamp on";
 
     // An uploaded picture shows by its link on the board, the own row and the final row, as in the friends lists.
-    std::vector<int> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    std::string link = services.Put("/v1/auth/update_user", {{"profileAvatar", png}}, a.token).json["data"]["imageUrl"];
+    std::string link =
+        services.Put("/v1/auth/update_user", {{"profileAvatar", ONE_PIXEL}}, a.token).json["data"]["imageUrl"];
     ASSERT_NE(link.find("/v1/avatar/" + a.id), std::string::npos) << link;
     EXPECT_EQ(Board(b, id)["data"][0]["imageUrl"], link);
     EXPECT_EQ(Board(a, id)["userData"]["imageUrl"], link);
