@@ -94,11 +94,11 @@ void InGameStoreHandler::Purchase(ItemType kind, int productId, int price, Answe
     // Kept before it leaves: a kill right after finds it, and the next record says how it ended.
     std::string purchaseId =
         CoinLedger(GetEngine().Prefs()).AddPurchase(account, static_cast<int>(kind), productId, price).id;
-    SendPurchase(kind, productId, price, std::move(purchaseId), std::move(answer), true);
+    SendPurchase(kind, productId, price, purchaseId, std::move(answer), true);
 }
 
-void InGameStoreHandler::SendPurchase(ItemType kind, int productId, int price, std::string purchaseId, Answer answer,
-                                      bool again) {
+void InGameStoreHandler::SendPurchase(ItemType kind, int productId, int price, const std::string& purchaseId,
+                                      Answer answer, bool again) {
     bool puck = kind == ItemType::PUCK;
     const std::string account = SignInManager::TempPlayer().playerServerId;
     CoinLedger ledger(GetEngine().Prefs());

@@ -90,7 +90,8 @@ public:
 
 private:
     void Purchase(ItemType kind, int productId, int price, Answer answer);
-    void SendPurchase(ItemType kind, int productId, int price, std::string purchaseId, Answer answer, bool again);
+    void SendPurchase(ItemType kind, int productId, int price, const std::string& purchaseId, Answer answer,
+                      bool again);
     void Finish(ItemType kind, int productId, PurchaseOutcome outcome, const Answer& answer);
     void SendProfile(int striker, int puck, std::function<void(bool)> done);
     void CreditPacks(bool again = true);
