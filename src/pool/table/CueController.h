@@ -214,6 +214,7 @@ private:
     bool AI() const;
     MatchMode Mode() const;
     void ResetCueAtRest();
+    void RestCue();
     void StrokeStep(float dt);
     // The cue ball's path from the first contact at ghost, as the stroke, the cloth and the scripted contact will
     // make it: bent by the roll it has gathered on the way. Empty when it would stop short of the contact.

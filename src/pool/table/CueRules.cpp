@@ -79,13 +79,7 @@ MatchMode CueController::Mode() const {
 // Without a referee there is no shot to judge: the cue only comes back to its rest.
 void CueController::ResetCueAtRest() {
     shotInPlay = false;
-    if (cueBallPivot)
-        cueBallPivot->Reset();
-    if (cueVerticalControll) {
-        cueVerticalControll->ResetToMinimum();
-        verticalControl->SetLocalRotation(
-            glm::angleAxis(glm::radians(cueVerticalControll->cueForceValue), Vec3(1, 0, 0)));
-    }
+    RestCue();
 }
 
 Routine CueController::WaitWhenAllIsSleeping() {

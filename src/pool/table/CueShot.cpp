@@ -275,7 +275,8 @@ void CueController::AimAtNearestBall() {
         cuePivot->SetRotation(LookRotation(way));
 }
 
-void CueController::RessetShotOptions() {
+// The spin marker back to the cue ball's centre, and the elevation back to its least.
+void CueController::RestCue() {
     if (cueBallPivot)
         cueBallPivot->Reset();
     if (cueVerticalControll) {
@@ -283,6 +284,10 @@ void CueController::RessetShotOptions() {
         verticalControl->SetLocalRotation(
             glm::angleAxis(glm::radians(cueVerticalControll->cueForceValue), Vec3(1, 0, 0)));
     }
+}
+
+void CueController::RessetShotOptions() {
+    RestCue();
     if (ballController && ballController->ballIsSelected)
         OnUnselectBall();
 }
