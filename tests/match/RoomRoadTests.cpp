@@ -3,6 +3,7 @@
 
 #include "carrom/MatchFixture.h"
 #include "core/Constants.h"
+#include "core/Levels.h"
 #include "core/Player.h"
 #include "match/GetPlayerInfo.h"
 #include "match/MatchRecords.h"
@@ -168,7 +169,7 @@ TEST_F(RoomRoadTest, TheMasterIsSeatZeroOnBothPhonesAndEqualDesignsDiffer) {
         EXPECT_EQ(controller->playerInfo[static_cast<std::size_t>(1 - mine)].playerData.playerID, "ravi-id");
         EXPECT_EQ(controller->playerInfo[static_cast<std::size_t>(1 - mine)].playerData.currentSelectedPuck, 1);
         EXPECT_EQ(Text("cardName"), "Ravi");
-        EXPECT_EQ(Text("cardLevel"), std::to_string(UiManager::GetPlayerLevelFromExp(50000)));
+        EXPECT_EQ(Text("cardLevel"), std::to_string(GetPlayerLevelFromExp(50000)));
         EXPECT_EQ(Text("cardCoins"), "12K");
     }
 }

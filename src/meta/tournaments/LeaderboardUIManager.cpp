@@ -1,6 +1,7 @@
 #include "meta/tournaments/LeaderboardUIManager.h"
 
 #include "core/Extensions.h"
+#include "core/Levels.h"
 #include "engine/Json.h"
 #include "match/GameManager.h"
 #include "meta/Amounts.h"
@@ -193,7 +194,7 @@ void LeaderboardUIManager::AddFriend(const std::string& userId) {
 
 void LeaderboardUIManager::FillCard(const GetPlayerInfo& record) {
     card.playerName.SetText(record.name.empty() ? record.userName : record.name);
-    card.playerLevel.SetText(std::to_string(UiManager::GetPlayerLevelFromExp(record.experience)));
+    card.playerLevel.SetText(std::to_string(GetPlayerLevelFromExp(record.experience)));
     card.gamesPlayed.SetText(Extensions::ToStringAbb(record.gamesPlayed, true));
     card.gamesWon.SetText(Extensions::ToStringAbb(record.gamesWon, true));
     card.winRate.SetText(record.gamesPlayed > 0 ? std::to_string(record.gamesWon * 100 / record.gamesPlayed) + "%"
