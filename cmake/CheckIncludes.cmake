@@ -78,8 +78,6 @@ set(VANTORO_CLIMBING_INCLUDES
     "carrom/StrikerHandler.cpp screens/UiManager.h"
     "carrom/StrikerPlacement.cpp screens/UiManager.h"
     "carrom/TurnCycle.cpp screens/UiManager.h"
-    "core/Player.cpp match/GameManager.h"
-    "core/Player.cpp screens/UiManager.h"
     "core/PlayerProfileData.h services/accounts/SignIn.h"
     "match/GameManager.cpp meta/tournaments/TournamentManager.h"
     "match/MatchRoad.cpp meta/tournaments/TournamentManager.h"

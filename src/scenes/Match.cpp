@@ -9,6 +9,7 @@
 #include "match/MultiplayerManager.h"
 #include "match/ScreensMatchLink.h"
 #include "match/rooms/PunNetwork.h"
+#include "scenes/PlayerLink.h"
 
 namespace Vantoro::Scenes {
 
@@ -72,6 +73,7 @@ MatchObjects AddMatch(Scene& scene) {
     hub.gamePlayHandler = &controller;
 
     hub.localPlayer = &match.AddComponent<PlayerCommands>();
+    match.AddComponent<GamePlayerLink>().hub = &hub;
     auto& link = match.AddComponent<ScreensMatchLink>();
     link.hub = &hub;
     return {hub, link};
