@@ -78,7 +78,6 @@ set(VANTORO_CLIMBING_INCLUDES
     "carrom/StrikerHandler.cpp screens/UiManager.h"
     "carrom/StrikerPlacement.cpp screens/UiManager.h"
     "carrom/TurnCycle.cpp screens/UiManager.h"
-    "core/PlayerProfileData.h services/accounts/SignIn.h"
     "match/GameManager.cpp meta/tournaments/TournamentManager.h"
     "match/MatchRoad.cpp meta/tournaments/TournamentManager.h"
     "match/MatchService.cpp meta/tournaments/TournamentHandler.h"

@@ -13,6 +13,7 @@
 
 #include "core/PlayerProfileData.h"
 #include "core/Popup.h"
+#include "core/SignIn.h"
 #include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
@@ -22,7 +23,6 @@
 #include "meta/tournaments/LeaderBoardUsers.h"
 #include "screens/MatchLink.h"
 #include "screens/ThemeData.h"
-#include "services/accounts/SignIn.h"
 #include "services/social/FriendRecords.h"
 
 #include <array>
