@@ -34,7 +34,6 @@ set(VANTORO_LAYERS
 # Includes that still climb, each to be cut at its cause: "<file> <the header it includes>". The check fails on a
 # climbing include that is not listed, and warns of a listed one that is gone, which should then leave the list.
 set(VANTORO_CLIMBING_INCLUDES
-    "carrom/AudioManager.cpp match/GameManager.h"
     "carrom/ComputerMatch.cpp match/GameManager.h"
     "carrom/ComputerMatch.cpp match/MultiplayerManager.h"
     "carrom/ComputerMatch.cpp match/rooms/NetworkEngine.h"
@@ -65,7 +64,6 @@ set(VANTORO_CLIMBING_INCLUDES
     "carrom/TurnCycle.cpp match/GameManager.h"
     "carrom/TurnCycle.cpp match/MultiplayerManager.h"
     "carrom/TurnCycle.cpp match/rooms/RoomClient.h"
-    "carrom/AudioManager.cpp screens/UiManager.h"
     "carrom/CarromMenHandler.cpp screens/UIFxManager.h"
     "carrom/CarromMenPlacement.cpp screens/UiManager.h"
     "carrom/ComputerMatch.cpp screens/UiManager.h"

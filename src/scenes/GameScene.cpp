@@ -1,3 +1,4 @@
+#include "carrom/AudioManager.h"
 #include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
 #include "core/Player.h"
@@ -498,6 +499,11 @@ void BuildGame(Scene& scene) {
     ui.TimerTickingSource = &tick;
 
     ui.match = &match.screensLink;
+    ui.enabledSubscriptions.push_back([&hub](UiManager& screens) {
+        return hub.audioManager ? hub.audioManager->onVolumesRead.Add(
+                                      [&screens](float sfx, float music) { screens.UpdateAudioUI(sfx, music); })
+                                : Subscription{};
+    });
     ui.enabledSubscriptions.push_back([&hub](UiManager& screens) {
         return hub.gamePlayHandler
                    ? hub.gamePlayHandler->EventKickAllPlayer.Add([&screens] { screens.OnEventKickAllPlayer(); })
