@@ -11,7 +11,6 @@
 #include "core/Constants.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
-#include "screens/UIFxManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -215,12 +214,12 @@ Routine CarromMenHandler::RpcTumble() {
     SwitchCollider(false);
     if (auto* body = carromBody.Get())
         body->SetSimulated(false);
-    if (!carromMen.IsQueen() && board && board->effects) {
+    if (!carromMen.IsQueen() && board) {
         Object* pocket = lastPocketPosition.Get();
         auto* face = puckSpriteRenderer.Get();
-        board->effects->StartLerpPotCoin(0, face ? face->image : std::string(),
-                                         pocket ? pocket->Position() : GetObject().Position(),
-                                         static_cast<int>(carromMen.colorType));
+        board->Screens().CoinPotted(face ? face->image : std::string(),
+                                    pocket ? pocket->Position() : GetObject().Position(),
+                                    static_cast<int>(carromMen.colorType));
     }
     Show(puckOnPot, false);
     co_await NextFrame();
