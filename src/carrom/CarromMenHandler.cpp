@@ -3,7 +3,6 @@
 #include "carrom/CarromBoard.h"
 #include "carrom/CoinCollisionAudio.h"
 #include "carrom/CoinTumble.h"
-#include "carrom/GamePlayHandler.h"
 #include "carrom/Pieces.h"
 #include "carrom/PocketDetector.h"
 #include "carrom/StrikerHandler.h"
@@ -50,7 +49,7 @@ void CarromMenHandler::OnEnable() {
     whileEnabled.Clear();
     if (auto* tumble = coinTumble.Get())
         whileEnabled += tumble->onTumbleFinish.Add([this] { OnTumbleFinish(); });
-    whileEnabled += GamePlayHandler::onTurnEnd.Add([this] { OnTurnEnd(); });
+    whileEnabled += BoardLink::onTurnEnd.Add([this] { OnTurnEnd(); });
     Show(puckOnPot, false);
     Show(sprite, true);
 }

@@ -12,13 +12,13 @@
 // While enabled it follows the sign-in, the remote values, the room connection and the rooms' state, and it asks
 // the room service to connect.
 
-#include "carrom/PlayerInfo.h"
 #include "carrom/StrikerAccuracyInfo.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
 #include "match/GameModes.h"
 #include "match/MatchPaths.h"
+#include "match/PlayerInfo.h"
 #include "services/accounts/User.h"
 #include "services/ads/AdsConditions.h"
 

@@ -6,8 +6,6 @@
 #include "carrom/CoinCollisionAudio.h"
 #include "carrom/CoinTumble.h"
 #include "carrom/Friction2D.h"
-#include "carrom/GameBoardLink.h"
-#include "carrom/GamePlayHandler.h"
 #include "carrom/PocketDetector.h"
 #include "carrom/StrikerControls.h"
 #include "carrom/StrikerHandler.h"
@@ -17,7 +15,9 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
+#include "match/GameBoardLink.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "screens/ScreensBoardLink.h"
 #include "screens/UiManager.h"
 

@@ -1,5 +1,4 @@
 #include "carrom/AudioManager.h"
-#include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "core/Popup.h"
@@ -10,6 +9,7 @@
 #include "engine/Render.h"
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/ScreensMatchLink.h"
 #include "match/test/AutomatedTester.h"
 #include "meta/tournaments/LeaderboardUIManager.h"

@@ -1,11 +1,11 @@
 // The hub's road of an online match over the room: who may start it, the ready handshake, the seating, the search
 // that is left, the table choice and the release after the result.
 
-#include "carrom/MatchFixture.h"
 #include "core/Constants.h"
 #include "core/Levels.h"
 #include "core/Player.h"
 #include "match/GetPlayerInfo.h"
+#include "match/MatchFixture.h"
 #include "match/MatchRecords.h"
 #include "match/rooms/NetworkManager.h"
 #include "match/rooms/PunNetwork.h"

@@ -1,11 +1,11 @@
 #include "services/social/OpponentProfile.h"
 
-#include "carrom/GamePlayHandler.h"
 #include "core/Extensions.h"
 #include "core/Levels.h"
 #include "core/WebService.h"
 #include "engine/Texture.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MatchPaths.h"
 #include "screens/UiManager.h"
 #include "services/social/FriendSystem.h"

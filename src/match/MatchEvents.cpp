@@ -10,12 +10,12 @@
 // nothing. The other phone can only give the match up, never claim it.
 
 #include "carrom/CarromMenHandler.h"
-#include "carrom/GamePlayHandler.h"
-#include "carrom/PlayerCommands.h"
 #include "carrom/StrikerControls.h"
 #include "core/Constants.h"
 #include "engine/Log.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
+#include "match/PlayerCommands.h"
 #include "match/rooms/NetworkView.h"
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"

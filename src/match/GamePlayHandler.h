@@ -26,14 +26,15 @@
 // MatchEnd.cpp (the shot's pocketing, the win and leaving), ComputerMatch.cpp (the opponent search's timeout and the
 // match against the computer) and MatchEvents.cpp (what the other phone sends).
 
-#include "carrom/BotInfo.h"
-#include "carrom/PlayerInfo.h"
+#include "carrom/BoardLink.h"
 #include "carrom/PocketRules.h"
 #include "carrom/ai/AIDifficulty.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
+#include "match/BotInfo.h"
 #include "match/GetPlayerInfo.h"
+#include "match/PlayerInfo.h"
 #include "screens/MatchLink.h"
 
 #include <optional>
@@ -122,8 +123,9 @@ public:
     CoinShotHandler OnStartShot;
     CoinShotHandler OnSaveEndStartReplay;
     CoinShotHandler OnEndShot;
-    // Invoked at every turn end right after the pocket rules; the coins take their turn-end step.
-    static inline Event<> onTurnEnd;
+    // Invoked at every turn end right after the pocket rules; the coins take their turn-end step. It is the
+    // board's own event (BoardLink), since the board may not include the match.
+    static inline Event<>& onTurnEnd = BoardLink::onTurnEnd;
 
     // The seats, list index = seat index, and the entries they are built from.
     SyncListPlayerInfo playerInfo;
