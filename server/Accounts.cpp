@@ -5,6 +5,7 @@
 #include "server/Support.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -33,6 +34,7 @@ enum class Provider : int {
 constexpr std::size_t MAX_EMAIL = 254;
 constexpr std::size_t MAX_PASSWORD = 128;
 constexpr std::size_t MIN_PASSWORD = 6;
+// Characters, as the game's name fields count them.
 constexpr std::size_t MAX_NAME = 64;
 constexpr std::size_t MAX_SOCIAL_ID = 256;
 constexpr std::size_t MAX_URL = 1024;
@@ -42,6 +44,9 @@ constexpr std::size_t MAX_HOST = 255;
 constexpr std::int64_t MAX_DESIGN = 999;
 // The client scales a picture to 256 pixels a side before it sends it; a PNG of that size stays well below this.
 constexpr std::size_t MAX_PICTURE = 384 * 1024;
+// Twice what the client sends: a picture this size is drawn by every game that shows it, and a larger one (a few
+// kilobytes of PNG can say 4096 by 4096) would cost each of them its decoding.
+constexpr std::uint32_t MAX_PICTURE_SIDE = 512;
 // The client reads coin amounts of a player record as 32-bit numbers.
 constexpr std::int64_t MAX_COINS = 2'147'483'647;
 
@@ -82,14 +87,14 @@ std::string Email(const Json& body) {
 }
 
 std::string Password(const Json& body) {
-    std::string password = Text(body, "password", MAX_PASSWORD);
+    std::string password = Written(body, "password", MAX_PASSWORD);
     if (password.empty())
         throw BadInput("password is empty");
     return password;
 }
 
 std::string Name(const Json& body, const char* key = "name") {
-    std::string name(Trimmed(OptionalText(body, key, MAX_NAME).value_or("")));
+    std::string name(Trimmed(OptionalWritten(body, key, MAX_NAME).value_or("")));
     if (!IsPlainText(name))
         throw BadInput(std::string(key) + " holds control characters");
     return name;
@@ -147,6 +152,62 @@ std::optional<Response> Unavailable(AccountState state) {
     return std::nullopt;
 }
 
+std::uint32_t Crc32(std::string_view bytes) {
+    static const auto TABLE = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (char byte : bytes)
+        crc = TABLE[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + k]);
+    return value;
+}
+
+// The chunks after the signature, each with its checksum: IHDR first, of at most MAX_PICTURE_SIDE a side, IEND
+// last, nothing after it. What every game that shows the picture would otherwise find out for itself.
+void CheckPng(std::string_view png) {
+    std::size_t at = sizeof PNG_SIGNATURE;
+    bool first = true;
+    for (;;) {
+        if (png.size() - at < 12)
+            throw BadInput("profileAvatar ends inside a PNG chunk");
+        std::uint32_t length = BigEndian(png, at);
+        if (length > png.size() - at - 12)
+            throw BadInput("profileAvatar ends inside a PNG chunk");
+        std::string_view typeAndData = png.substr(at + 4, 4 + length);
+        if (Crc32(typeAndData) != BigEndian(png, at + 8 + length))
+            throw BadInput("profileAvatar has a PNG chunk whose checksum fails");
+        std::string_view type = typeAndData.substr(0, 4);
+        if (first) {
+            if (type != "IHDR" || length != 13)
+                throw BadInput("profileAvatar does not start with its PNG header");
+            std::uint32_t width = BigEndian(png, at + 8), height = BigEndian(png, at + 12);
+            if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE)
+                throw BadInput("profileAvatar is larger than " + std::to_string(MAX_PICTURE_SIDE) + " pixels a side");
+            first = false;
+        }
+        at += 12 + length;
+        if (type == "IEND") {
+            if (at != png.size())
+                throw BadInput("profileAvatar goes on after its PNG end");
+            return;
+        }
+    }
+}
+
 // The picture of a profile update: PNG bytes as an array of numbers.
 std::optional<std::string> PictureBytes(const Json& body) {
     auto field = body.find("profileAvatar");
@@ -166,6 +227,7 @@ std::optional<std::string> PictureBytes(const Json& body) {
     if (bytes.size() < sizeof PNG_SIGNATURE || !std::equal(std::begin(PNG_SIGNATURE), std::end(PNG_SIGNATURE),
                                                            reinterpret_cast<const unsigned char*>(bytes.data())))
         throw BadInput("profileAvatar is not a PNG picture");
+    CheckPng(bytes);
     return bytes;
 }
 
@@ -274,23 +336,27 @@ Response Accounts::SignUp(const Request& request) {
     Json body = ParseObject(request.body);
     std::string email = Email(body);
     std::string password = Password(body);
-    if (password.size() < MIN_PASSWORD)
+    if (Characters(password) < MIN_PASSWORD)
         throw BadInput("password is shorter than 6 characters");
     std::string deviceToken = PlainText(body, "deviceToken", MAX_DEVICE_TOKEN);
     std::string name = Name(body);
     OptionalInteger(body, "deviceType", 0, 255);
-    // Hashing takes its tenth of a second before the write lock, not under it.
-    std::string hash = Crypto::HashPassword(password);
-
-    return Finish(database.Transaction([&]() -> Outcome {
-        auto taken = database.Select("SELECT 1 FROM users WHERE email = ?", email);
-        if (taken.Next())
-            return {Refused(409, "this e-mail is already registered", Reason::EMAIL_TAKEN)};
-        std::string id = Create(name, LOGIN_EMAIL, "", email.substr(0, email.find('@')));
-        database.Run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", email, hash, id);
-        auto opened = sessions.Open(id, deviceToken);
-        return {JsonReply(SignedIn(id, opened.token, request)), id, deviceToken, std::move(opened.replacedDevices)};
-    }));
+    // Hashing takes its tenth of a second on a worker, not on the thread that serves everyone.
+    auto hash = std::make_shared<std::string>();
+    return Defer(
+        {}, [hash, password] { *hash = Crypto::HashPassword(password); },
+        [this, hash, email, deviceToken, name, request] {
+            return Finish(database.Transaction([&]() -> Outcome {
+                auto taken = database.Select("SELECT 1 FROM users WHERE email = ?", email);
+                if (taken.Next())
+                    return {Refused(409, "this e-mail is already registered", Reason::EMAIL_TAKEN)};
+                std::string id = Create(name, LOGIN_EMAIL, "", email.substr(0, email.find('@')));
+                database.Run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", email, *hash, id);
+                auto opened = sessions.Open(id, deviceToken);
+                return {JsonReply(SignedIn(id, opened.token, request)), id, deviceToken,
+                        std::move(opened.replacedDevices)};
+            }));
+        });
 }
 
 Response Accounts::SignIn(const Request& request) {
@@ -308,16 +374,26 @@ Response Accounts::SignIn(const Request& request) {
             hash = found.Text(1);
         }
     }
-    // Only the holder of the password learns that the account is banned or deleted.
-    if (id.empty() || !Crypto::VerifyPassword(hash, password))
-        return Refused(401, "wrong e-mail or password", Reason::BAD_CREDENTIALS);
-
-    return Finish(database.Transaction([&]() -> Outcome {
-        if (auto refusal = Unavailable(State(database, id)))
-            return {std::move(*refusal)};
-        auto opened = sessions.Open(id, deviceToken);
-        return {JsonReply(SignedIn(id, opened.token, request)), id, deviceToken, std::move(opened.replacedDevices)};
-    }));
+    // An e-mail without an account is checked against a hash of nothing, so that its answer takes as long.
+    auto matched = std::make_shared<bool>(false);
+    auto check = [matched, hash, password] {
+        static const std::string NOBODY = Crypto::HashPassword(Crypto::NewToken());
+        *matched = Crypto::VerifyPassword(hash.empty() ? NOBODY : hash, password) && !hash.empty();
+    };
+    return Defer(throttle.Wait(email, request.address), check, [this, matched, id, email, deviceToken, request] {
+        // Only the holder of the password learns that the account is banned or deleted.
+        if (!*matched) {
+            throttle.Failed(email, request.address);
+            return Refused(401, "wrong e-mail or password", Reason::BAD_CREDENTIALS);
+        }
+        throttle.Succeeded(email);
+        return Finish(database.Transaction([&]() -> Outcome {
+            if (auto refusal = Unavailable(State(database, id)))
+                return {std::move(*refusal)};
+            auto opened = sessions.Open(id, deviceToken);
+            return {JsonReply(SignedIn(id, opened.token, request)), id, deviceToken, std::move(opened.replacedDevices)};
+        }));
+    });
 }
 
 Response Accounts::SocialSignIn(const Request& request) {
@@ -360,14 +436,14 @@ Response Accounts::Verify(const Request& request) {
     return JsonReply(SignedIn(std::get<Caller>(checked).userId, token, request));
 }
 
+// The answer is the same whether or not the e-mail has an account, so that nobody learns which addresses play.
 Response Accounts::ForgotPassword(const Request& request) {
     Json body = ParseObject(request.body);
     std::string email = Email(body);
     auto found = database.Select("SELECT 1 FROM users WHERE email = ?", email);
-    if (!found.Next())
-        return Refused(404, "no account has this e-mail");
     // No mail leaves this machine: the operator answers with a new password.
-    Log("a password reset was asked for " + email + "; answer it with: services set-password " + email + " NEW");
+    if (found.Next())
+        Log("a password reset was asked for " + email + "; answer it with: services set-password " + email + " NEW");
     return Accepted("the password reset was passed to the operator");
 }
 
@@ -505,7 +581,7 @@ Response Accounts::Update(const Request& request) {
 
     // An empty name keeps the one the account has.
     std::optional<std::string> name;
-    if (OptionalText(body, "name", MAX_NAME))
+    if (OptionalWritten(body, "name", MAX_NAME))
         if (std::string given = Name(body); !given.empty())
             name = given;
     auto coins = OptionalInteger(body, "currentGold", 0, MAX_COINS);
@@ -736,7 +812,7 @@ void Accounts::SetState(Database& database, const std::string& userId, AccountSt
 }
 
 void Accounts::SetPassword(Database& database, const std::string& userId, std::string_view password) {
-    if (password.size() < MIN_PASSWORD || password.size() > MAX_PASSWORD)
+    if (Characters(password) < MIN_PASSWORD || Characters(password) > MAX_PASSWORD)
         throw BadInput("a password has 6 to 128 characters");
     auto row = database.Select("SELECT email FROM users WHERE id = ?", userId);
     if (!row.Next() || row.IsNull(0))

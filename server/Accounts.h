@@ -18,6 +18,7 @@
 // and the other account is gone.
 
 #include "server/Database.h"
+#include "server/PasswordThrottle.h"
 #include "server/Push.h"
 #include "server/Reply.h"
 #include "server/Router.h"
@@ -83,6 +84,7 @@ private:
     Sessions& sessions;
     Push& push;
     std::string fallbackHost;
+    PasswordThrottle throttle;
 };
 
 } // namespace Vantoro::Services

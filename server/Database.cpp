@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include "src/engine/CaseFold.h"
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -10,6 +12,18 @@ namespace {
 
 // How long a statement waits for the write lock that an operator's command holds for a moment.
 constexpr int BUSY_TIMEOUT_MS = 5000;
+
+// fold(text): the text with its letters' case folded as the game folds them; NULL stays NULL.
+void FoldFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const unsigned char* text = sqlite3_value_text(arguments[0]);
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    std::string folded =
+        FoldCase(std::string_view(reinterpret_cast<const char*>(text), std::size_t(sqlite3_value_bytes(arguments[0]))));
+    sqlite3_result_text(context, folded.data(), int(folded.size()), SQLITE_TRANSIENT);
+}
 
 } // namespace
 
@@ -23,6 +37,8 @@ Database::Database(const std::filesystem::path& file) {
     }
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
     sqlite3_extended_result_codes(connection, 1);
+    sqlite3_create_function(connection, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, FoldFunction, nullptr,
+                            nullptr);
     Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
 }
 

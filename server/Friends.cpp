@@ -3,6 +3,7 @@
 #include "server/Crypto.h"
 #include "server/Matches.h"
 #include "server/Reply.h"
+#include "src/engine/CaseFold.h"
 
 #include <chrono>
 #include <vector>
@@ -30,17 +31,6 @@ std::int64_t Now() {
 
 std::int64_t OpenSince() {
     return Now() - static_cast<std::int64_t>(Friends::CHALLENGE_OPEN);
-}
-
-// LIKE's own characters, taken literally.
-std::string LikePattern(std::string_view text) {
-    std::string pattern = "%";
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\')
-            pattern += '\\';
-        pattern += c;
-    }
-    return pattern + "%";
 }
 
 std::string Trimmed(std::string_view text) {
@@ -185,7 +175,7 @@ PushData Friends::ChallengeMessage(const Request& request, const std::string& se
 
 Response Friends::Search(const Request& request) {
     Json body = ParseObject(request.body);
-    std::string search = Trimmed(Text(body, "search", MAX_SEARCH));
+    std::string search = Trimmed(Written(body, "search", MAX_SEARCH));
     if (search.empty() || !IsPlainText(search))
         throw BadInput("search for a name or a user name");
     auto caller = sessions.Authenticate(request);
@@ -193,11 +183,12 @@ Response Friends::Search(const Request& request) {
         return std::move(*refusal);
     const std::string& me = std::get<Caller>(caller).userId;
 
-    std::string pattern = LikePattern(search);
+    // Letters of every script match in any case, folded as the game's own filter folds them.
+    std::string folded = FoldCase(search);
     auto rows = database.Select(std::string(FRIEND_SELECT) +
-                                    "FROM users u WHERE u.state = 0 AND u.id <> ? AND u.id <> ? AND (u.user_name LIKE "
-                                    "? ESCAPE '\\' OR u.name LIKE ? ESCAPE '\\') ORDER BY u.user_name LIMIT ?",
-                                me, OpenSince(), me, Matches::COMPUTER_ID, pattern, pattern, SEARCH_LIMIT);
+                                    "FROM users u WHERE u.state = 0 AND u.id <> ? AND u.id <> ? AND (instr(fold("
+                                    "u.user_name), ?) > 0 OR instr(fold(u.name), ?) > 0) ORDER BY u.user_name LIMIT ?",
+                                me, OpenSince(), me, Matches::COMPUTER_ID, folded, folded, SEARCH_LIMIT);
     return Accepted("players found", Records(std::move(rows), request));
 }
 
@@ -324,8 +315,12 @@ Response Friends::Accept(const Request& request) {
     const auto& [challenger, me, open] = std::get<Answer>(answer);
 
     std::string roomId = Crypto::NewId();
-    database.Run("UPDATE challenges SET answered_at = ?, accepted = 1, room_id = ? WHERE id = ?", Now(), roomId,
-                 open.id);
+    database.Transaction([&] {
+        database.Run("UPDATE challenges SET answered_at = ?, accepted = 1, room_id = ? WHERE id = ?", Now(), roomId,
+                     open.id);
+        Matches::RecordPairing(database, roomId, challenger, me);
+        return true;
+    });
 
     Json room;
     room["roomId"] = roomId;

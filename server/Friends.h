@@ -48,6 +48,7 @@ public:
     static constexpr double CHALLENGE_OPEN = 600;
     // A search lists at most this many players.
     static constexpr int SEARCH_LIMIT = 50;
+    // Characters, as the game's search field counts them.
     static constexpr std::size_t MAX_SEARCH = 64;
     // Far more than anyone plays with, few enough that a friend list stays one reply.
     static constexpr int MAX_FRIENDS = 10000;

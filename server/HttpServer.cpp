@@ -4,14 +4,18 @@
 #include "server/Reply.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include <csignal>
 #include <deque>
+#include <list>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -25,26 +29,76 @@ namespace websocket = beast::websocket;
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
-constexpr auto READ_TIMEOUT = std::chrono::seconds(30);
+// A client sends its request header at once; one that has sent none this long after connecting, or after its last
+// answer, is holding a place for nothing.
+constexpr auto HEADER_TIMEOUT = std::chrono::seconds(5);
+// The largest body, a picture, takes well under a second on a home network.
+constexpr auto BODY_TIMEOUT = std::chrono::seconds(10);
+// An answer the client doesn't read in this time is not wanted.
+constexpr auto WRITE_TIMEOUT = std::chrono::seconds(30);
 constexpr std::size_t HEADER_LIMIT = 16 * 1024;
 constexpr std::size_t SOCKET_MESSAGE_LIMIT = 64 * 1024;
 // What may wait to be written to one WebSocket client before it counts as gone.
 constexpr std::size_t SOCKET_BACKLOG = 4 * 1024 * 1024;
 // A home network's worth of players, with room for their reconnects.
 constexpr int MAX_CONNECTIONS = 1024;
+// What one address may hold: a quarter of the whole, so that no single client shuts the others out. The players of
+// one machine all come from its loopback address, a few connections each.
+constexpr int MAX_PER_ADDRESS = MAX_CONNECTIONS / 4;
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
+// The threads that hash passwords. Each hash takes a tenth of a second and 64 MiB: two keep up with a few hundred
+// sign-ins a minute, and a crowd of guessers waits its turn without holding up anyone else's requests.
+constexpr int WORKERS = 2;
+
+class HttpConnection;
 
 struct Shared {
     const Router& router;
+    net::thread_pool* workers = nullptr;
     int connections = 0;
+    std::map<net::ip::address, int> byAddress;
+    // The connections that have not yet sent a whole request header, the oldest first: the ones a newcomer takes
+    // the place of when the services are full.
+    std::list<std::weak_ptr<HttpConnection>> waiting;
 };
+
+// One connection's place in the counts, given back when the connection ends or is made to give it up.
+class Place {
+public:
+    Place(Shared& shared, net::ip::address address) : shared(shared), address(std::move(address)) {
+        ++shared.connections;
+        ++shared.byAddress[this->address];
+    }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    ~Place() { Release(); }
+
+    void Release() {
+        if (!held)
+            return;
+        held = false;
+        --shared.connections;
+        if (--shared.byAddress[address] <= 0)
+            shared.byAddress.erase(address);
+    }
+    const net::ip::address& Address() const { return address; }
+
+private:
+    Shared& shared;
+    net::ip::address address;
+    bool held = true;
+};
+
+net::ip::address AddressOf(const tcp::socket& socket) {
+    beast::error_code error;
+    auto endpoint = socket.remote_endpoint(error);
+    return error ? net::ip::address() : endpoint.address();
+}
 
 class WebSocketConnection : public SocketPeer, public std::enable_shared_from_this<WebSocketConnection> {
 public:
-    WebSocketConnection(tcp::socket socket, Shared& shared) : ws(std::move(socket)), shared(shared) {
-        ++shared.connections;
-    }
-    ~WebSocketConnection() override { --shared.connections; }
+    WebSocketConnection(tcp::socket socket, Shared& shared)
+        : place(shared, AddressOf(socket)), ws(std::move(socket)), shared(shared) {}
 
     // The session is made before the handshake, so that a route can refuse the connection while the client still
     // speaks HTTP; what it sends at once waits for the handshake to end.
@@ -160,6 +214,7 @@ private:
         }
     }
 
+    Place place;
     websocket::stream<beast::tcp_stream> ws;
     Shared& shared;
     http::request<http::string_body> upgrade;
@@ -174,10 +229,19 @@ private:
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(tcp::socket socket, Shared& shared) : stream(std::move(socket)), shared(shared) {
-        ++shared.connections;
+    HttpConnection(tcp::socket socket, Shared& shared)
+        : place(shared, AddressOf(socket)), stream(std::move(socket)), shared(shared) {}
+    ~HttpConnection() { StopWaiting(); }
+
+    const net::ip::address& Address() const { return place.Address(); }
+
+    // Ends the connection at once and gives its place to a newcomer.
+    void Evict() {
+        StopWaiting();
+        place.Release();
+        beast::error_code ignored;
+        stream.socket().close(ignored);
     }
-    ~HttpConnection() { --shared.connections; }
 
     void ReadHeader() {
         parser.emplace();
@@ -185,18 +249,29 @@ public:
         // The parser weighs a declared length against its limit as the header ends, before the route is known:
         // it gets the largest limit here, and the route's own is applied once the path is read.
         parser->body_limit(shared.router.LargestBodyLimit());
-        stream.expires_after(READ_TIMEOUT);
+        StopWaiting();
+        waitingAt = shared.waiting.insert(shared.waiting.end(), weak_from_this());
+        stream.expires_after(HEADER_TIMEOUT);
         http::async_read_header(
             stream, buffer, *parser,
             [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
     }
 
 private:
+    void StopWaiting() {
+        if (waitingAt) {
+            shared.waiting.erase(*waitingAt);
+            waitingAt.reset();
+        }
+    }
+
     void OnHeader(beast::error_code error) {
+        StopWaiting();
         if (error) {
             Dropped(error);
             return;
         }
+        stream.expires_after(BODY_TIMEOUT);
         auto& header = parser->get();
         std::string_view target = header.target();
         std::size_t limit = shared.router.BodyLimit(header.method_string(), target.substr(0, target.find('?')));
@@ -238,6 +313,7 @@ private:
         request.host = std::string(message[http::field::host]);
         request.authorization = std::string(message[http::field::authorization]);
         request.body = std::move(message.body());
+        request.address = place.Address().to_string();
 
         if (websocket::is_upgrade(message)) {
             if (const auto* opener = shared.router.Socket(request.path)) {
@@ -250,12 +326,54 @@ private:
             return;
         }
 
-        auto started = std::chrono::steady_clock::now();
-        Response response = shared.router.Handle(request);
-        auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-        Log(request.method + ' ' + request.path + ' ' + std::to_string(response.status) + ' ' +
-            std::to_string(took.count()) + " ms");
-        Answer(response, message.version(), !message.keep_alive());
+        Pending pending{request.method + ' ' + request.path, message.version(), !message.keep_alive(),
+                        std::chrono::steady_clock::now()};
+        Respond(shared.router.Handle(request), std::move(pending));
+    }
+
+    // A request being answered: what the log names it by, and how the answer goes.
+    struct Pending {
+        std::string what;
+        unsigned version;
+        bool close;
+        std::chrono::steady_clock::time_point started;
+    };
+
+    void Respond(Response response, Pending pending) {
+        if (response.deferred) {
+            Continue(std::move(response.deferred), std::move(pending));
+            return;
+        }
+        auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pending.started);
+        Log(pending.what + ' ' + std::to_string(response.status) + ' ' + std::to_string(took.count()) + " ms");
+        Answer(response, pending.version, pending.close);
+    }
+
+    // The deferred work runs on a worker after its delay, and its answer is made back on this thread.
+    void Continue(std::shared_ptr<Deferred> deferred, Pending pending) {
+        auto self = shared_from_this();
+        auto run = [self, deferred, pending] {
+            net::post(*self->shared.workers, [self, deferred, pending] {
+                bool failed = false;
+                try {
+                    if (deferred->work)
+                        deferred->work();
+                } catch (const std::exception& failure) {
+                    failed = true;
+                    Log(pending.what + " failed in its deferred work: " + failure.what());
+                }
+                net::post(self->stream.get_executor(), [self, deferred, pending, failed] {
+                    self->Respond(failed ? Failed(500, "the services failed to answer") : deferred->then(), pending);
+                });
+            });
+        };
+        if (deferred->delay.count() <= 0) {
+            run();
+            return;
+        }
+        auto timer = std::make_shared<net::steady_timer>(stream.get_executor(), deferred->delay);
+        timer->async_wait([run, timer](beast::error_code) { run(); });
     }
 
     // A request that could not be read: answered when the client can still hear it, then the connection ends.
@@ -281,7 +399,7 @@ private:
         reply->keep_alive(!close);
         reply->body() = response.body;
         reply->prepare_payload();
-        stream.expires_after(READ_TIMEOUT);
+        stream.expires_after(WRITE_TIMEOUT);
         http::async_write(stream, *reply,
                           [self = shared_from_this(), reply, close](beast::error_code error, std::size_t) {
                               if (error || close)
@@ -296,10 +414,12 @@ private:
         stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
     }
 
+    Place place;
     beast::tcp_stream stream;
     Shared& shared;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
+    std::optional<std::list<std::weak_ptr<HttpConnection>>::iterator> waitingAt;
 };
 
 } // namespace
@@ -321,7 +441,7 @@ struct HttpServer::Impl {
                 });
                 return;
             }
-            if (shared.connections < MAX_CONNECTIONS) {
+            if (MakeRoom(AddressOf(socket))) {
                 // Room traffic is many small messages that must not wait for the one before them to be acknowledged.
                 beast::error_code ignored;
                 socket.set_option(tcp::no_delay(true), ignored);
@@ -329,6 +449,25 @@ struct HttpServer::Impl {
             }
             Accept();
         });
+    }
+
+    // Whether a newcomer from this address may have a place. When its address, or the services, hold all they may,
+    // the oldest connection (of that address, or of any) that has not sent a request yet gives up its place; when
+    // none is waiting, the newcomer is refused. So connections that send nothing can't keep the others out.
+    bool MakeRoom(const net::ip::address& address) {
+        auto held = shared.byAddress.find(address);
+        bool addressFull = held != shared.byAddress.end() && held->second >= MAX_PER_ADDRESS;
+        if (!addressFull && shared.connections < MAX_CONNECTIONS)
+            return true;
+        for (auto entry = shared.waiting.begin(); entry != shared.waiting.end(); ++entry) {
+            auto connection = entry->lock();
+            if (connection && (!addressFull || connection->Address() == address)) {
+                connection->Evict();
+                return true;
+            }
+        }
+        Log("refusing a connection: the services hold all they may");
+        return false;
     }
 
     void Repeat(std::shared_ptr<net::steady_timer> timer, std::chrono::milliseconds period,
@@ -352,9 +491,13 @@ struct HttpServer::Impl {
     tcp::acceptor acceptor{io};
     net::steady_timer pause{io};
     net::signal_set signals{io};
+    // Last, so that it is joined first: no worker is left to post an answer to the context as it goes.
+    net::thread_pool workers{WORKERS};
 };
 
-HttpServer::HttpServer(const Router& router) : impl(std::make_unique<Impl>(router)) {}
+HttpServer::HttpServer(const Router& router) : impl(std::make_unique<Impl>(router)) {
+    impl->shared.workers = &impl->workers;
+}
 
 HttpServer::~HttpServer() = default;
 

@@ -3,8 +3,10 @@
 // HTTP/1.1 and WebSocket on one port, for the routes of a Router. One thread runs everything: Run() serves, and
 // handlers, WebSocket sessions and timers all run inside it, one at a time, until Stop().
 //
-// A request is read whole before it is handled, its header up to 16 KiB and its body up to the route's limit; a
-// client that sends nothing for 30 s is dropped. A WebSocket connection pings a quiet client and drops one that
+// A request is read whole before it is handled, its header up to 16 KiB and its body up to the route's limit. A
+// client has a few seconds to send each request header and a few more for its body, or it is dropped. An address
+// holds at most a quarter of the connections; when it, or the whole, is full, the oldest connection that has not
+// sent its request gives its place to the newcomer. A WebSocket connection pings a quiet client and drops one that
 // stops answering.
 
 #include "server/Router.h"

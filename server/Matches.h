@@ -12,9 +12,12 @@
 // No game servers stand behind the services, so the reports that would go to one (a player entering, a player
 // removed, the release of the match) are checked and acknowledged, and change nothing.
 //
-// Both players report the result of a match, and it counts once. A report names its room; a rematch, which is
-// played in the room of the first match after the client has forgotten its name, names none, and then two reports
-// from the two players of a match within REPORT_PAIRING seconds of each other are one match. The result is where
+// Both players report the result of a match, and it counts once. The services keep which two players each room
+// they handed out was for (a search that met another player, an accepted challenge, an accepted rematch), and a
+// result moves the record of the other player only when the services paired those two in that match and one of
+// them reports it; a room that met nobody is a match against the computer, and its result moves only its sender.
+// A report names its room; a rematch, which is played in the room of the first match after the client has
+// forgotten its name, names none, and stands for the two players' newest accepted rematch. The result is where
 // experience, games, wins, streaks and tournament points grow (ResultRules.h); it pays no coins, because each
 // client pays its own player. The computer opponent's record is the same for everyone and never changes.
 //
@@ -27,10 +30,12 @@
 #include "server/Clock.h"
 #include "server/Database.h"
 #include "server/Push.h"
+#include "server/ResultRules.h"
 #include "server/Router.h"
 #include "server/Sessions.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,8 +47,6 @@ public:
     // Long enough for two players who choose a table within moments of each other to meet; short enough that a
     // player whose search was abandoned is not handed to a newcomer for long.
     static constexpr double WAIT_SECONDS = 6;
-    // Both phones report a few seconds after their own end of the match, and a match lasts longer than this.
-    static constexpr double REPORT_PAIRING = 60;
     // The asking client gives up after 12 s; an answer a little later still finds its request.
     static constexpr double REMATCH_OPEN = 30;
     // The computer opponent's account, whose record the client borrows to present it.
@@ -53,6 +56,12 @@ public:
 
     Matches(Database& database, Sessions& sessions, const Clock& clock, Push& push, const Accounts& accounts);
     static void CreateTables(Database& database);
+    // Keeps that the services handed a room to these players; `second` is empty while the first waits alone.
+    static void RecordPairing(Database& database, const std::string& roomId, const std::string& first,
+                              const std::string& second);
+    // The other player of the newest room or rematch the services handed this player, or empty when it met
+    // nobody there.
+    static std::string Opponent(Database& database, const std::string& player);
     void Register(Router& router);
 
 private:
@@ -68,6 +77,10 @@ private:
     Response Rematch(const Request& request);
     Response RematchAnswer(const Request& request);
     Response HardComputer();
+    // The key under which an accepted rematch, which has no room name of its own, is paired and reported.
+    static std::string RematchRoom(const std::string& rematchId) { return "rematch:" + rematchId; }
+    // The room a report stands for, or nothing when the services paired no such match.
+    std::optional<std::string> PairedRoom(const MatchResult& result, const std::string& reporter);
 
     Database& database;
     Sessions& sessions;

@@ -65,6 +65,14 @@ void Matches::CreateTables(Database& database) {
             version TEXT
         );
         CREATE INDEX IF NOT EXISTS rematches_by_players ON rematches (asker, asked, asked_at);
+        CREATE TABLE IF NOT EXISTS match_pairings (
+            room_id TEXT PRIMARY KEY,
+            first TEXT NOT NULL,
+            second TEXT NOT NULL,
+            paired_at INTEGER NOT NULL
+        );
+        CREATE INDEX IF NOT EXISTS match_pairings_by_first ON match_pairings (first, paired_at);
+        CREATE INDEX IF NOT EXISTS match_pairings_by_second ON match_pairings (second, paired_at);
         CREATE TABLE IF NOT EXISTS hard_computer (
             id TEXT PRIMARY KEY,
             win_streak INTEGER NOT NULL
@@ -76,6 +84,23 @@ void Matches::CreateTables(Database& database) {
     auto rules = database.Select("SELECT count(*) FROM hard_computer");
     if (rules.Next() && rules.Int(0) == 0)
         database.Run("INSERT INTO hard_computer (id, win_streak) VALUES (?, ?)", Crypto::NewId(), HARD_COMPUTER_STREAK);
+}
+
+void Matches::RecordPairing(Database& database, const std::string& roomId, const std::string& first,
+                            const std::string& second) {
+    database.Run("INSERT INTO match_pairings (room_id, first, second, paired_at) VALUES (?, ?, ?, ?) "
+                 "ON CONFLICT (room_id) DO UPDATE SET second = excluded.second, paired_at = excluded.paired_at "
+                 "WHERE second = ''",
+                 roomId, first, second, Now());
+}
+
+std::string Matches::Opponent(Database& database, const std::string& player) {
+    auto newest = database.Select("SELECT first, second FROM match_pairings WHERE first = ? OR second = ? "
+                                  "ORDER BY paired_at DESC, rowid DESC LIMIT 1",
+                                  player, player);
+    if (!newest.Next())
+        return "";
+    return newest.Text(0) == player ? newest.Text(1) : newest.Text(0);
 }
 
 void Matches::Register(Router& router) {
@@ -138,9 +163,11 @@ Response Matches::FindMatch(const Request& request, std::string_view modeAndTabl
     if (found != waiting.end()) {
         roomId = found->second.roomId;
         users.push_back(found->second.userId);
+        RecordPairing(database, roomId, found->second.userId, me);
         waiting.erase(found);
     } else {
         roomId = Crypto::NewId();
+        RecordPairing(database, roomId, me, "");
         waiting[{mode, table}] = {me, roomId, now};
     }
     users.push_back(me);

@@ -2,6 +2,7 @@
 
 #include "server/LoadTestLogs.h"
 #include "server/Log.h"
+#include "server/Matches.h"
 #include "server/Support.h"
 
 #include <algorithm>
@@ -107,8 +108,10 @@ Json Messaging::SignIn(Socket& socket, const Json& payload) {
     socket.userId = userId;
     socket.token = token;
     online[userId].push_back(&socket);
-    socket.Emit("getUnmarkedMessage", Support::UnreadRecord(userId, Support::Unread(database, userId)));
+    // The answers that waited come first, then the count of the unread, them included, which the client takes
+    // over whatever it counted of them.
     Deliver(userId);
+    TellUnread(userId, true);
     return Done();
 }
 
@@ -125,7 +128,7 @@ const std::string& Messaging::LivePlayer(const Socket& socket, std::string_view 
 Json Messaging::SupportMessage(Socket& socket, const Json& payload) {
     std::string to = Text(payload, "to", MAX_OPERATOR_ID);
     std::string from = Text(payload, "from", 64);
-    std::string value = Text(payload, "value", Support::MAX_TEXT);
+    std::string value = Written(payload, "value", Support::MAX_TEXT);
     int type = int(Number(payload, "type", 0, 99));
     std::string token = Text(payload, "token", MAX_TOKEN);
     const std::string& player = LivePlayer(socket, token);
@@ -149,9 +152,7 @@ Json Messaging::MarkRead(Socket& socket, const Json& payload) {
         throw BadInput("a player marks only its own messages");
     if (!Support::MarkRead(database, player, lastId))
         throw BadInput("the player has no message of that id");
-    Json unread = Support::UnreadRecord(player, Support::Unread(database, player));
-    for (Socket* signedIn : online[player])
-        signedIn->Emit("getUnmarkedMessage", unread);
+    TellUnread(player, true);
     return Done();
 }
 
@@ -160,6 +161,8 @@ Json Messaging::Chat(Socket& socket, const Json& payload) {
     bool isText = Flag(payload, "isText");
     std::int64_t index = Number(payload, "index", 0, MAX_CHAT_INDEX);
     const std::string& player = LivePlayer(socket, socket.token);
+    if (Matches::Opponent(database, player) != to)
+        throw BadInput("quick chat goes only to the other player of the match");
     auto receivers = online.find(to);
     if (receivers == online.end())
         throw BadInput("that player is not online");
@@ -185,8 +188,10 @@ void Messaging::SignOut(Socket& socket) {
     auto found = online.find(socket.userId);
     if (found != online.end()) {
         std::erase(found->second, &socket);
-        if (found->second.empty())
+        if (found->second.empty()) {
+            toldUnread.erase(found->first);
             online.erase(found);
+        }
     }
     socket.userId.clear();
     socket.token.clear();
@@ -201,6 +206,22 @@ void Messaging::Deliver(const std::string& player) {
             socket->Emit("receiveMessage", message);
 }
 
+// The count goes to every socket of the player when it asks, or when it is no longer the one they were told: an
+// answer of the operators, and the history pages that the player read, change it.
+void Messaging::TellUnread(const std::string& player, bool always) {
+    auto sockets = online.find(player);
+    if (sockets == online.end())
+        return;
+    std::int64_t count = Support::Unread(database, player);
+    auto [told, first] = toldUnread.try_emplace(player, count);
+    if (!always && !first && told->second == count)
+        return;
+    told->second = count;
+    Json unread = Support::UnreadRecord(player, count);
+    for (Socket* signedIn : sockets->second)
+        signedIn->Emit("getUnmarkedMessage", unread);
+}
+
 void Messaging::DeliverQueued() {
     std::int64_t version = database.DataVersion();
     if (version == seenVersion)
@@ -212,6 +233,7 @@ void Messaging::DeliverQueued() {
     for (const auto& player : players) {
         try {
             Deliver(player);
+            TellUnread(player, false);
         } catch (const DatabaseError& failure) {
             Log(std::string("could not deliver a support message: ") + failure.what());
         }

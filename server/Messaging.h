@@ -22,8 +22,8 @@
 //     open                  {sid}        right after the connect: the socket is ready
 //     updateSocketIdNotify  {}           right after the connect, so that a socket that connected again says who
 //                                        it is; a first connect has nothing to answer yet and signs in anyway
-//     getUnmarkedMessage    a support message record whose value is the number of unread messages: at sign-in
-//                           and after each mark
+//     getUnmarkedMessage    a support message record whose value is the number of unread messages: at sign-in,
+//                           after the messages that waited, after each mark, and whenever it changes otherwise
 //     receiveMessage        a support message from the operators, at sign-in for those that waited
 //     receiveChat           {from, to, index, isText}, index a number and isText a flag
 //     receiveLogs           the load-test record, to the socket that sent it
@@ -31,8 +31,8 @@
 // An event sent with an answer wanted is answered {status:true} (with the stored record for a support message) or
 // {status:false, message}; a refused load-test record's answer also has its statusCode, 400 or 413. An event that
 // can't be read, or that needs a signed-in socket and a live session and has neither, is refused and changes
-// nothing; the socket stays. Chat is relayed only from a signed-in socket whose
-// session is still live, to every socket the named player is signed in on.
+// nothing; the socket stays. Chat is relayed only from a signed-in socket whose session is still live, to the other
+// player of the sender's newest match (Matches::Opponent), on every socket that player is signed in on.
 
 #include "server/Clock.h"
 #include "server/Database.h"
@@ -79,12 +79,15 @@ private:
     const std::string& LivePlayer(const Socket& socket, std::string_view token);
     void SignOut(Socket& socket);
     void Deliver(const std::string& player);
+    void TellUnread(const std::string& player, bool always);
 
     Database& database;
     Sessions& sessions;
     SocketIo socketIo;
     // The sockets each player is signed in on.
     std::unordered_map<std::string, std::vector<Socket*>> online;
+    // The unread count each player online was told last.
+    std::unordered_map<std::string, std::int64_t> toldUnread;
     std::int64_t seenVersion;
 };
 

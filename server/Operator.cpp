@@ -143,8 +143,8 @@ const std::map<std::string, Entry> COMMANDS = {
       [](Context& context) {
           std::string id = Account(context, context.words[0]);
           const std::string& text = context.words[1];
-          if (text.empty() || text.size() > Support::MAX_TEXT)
-              throw BadInput("a reply has 1 to " + std::to_string(Support::MAX_TEXT) + " bytes");
+          if (text.empty() || Characters(text) > Support::MAX_TEXT)
+              throw BadInput("a reply has 1 to " + std::to_string(Support::MAX_TEXT) + " characters");
           Support::Store(context.database, id, Support::OPERATOR_ID, id, text, Support::TEXT);
           context.out << "the reply to " << context.words[0] << " is sent\n";
           return 0;

@@ -95,8 +95,13 @@ Response Matches::RematchAnswer(const Request& request) {
     std::string id = open.Text(0);
     std::int64_t askedAt = open.Int(1);
     std::int64_t bet = open.Int(2);
-    database.Run("UPDATE rematches SET answered_at = ?, accepted = ?, version = ? WHERE id = ?", now, *accepted,
-                 version, id);
+    database.Transaction([&] {
+        database.Run("UPDATE rematches SET answered_at = ?, accepted = ?, version = ? WHERE id = ?", now, *accepted,
+                     version, id);
+        if (*accepted)
+            RecordPairing(database, RematchRoom(id), asker, answerer);
+        return true;
+    });
     PushData message = Friends::Sender(database, accounts, request, answerer);
     message["notificationType"] = *accepted ? "3" : "4";
     message["bet"] = std::to_string(bet);

@@ -58,6 +58,10 @@ Json ParseObject(std::string_view body) {
 }
 
 Json ParseValue(std::string_view body) {
+    // The parser takes a NUL byte for the end of the text and would read what comes before it alone. JSON holds no
+    // raw NUL anywhere, even inside a text.
+    if (body.find('\0') != std::string_view::npos)
+        throw BadInput("the body is not JSON");
     std::size_t values = 0;
     auto guard = [&values](int depth, Json::parse_event_t, Json&) {
         if (depth > MAX_DEPTH || ++values > MAX_VALUES)
@@ -89,6 +93,26 @@ std::optional<std::string> OptionalText(const Json& body, const char* key, std::
 
 std::string Text(const Json& body, const char* key, std::size_t maxBytes) {
     auto text = OptionalText(body, key, maxBytes);
+    if (!text)
+        throw BadInput(std::string(key) + " is missing");
+    return *text;
+}
+
+// The parser has checked the text is UTF-8: each byte that continues no sequence starts a character.
+std::size_t Characters(std::string_view utf8) {
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::optional<std::string> OptionalWritten(const Json& body, const char* key, std::size_t maxCharacters) {
+    // Four bytes at most to a character.
+    auto text = OptionalText(body, key, 4 * maxCharacters);
+    if (text && Characters(*text) > maxCharacters)
+        throw BadInput(std::string(key) + " is longer than " + std::to_string(maxCharacters) + " characters");
+    return text;
+}
+
+std::string Written(const Json& body, const char* key, std::size_t maxCharacters) {
+    auto text = OptionalWritten(body, key, maxCharacters);
     if (!text)
         throw BadInput(std::string(key) + " is missing");
     return *text;

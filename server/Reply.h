@@ -66,6 +66,12 @@ std::int64_t Integer(const Json& body, const char* key, std::int64_t min, std::i
 std::optional<std::int64_t> OptionalInteger(const Json& body, const char* key, std::int64_t min, std::int64_t max);
 std::optional<bool> OptionalFlag(const Json& body, const char* key);
 
+// What players write (names, searches, messages) is bounded in characters, as the game's fields count them: code
+// points, so that a name in Japanese, or of emoji, may be as long as one in English.
+std::size_t Characters(std::string_view utf8);
+std::string Written(const Json& body, const char* key, std::size_t maxCharacters);
+std::optional<std::string> OptionalWritten(const Json& body, const char* key, std::size_t maxCharacters);
+
 // A text without control characters, as names and identifiers must be.
 bool IsPlainText(std::string_view text);
 

@@ -80,6 +80,35 @@ TournamentRules RulesOf(Database& database) {
 
 } // namespace
 
+// A match against the computer is its sender's alone: its room, when it names one, is one in which the sender met
+// nobody, and a report that names none stands for itself. A match of two players is the room the services paired
+// them in, or their newest accepted rematch.
+std::optional<std::string> Matches::PairedRoom(const MatchResult& result, const std::string& reporter) {
+    bool computer = result.winner == COMPUTER_ID || result.loser == COMPUTER_ID;
+    std::string other = result.winner == reporter ? result.loser : result.winner;
+    if (result.roomId.empty()) {
+        if (computer)
+            return std::string();
+        auto rematch = database.Select("SELECT id FROM rematches WHERE accepted = 1 AND ((asker = ? AND asked = ?) OR "
+                                       "(asker = ? AND asked = ?)) ORDER BY answered_at DESC, rowid DESC LIMIT 1",
+                                       reporter, other, other, reporter);
+        if (!rematch.Next())
+            return std::nullopt;
+        return RematchRoom(rematch.Text(0));
+    }
+    auto pairing = database.Select("SELECT first, second FROM match_pairings WHERE room_id = ?", result.roomId);
+    if (!pairing.Next())
+        return std::nullopt;
+    std::string first = pairing.Text(0), second = pairing.Text(1);
+    // A room where two players met is no match against the computer: its loser could otherwise report one first,
+    // and the winner's report of the real match would then count for nothing.
+    bool paired = computer ? first == reporter && second.empty()
+                           : (first == reporter && second == other) || (first == other && second == reporter);
+    if (!paired)
+        return std::nullopt;
+    return result.roomId;
+}
+
 Response Matches::EndGame(const Request& request) {
     Json body = ParseObject(request.body);
     MatchResult result = ReadResult(body);
@@ -92,28 +121,21 @@ Response Matches::EndGame(const Request& request) {
 
     TournamentRules rules = RulesOf(database);
     std::int64_t now = Now();
-    bool counted = database.Transaction([&] {
+    std::optional<bool> counted = database.Transaction([&]() -> std::optional<bool> {
+        std::optional<std::string> room = PairedRoom(result, reporter);
+        if (!room)
+            return std::nullopt;
         // The other player's report of the same match, when it came first.
         bool already = false;
-        if (!result.roomId.empty()) {
+        if (!room->empty()) {
             auto earlier =
-                database.Select("SELECT 1 FROM match_reports WHERE room_id = ? AND counted = 1 LIMIT 1", result.roomId);
+                database.Select("SELECT 1 FROM match_reports WHERE room_id = ? AND counted = 1 LIMIT 1", *room);
             already = earlier.Next();
-        } else {
-            auto earlier = database.Select(
-                "SELECT id FROM match_reports WHERE room_id = '' AND counted = 1 AND paired = 0 AND reporter <> ? "
-                "AND ((winner = ? AND loser = ?) OR (winner = ? AND loser = ?)) AND reported_at >= ? "
-                "ORDER BY id DESC LIMIT 1",
-                reporter, result.winner, result.loser, result.loser, result.winner, now - std::int64_t(REPORT_PAIRING));
-            if (earlier.Next()) {
-                already = true;
-                database.Run("UPDATE match_reports SET paired = 1 WHERE id = ?", earlier.Int(0));
-            }
         }
         database.Run(
             "INSERT INTO match_reports (room_id, reporter, winner, loser, mode, theme, spent_time, by_leaving, "
             "report, counted, reported_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            result.roomId, reporter, result.winner, result.loser, result.mode, result.table, result.spentSeconds,
+            *room, reporter, result.winner, result.loser, result.mode, result.table, result.spentSeconds,
             result.endedByLeaving, body.dump(), !already, now);
         if (already)
             return false;
@@ -133,7 +155,9 @@ Response Matches::EndGame(const Request& request) {
         }
         return true;
     });
-    return Accepted(counted ? "result recorded" : "the other player's report counted", Json{{"counted", counted}});
+    if (!counted)
+        return Failed(403, "the services paired no such match of these players");
+    return Accepted(*counted ? "result recorded" : "the other player's report counted", Json{{"counted", *counted}});
 }
 
 } // namespace Vantoro::Services

@@ -66,14 +66,25 @@ Response Router::Handle(const Request& request) const {
     const Route* route = Find(request.method, request.path, argument, pathKnown);
     if (!route)
         return pathKnown ? Failed(405, "this path takes another method") : Failed(404, "no such endpoint");
+    return Guarded(request.method + ' ' + request.path, [&] { return route->handler(request, argument); });
+}
+
+// What a handler throws becomes its answer, in the deferred steps of its answer too.
+Response Router::Guarded(const std::string& what, const std::function<Response()>& step) {
+    Response response;
     try {
-        return route->handler(request, argument);
+        response = step();
     } catch (const BadInput& bad) {
         return Failed(400, bad.what());
     } catch (const std::exception& failure) {
-        Log(request.method + ' ' + request.path + " failed: " + failure.what());
+        Log(what + " failed: " + failure.what());
         return Failed(500, "the services failed to answer");
     }
+    if (response.deferred) {
+        auto then = std::move(response.deferred->then);
+        response.deferred->then = [what, then = std::move(then)] { return Guarded(what, then); };
+    }
+    return response;
 }
 
 const Router::SocketOpener* Router::Socket(std::string_view path) const {

@@ -32,7 +32,7 @@ public:
     std::size_t LargestBodyLimit() const;
 
     // 404 for an unknown path, 405 for a known path with another method, 400 when the handler finds bad input,
-    // 500 when it fails.
+    // 500 when it fails. A deferred answer's later steps are answered the same way.
     Response Handle(const Request& request) const;
 
     const SocketOpener* Socket(std::string_view path) const;
@@ -48,6 +48,7 @@ private:
 
     const Route* Find(std::string_view method, std::string_view path, std::string_view& argument,
                       bool& pathKnown) const;
+    static Response Guarded(const std::string& what, const std::function<Response()>& step);
 
     std::vector<Route> routes;
     std::map<std::string, SocketOpener, std::less<>> sockets;

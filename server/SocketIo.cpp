@@ -95,13 +95,16 @@ void SocketIo::Tick() {
             continue;
         if (socket->pingedAt >= 0 && now - socket->pingedAt >= PING_TIMEOUT)
             late.push_back(std::move(socket));
+        else if (!socket->connected && now - socket->outsideSince >= CONNECT_TIMEOUT)
+            late.push_back(std::move(socket));
         else if (socket->pingedAt < 0 && now - socket->lastPing >= PING_INTERVAL) {
             socket->pingedAt = socket->lastPing = now;
             socket->Send(std::string(1, PING));
         }
     }
     for (auto& socket : late) {
-        Log("dropping a socket.io client that stopped answering pings");
+        Log(socket->connected ? "dropping a socket.io client that stopped answering pings"
+                              : "dropping a socket.io client that connects to no namespace");
         socket->Close();
     }
 }
@@ -111,7 +114,8 @@ void SocketIo::Closed(Socket& socket) {
 }
 
 SocketIo::Socket::Socket(SocketIo& server, std::weak_ptr<SocketPeer> peer)
-    : server(server), peer(std::move(peer)), id(Crypto::NewId()), lastPing(server.clock.Now()) {}
+    : server(server), peer(std::move(peer)), id(Crypto::NewId()), lastPing(server.clock.Now()), outsideSince(lastPing) {
+}
 
 void SocketIo::Socket::Send(std::string text) {
     if (gone)
@@ -216,7 +220,12 @@ void SocketIo::Socket::Packet(std::string_view packet) {
     if (space != "/")
         throw Unreadable{"a packet for a namespace it is not in"};
     if (type == DISCONNECT) {
-        Close();
+        // The namespace only: the Engine.IO connection stays, and may connect again.
+        if (!connected)
+            return;
+        connected = false;
+        outsideSince = server.clock.Now();
+        server.handler.OnDisconnected(*this);
     } else if (type == EVENT) {
         if (!connected)
             throw Unreadable{"an event before connecting"};

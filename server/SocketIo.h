@@ -14,7 +14,9 @@
 //     services   42["event",{...}]                   an event of the services
 //     services   2        client  3                  every PING_INTERVAL; no answer within PING_TIMEOUT ends it
 //
-// A connection to another namespace is told 44/name,{"message":...} and stays open. What can't be read as
+// A connection to another namespace is told 44/name,{"message":...} and stays open. A 41 leaves the namespace and
+// keeps the connection, which may connect again. A connection that is in no namespace CONNECT_TIMEOUT after it
+// opened or left one is closed, so that silent connections don't hold the services' places. What can't be read as
 // Engine.IO or socket.io (binary attachments included), an event before the connect, and a text over MAX_TEXT,
 // end the connection. What the events mean is the Handler's: SocketIo only frames them.
 
@@ -37,6 +39,8 @@ public:
     static constexpr double PING_INTERVAL = 25;
     static constexpr double PING_TIMEOUT = 20;
     static constexpr std::size_t MAX_TEXT = 16 * 1024;
+    // The game's client connects to "/" as soon as the socket opens; socket.io's own servers wait 45 s.
+    static constexpr double CONNECT_TIMEOUT = 10;
 
     class Socket;
 
@@ -95,6 +99,8 @@ private:
     bool gone = false;
     double pingedAt = -1; // -1: not waiting for a pong
     double lastPing;
+    // When the connection opened, or last left its namespace.
+    double outsideSince;
 };
 
 } // namespace Vantoro::Services

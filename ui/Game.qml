@@ -115,10 +115,6 @@ Item {
         objectName: "notificationView"
     }
 
-    PlayerCardView {
-        objectName: "leaderboardPlayerCard"
-    }
-
     DailyRewardView {
         objectName: "dailyRewardView"
     }

@@ -1,5 +1,6 @@
 #include "core/Extensions.h"
 
+#include "engine/CaseFold.h"
 #include "engine/Codec.h"
 #include "engine/Device.h"
 #include "engine/Diagnostics.h"
@@ -49,36 +50,6 @@ std::string Abbreviate(std::int64_t number, const Threshold (&thresholds)[N]) {
         return std::string(buffer, end) + threshold.suffix;
     }
     return ToText(number);
-}
-
-// Simple case folding for the alphabets players write their names in.
-char32_t Fold(char32_t c) {
-    if (c < 0x80)
-        return c >= 'A' && c <= 'Z' ? c + 32 : c;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return c + 32;
-    if (c >= 0x100 && c <= 0x17F) {
-        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F)
-            return c;
-        if (c == 0x178)
-            return 0xFF;
-        bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        return (c % 2 == (oddPairs ? 1u : 0u)) ? c + 1 : c;
-    }
-    if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2)
-        return c + 32;
-    if (c >= 0x400 && c <= 0x40F)
-        return c + 80;
-    if (c >= 0x410 && c <= 0x42F)
-        return c + 32;
-    return c;
-}
-
-std::u32string Folded(std::string_view text) {
-    auto points = DecodeUtf8(text);
-    for (auto& c : points)
-        c = Fold(c);
-    return points;
 }
 
 } // namespace
@@ -132,7 +103,7 @@ bool Extensions::Contains(std::optional<std::string_view> source, std::string_vi
         return false;
     if (comp == StringComparison::Ordinal)
         return source->find(toCheck) != std::string_view::npos;
-    return Folded(*source).find(Folded(toCheck)) != std::u32string::npos;
+    return ContainsFolded(*source, toCheck);
 }
 
 bool Extensions::IsConnectedToInternet() {

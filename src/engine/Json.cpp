@@ -234,6 +234,10 @@ std::string Json::Dump(int indent) const {
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text and would read what comes before it alone. JSON holds no
+    // raw NUL anywhere, even inside a text.
+    if (text.find('\0') != std::string_view::npos)
+        return std::nullopt;
     Builder builder;
     try {
         if (!Ordered::sax_parse(text.begin(), text.end(), &builder))

@@ -67,8 +67,8 @@ public:
     virtual UiNode Find(UiNode scope, std::string_view name) = 0;
     // The children of a node that carry a name, in their order.
     virtual std::vector<UiNode> Children(UiNode node) = 0;
-    // Every item below a node that carries a name, depth first.
-    virtual std::vector<UiNode> Descendants(UiNode node) = 0;
+    // Every item below a node whose property of that name is a text that is not empty, named or not, depth first.
+    virtual std::vector<UiNode> WithProperty(UiNode node, std::string_view property) = 0;
     virtual std::string NameOf(UiNode node) = 0;
 
     virtual UiValue Get(UiNode node, std::string_view property) = 0;

@@ -100,6 +100,22 @@ void Label::SetRightToLeft(bool rightToLeft) const {
 void Label::SetFont(std::string_view family) const {
     Set("fontFamily", std::string(family));
 }
+std::string Label::Alignment() const {
+    return AsText(Get("alignment"));
+}
+void Label::SetAlignment(std::string_view name) const {
+    Call("align", {std::string(name)});
+}
+glm::vec4 Label::Margins() const {
+    auto side = [this](std::string_view padding) { return static_cast<float>(AsNumber(Get(padding))); };
+    return {side("leftPadding"), side("topPadding"), side("rightPadding"), side("bottomPadding")};
+}
+void Label::SetMargins(glm::vec4 margins) const {
+    Set("leftPadding", static_cast<double>(margins.x));
+    Set("topPadding", static_cast<double>(margins.y));
+    Set("rightPadding", static_cast<double>(margins.z));
+    Set("bottomPadding", static_cast<double>(margins.w));
+}
 
 // Button
 

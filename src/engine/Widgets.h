@@ -10,6 +10,8 @@
 #include "engine/Event.h"
 #include "engine/Ui.h"
 
+#include <glm/vec4.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,9 +65,16 @@ public:
     void SetMarkup(std::string_view markup) const;
     std::string Text() const;
     void SetColor(Color color) const;
-    // Right-to-left scripts lay out from the right; the localization sets it with the language.
+    // A right-to-left paragraph starts from the right edge; the localization sets it with the language.
     void SetRightToLeft(bool rightToLeft) const;
     void SetFont(std::string_view family) const;
+    // Where the text sits in its box, by name: "TopLeft", "Top", "TopRight", "TopJustified", then "Left", "Center",
+    // "Right", "Justified" for the middle line, and the Bottom, Baseline, Midline and Capline rows.
+    std::string Alignment() const;
+    void SetAlignment(std::string_view name) const;
+    // The room kept free inside the box: left, top, right, bottom, in pixels.
+    glm::vec4 Margins() const;
+    void SetMargins(glm::vec4 margins) const;
 };
 
 // A button keeps two kinds of action: those set with the scene, and those added at run time. RemoveAllListeners

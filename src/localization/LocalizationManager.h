@@ -27,7 +27,7 @@ class ILanguageListener {
 public:
     virtual ~ILanguageListener() = default;
     virtual std::string GetKey() const = 0;
-    // Shows a text in a font (an empty font leaves the label's own).
+    // Shows a text in a font (an empty font is the labels' usual one).
     virtual void UpdateUI(const std::string& value, const std::string& font) = 0;
 };
 

@@ -2,6 +2,11 @@
 
 namespace Vantoro {
 
+LocalizedText LocalizedText::Of(Label label) {
+    TextLayout layout{AlignmentNamed(label.Alignment()).value_or(TextAlignment::Left), label.Margins()};
+    return {std::move(label), layout};
+}
+
 void LocalizedComponent::OnEnable() {
     auto* manager = LocalizationManager::instance;
     if (manager)
@@ -9,14 +14,13 @@ void LocalizedComponent::OnEnable() {
     m_LocalizationManager = manager;
     if (!m_TextMesh.label)
         if (auto* scene = GetObject().GetScene())
-            m_TextMesh.label = Widget::Optional<Label>(scene->ViewRoot(), GetObject().Name());
+            m_TextMesh = LocalizedText::Of(Widget::Optional<Label>(scene->ViewRoot(), GetObject().Name()));
     LayOut();
     if (manager && !m_Key.empty() && !manager->Language().empty()) {
         // The lookup chooses the font, so it comes first.
         auto text = manager->GetValue(m_Key);
         m_TextMesh.label.SetText(text);
-        if (!manager->m_FontAsset.empty())
-            m_TextMesh.label.SetFont(manager->m_FontAsset);
+        m_TextMesh.label.SetFont(manager->m_FontAsset);
     }
 }
 
@@ -30,13 +34,14 @@ void LocalizedComponent::LayOut() {
     bool rightToLeft = manager && manager->m_IsRTL;
     m_TextMesh.label.SetRightToLeft(rightToLeft);
     m_TextMesh.layout = LayOutForDirection(m_TextMesh.layout, rightToLeft);
+    m_TextMesh.label.SetAlignment(AlignmentName(m_TextMesh.layout.alignment));
+    m_TextMesh.label.SetMargins(m_TextMesh.layout.margins);
 }
 
 void LocalizedComponent::UpdateUI(const std::string& value, const std::string& font) {
     LayOut();
     m_TextMesh.label.SetText(value);
-    if (!font.empty())
-        m_TextMesh.label.SetFont(font);
+    m_TextMesh.label.SetFont(font);
 }
 
 } // namespace Vantoro

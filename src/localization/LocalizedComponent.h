@@ -12,10 +12,13 @@
 
 namespace Vantoro {
 
-// The label and how it is laid out; the layout is the scene's until the first language turns it round.
+// The label and how it is laid out; the layout is the view's until the first language turns it round.
 struct LocalizedText {
     Label label;
     TextLayout layout;
+
+    // The label with the alignment and margins its view gave it.
+    static LocalizedText Of(Label label);
 };
 
 class LocalizedComponent : public Component, public ILanguageListener {
@@ -28,7 +31,7 @@ public:
 
     std::string GetKey() const override { return m_Key; }
     void UpdateUI(const std::string& value, const std::string& font) override;
-    // The reading direction of the current language, and the alignment and margins that go with it.
+    // The reading direction of the current language, and the alignment and margins that go with it, on the label.
     void LayOut();
 
     void OnEnable() override;

@@ -7,6 +7,9 @@
 
 #include <glm/vec4.hpp>
 
+#include <optional>
+#include <string_view>
+
 namespace Vantoro {
 
 enum class TextAlignment {
@@ -45,5 +48,9 @@ struct TextLayout {
 };
 
 TextLayout LayOutForDirection(TextLayout layout, bool rightToLeft);
+
+// The names the labels know the alignments by, which are the enumerators' own ("TopLeft", "Center", "Baseline").
+std::string_view AlignmentName(TextAlignment alignment);
+std::optional<TextAlignment> AlignmentNamed(std::string_view name);
 
 } // namespace Vantoro

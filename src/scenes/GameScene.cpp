@@ -359,7 +359,6 @@ void WireBackKey(Engine& engine, UiNode root, UiManager& ui) {
         {"dailyRewardView", "dailyRewardClose"},
         {"tournamentEndScreen", "claimOkButton"},
         {"opponentProfileView", "closeButton"},
-        {"leaderboardPlayerCard", "playerCardClose"},
         {"loginScreenView", "loginBackButton"},
         {"signUpScreenView", "signUpBackButton"},
     };
@@ -515,6 +514,7 @@ void BuildGame(Scene& scene) {
         if (SocketManager::Instance && !opponent.empty())
             SocketManager::Instance->SendChatToServer({opponent, index, isText});
     };
+    // Only the opponent of the match the chat belongs to is heard (the screens check the sender).
     ui.lifeSubscriptions.push_back([](UiManager& screens) {
         if (!SocketManager::Instance)
             return Subscription{};

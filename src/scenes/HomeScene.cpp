@@ -10,6 +10,7 @@
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
 #include "scenes/ButtonWiring.h"
+#include "scenes/Localize.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
@@ -32,8 +33,6 @@ constexpr float BILLBOARD_SPEED = 80;
 constexpr float ONE_VS_ONE_REST = 3;
 // Pixels: the banner's 50 and a little air above it.
 constexpr double BANNER_ROOM = 56;
-// The language the player chose, kept on this device.
-constexpr const char* LANGUAGE_PREF = "SelectedLanguage";
 
 struct LanguageButton {
     const char* name;
@@ -111,14 +110,10 @@ void ShowLanguage(UiManager& ui, const std::string& current) {
 }
 
 void WireLanguages(Engine& engine, UiManager& ui, SceneWiring& wiring) {
-    LocalizationManager* localization = LocalizationManager::Instance();
     UiNode s = ui.settingsScreenUI.settingsScreenView.Node();
     for (const LanguageButton& entry : LANGUAGES) {
         auto button = Widget::Require<Button>(s, entry.name);
         std::string language = entry.language;
-        // Hindi is drawn with a font the game can't ship; without one named in the settings it is not offered.
-        if (language == "Hindi" && (!localization || localization->chanakyaFontPath.empty()))
-            button.SetActive(false);
         button.AddSceneAction([&engine, &ui, language] {
             LocalizationManager* manager = LocalizationManager::Instance();
             if (!manager || !manager->SetLanguage(language))
@@ -128,9 +123,12 @@ void WireLanguages(Engine& engine, UiManager& ui, SceneWiring& wiring) {
         });
         ui.controls.push_back(button);
     }
-    // The hub sets the first listed language as it wakes; the player's choice comes after it.
-    wiring.atStart.push_back([&engine, &ui] {
+    // The hub sets the first listed language as it wakes; the player's choice comes after it. The label service
+    // has woken by then too.
+    wiring.atStart.push_back([&engine, &ui, s] {
         LocalizationManager* manager = LocalizationManager::Instance();
+        // Hindi is drawn with a font the game can't ship; without one named in the settings it is not offered.
+        Widget::Require<Widget>(s, "languageHindi").SetActive(manager && !manager->chanakyaFontPath.empty());
         std::string kept = engine.Prefs().GetString(LANGUAGE_PREF, "");
         if (manager && !kept.empty())
             manager->SetLanguage(kept);

@@ -2,6 +2,7 @@
 
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/Settings.h"
 #include "engine/Ui.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedComponent.h"
@@ -15,7 +16,12 @@ LocalizationManager& AddLocalization(Scene& scene) {
 }
 
 void StartLanguage::Wake() {
-    if (auto* manager = LocalizationManager::Instance(); manager && !manager->m_Languages.empty())
+    auto* manager = LocalizationManager::Instance();
+    if (!manager || manager->m_Languages.empty())
+        return;
+    // A kept language that can no longer be shown (Hindi once its font is gone) leaves the first one.
+    std::string kept = GetObject().GetScene()->GetEngine().Prefs().GetString(LANGUAGE_PREF, "");
+    if (kept.empty() || !manager->SetLanguage(kept))
         manager->SetLanguage(manager->m_Languages.front());
 }
 
@@ -24,14 +30,14 @@ void LocalizeLabels(Scene& scene, LocalizationManager& manager) {
     if (!ui)
         return;
     Object& labels = scene.CreateObject("Labels");
-    for (UiNode node : ui->Descendants(scene.ViewRoot())) {
+    // Named or not: a caption in a row of the view needs no name to be translated.
+    for (UiNode node : ui->WithProperty(scene.ViewRoot(), "textKey")) {
         std::string key = AsText(ui->Get(node, "textKey"));
-        if (key.empty())
-            continue;
-        auto& localized = labels.AddChild(ui->NameOf(node)).AddComponent<LocalizedComponent>();
+        std::string name = ui->NameOf(node);
+        auto& localized = labels.AddChild(name.empty() ? key : name).AddComponent<LocalizedComponent>();
         localized.m_Key = key;
         localized.m_LocalizationManager = &manager;
-        localized.m_TextMesh.label = Label(node, ui->NameOf(node));
+        localized.m_TextMesh = LocalizedText::Of(Label(node, name));
     }
 }
 

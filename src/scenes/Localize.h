@@ -11,14 +11,17 @@ class LocalizationManager;
 
 namespace Vantoro::Scenes {
 
+// The language the player chose in the settings, kept on this device.
+constexpr const char* LANGUAGE_PREF = "SelectedLanguage";
+
 // The scene's label service, with the Chanakya font from the settings. It must be added before anything that
 // sets a language, since it reads the language list while it wakes.
 LocalizationManager& AddLocalization(Scene& scene);
 // One localized component for each keyed label of the scene's view.
 void LocalizeLabels(Scene& scene, LocalizationManager& manager);
 
-// Sets the first listed language when it wakes, in a scene whose hub does not (the splash). Add it after the
-// manager, which reads the list while it wakes, and before the labels.
+// Sets the language the player chose when it wakes, or the first listed one, in a scene whose hub does not (the
+// splash). Add it after the manager, which reads the list while it wakes, and before the labels.
 class StartLanguage : public Component {
 public:
     void Wake() override;

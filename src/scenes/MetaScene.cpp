@@ -137,20 +137,6 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
     leaderboard.leaderBoardScrollView = Find<Widget>(infoNode, "leaderboardList");
     leaderboard.playerRankObject = Find<Widget>(infoNode, "playerRankObject");
 
-    LeaderboardCardUI& card = leaderboard.card;
-    card.view = views.Require(root, "leaderboardPlayerCard", true);
-    UiNode cardNode = card.view.Node();
-    card.playerName = Find<Label>(cardNode, "playerCardName");
-    card.playerLevel = Find<Label>(cardNode, "playerCardLevel");
-    card.gamesPlayed = Find<Label>(cardNode, "playerCardGames");
-    card.gamesWon = Find<Label>(cardNode, "playerCardWon");
-    card.winRate = Find<Label>(cardNode, "playerCardWinRate");
-    card.tournamentsPlayed = Find<Label>(cardNode, "playerCardTournaments");
-    card.bestTournamentRank = Find<Label>(cardNode, "playerCardBestPlace");
-    card.avatar = Find<Widget>(cardNode, "playerCardAvatar");
-    View cardView = card.view;
-    wire(Find(cardNode, "playerCardClose"), [cardView] { cardView.Hide(); });
-
     // The rules' link to the prize coin's page, on both screens that show them.
     for (const Label& rules : {enter.ruleText, info.tournamentRulesTMP}) {
         Object& links = scene.CreateObject("RulesLinks");

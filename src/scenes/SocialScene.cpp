@@ -36,11 +36,12 @@ RowList FindList(UiNode scope, std::string_view name) {
 }
 
 // A list view's queued row actions, handed to the screen one by one.
-void ListenToRows(SocialLinks& links, FriendUiManager& friends, OpponentProfile& card, const RowList& list) {
+void ListenToRows(SocialLinks& links, FriendUiManager& friends, OpponentProfile& card, const RowList& list,
+                  const FriendRows FriendUiManager::*rows) {
     Widget view = list.view;
     Weak<FriendUiManager> screen(&friends);
     Weak<OpponentProfile> profile(&card);
-    links.signals.push_back(view.Connect("rowAction", [view, screen, profile] {
+    links.signals.push_back(view.Connect("rowAction", [view, screen, profile, rows] {
         auto actions = Json::Parse(AsText(view.Call("takeActions")));
         if (!actions || !screen)
             return;
@@ -56,7 +57,7 @@ void ListenToRows(SocialLinks& links, FriendUiManager& friends, OpponentProfile&
                         profile->ShowPlayer(id);
                     continue;
                 }
-                screen->OnRowAction(action, id);
+                screen->OnRowAction((*screen).*rows, action, id);
             }
     }));
 }
@@ -76,8 +77,9 @@ void WireFriends(Engine& engine, UiNode root, SocialLinks& links, FriendUiManage
     friends.challengeToggle = Widget::Require<Toggle>(node, "challengeToggle");
     friends.friendTab = Widget::Require<Widget>(node, "friendTab");
     friends.challengeTab = Widget::Require<Widget>(node, "challengeTab");
-    for (const RowList* list : {&friends.friendListParent, &friends.challengeListParent, &friends.searchListParent})
-        ListenToRows(links, friends, card, *list);
+    ListenToRows(links, friends, card, friends.friendListParent, &FriendUiManager::friendList);
+    ListenToRows(links, friends, card, friends.challengeListParent, &FriendUiManager::challengeList);
+    ListenToRows(links, friends, card, friends.searchListParent, &FriendUiManager::searchList);
 
     ButtonWiring wire(links.buttons);
     View search = views.Require(node, "addFriendView", true);

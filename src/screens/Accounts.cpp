@@ -138,6 +138,12 @@ void UiManager::OnSignInComplete(bool ok, const std::string& responseType) {
         return;
     }
     SignInManager* accounts = Accounts();
+    // An e-mail sign-in or sign-up is the player's own, from a form: its failure is told, and the form stays, rather
+    // than a guest account standing in for the one the player asked for.
+    if (accounts && accounts->lastSignInType == SignIn::EMAIL) {
+        popup.Show(LOCAL_OOPS_STRING, POPUP_SOMETHING_WENT_WRONG_MESSAGE);
+        return;
+    }
     // The guest account is the last way in: when it fails too, the services are out of reach, and the player
     // chooses between trying again and playing offline rather than watching a guest sign-in repeat without end.
     if (accounts && accounts->lastSignInType == SignIn::GUEST) {

@@ -13,6 +13,7 @@
 #include "match/GameManager.h"
 #include "match/GetPlayerInfo.h"
 #include "match/MultiplayerManager.h"
+#include "screens/Pictures.h"
 #include "screens/UiManager.h"
 #include "services/accounts/SignInManager.h"
 
@@ -33,34 +34,6 @@ struct UpdateAvatar {
 // A picture file larger than this is not read: no phone's photo comes near it, and the decoder refuses pictures
 // wider than Texture::MAX_SIDE anyway.
 constexpr std::size_t MAX_PICTURE_BYTES = 32u << 20;
-
-// The picture scaled down, each new pixel the average of the block it covers, so that neither side exceeds maxSide.
-// A picture that already fits is copied as it is.
-void ScaleDown(const Texture& source, int maxSide, Texture& into) {
-    int longer = std::max(source.Width(), source.Height());
-    double factor = longer > maxSide ? static_cast<double>(maxSide) / longer : 1.0;
-    int width = std::max(1, static_cast<int>(source.Width() * factor));
-    int height = std::max(1, static_cast<int>(source.Height() * factor));
-    into.Resize(width, height);
-    for (int y = 0; y < height; ++y) {
-        int y0 = y * source.Height() / height, y1 = std::max(y0 + 1, (y + 1) * source.Height() / height);
-        for (int x = 0; x < width; ++x) {
-            int x0 = x * source.Width() / width, x1 = std::max(x0 + 1, (x + 1) * source.Width() / width);
-            std::uint64_t sum[4] = {0, 0, 0, 0};
-            for (int sy = y0; sy < y1; ++sy)
-                for (int sx = x0; sx < x1; ++sx) {
-                    std::uint32_t p = source.GetPixel(sx, sy);
-                    for (int c = 0; c < 4; ++c)
-                        sum[c] += (p >> (24 - 8 * c)) & 0xff;
-                }
-            std::uint64_t count = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
-            std::uint32_t pixel = 0;
-            for (int c = 0; c < 4; ++c)
-                pixel |= static_cast<std::uint32_t>(sum[c] / count) << (24 - 8 * c);
-            into.SetPixel(x, y, pixel);
-        }
-    }
-}
 
 const VendorPorts* Vendors(Engine& engine) {
     return engine.GetPorts().vendors;

@@ -33,7 +33,14 @@ public:
         return 0;
     }
     std::vector<UiNode> Children(UiNode) override { return {}; }
-    std::vector<UiNode> Descendants(UiNode) override { return {}; }
+    std::vector<UiNode> WithProperty(UiNode, std::string_view property) override {
+        std::vector<UiNode> found;
+        for (auto& [node, values] : properties)
+            if (auto value = values.find(std::string(property));
+                value != values.end() && !AsText(value->second).empty())
+                found.push_back(node);
+        return found;
+    }
     std::string NameOf(UiNode node) override { return names[node]; }
     UiValue Get(UiNode node, std::string_view property) override { return properties[node][std::string(property)]; }
     void Set(UiNode node, std::string_view property, const UiValue& value) override {

@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 namespace Vantoro::Carrom {
 namespace {
@@ -52,6 +55,18 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             engine.Frame(0.016);
+    }
+    // Frames until the condition holds, or `limit` of real time has passed: false then.
+    bool FramesUntil(const std::function<bool()>& condition,
+                     std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            engine.Frame(0.016);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     std::filesystem::path folder;
@@ -160,8 +175,8 @@ TEST_F(PlayerTest, AFetchedPictureFillsTheShownTextureInPlaceAndAFailureRetriesN
     EXPECT_NE(shown, second);
     ASSERT_EQ(http.Count(link), 2u);
     ASSERT_TRUE(http.Answer(link, Testing::ScriptedHttp::Ok(PictureBytes(8, 8))));
-    Frames(3);
-    EXPECT_EQ(second->Width(), 8);
+    // The picture is decoded on a thread of its own, in real time.
+    EXPECT_TRUE(FramesUntil([&] { return second->Width() == 8; }));
     EXPECT_NE(Player::PlayerData().imageString, "local");
     EXPECT_EQ(second, Player::GetUserTexture());
 }
@@ -173,7 +188,8 @@ TEST_F(PlayerTest, APictureThatArrivesAfterItsRecordWasReplacedIsDropped) {
     Player::ResetPlayer();
     Player::PlayerData().playerName = "Next";
     ASSERT_TRUE(http.Answer(link, Testing::ScriptedHttp::Ok(PictureBytes(8, 8))));
-    Frames(3);
+    // Time enough for the picture to be decoded on its thread and handed back.
+    FramesUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_TRUE(Player::PlayerData().imageString.empty());
 }
 

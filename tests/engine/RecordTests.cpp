@@ -68,6 +68,9 @@ TEST(Record, UnreadableTextIsNoRecord) {
     EXPECT_FALSE(Json::Parse(deep));
     EXPECT_FALSE(Json::Parse("{\"a\":" + std::string(200, '[') + std::string(200, ']') + "}"));
     EXPECT_TRUE(Json::Parse(std::string(90, '[') + std::string(90, ']'))) << "a nesting within the limit still reads";
+    constexpr std::string_view AFTER_NUL("{\"count\": 7}\0trailing", 21), IN_TEXT("{\"name\": \"a\0b\"}", 15);
+    EXPECT_FALSE(ReadRecord<Sample>(AFTER_NUL)) << "text after a NUL byte";
+    EXPECT_FALSE(ReadRecord<Sample>(IN_TEXT)) << "a NUL byte in a text";
 }
 
 // An object small enough to be looked through, and one long enough for the reader's index of keys: either way a

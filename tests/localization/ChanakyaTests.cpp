@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Vantoro {
 namespace {
@@ -67,26 +68,32 @@ TEST(Chanakya, EndsOnTextsThatNoHindiWriterWouldType) {
     for (auto text : ODD)
         EXPECT_LE(Convert(text).size(), 3 * text.size());
 
-    // Every text of up to four characters from the signs that the reordering looks at.
+    // A consonant and up to four of the signs that the reordering looks at, in every order: each text comes out
+    // wholly in glyph codes, with one short-i glyph for each short-i sign, wherever the reordering had to put it.
+    // (A short-i sign that opens a text has nothing to stand before, and stays as it is.)
     const char32_t SIGNS[] = {U'\u0915', U'\u0930', U'\u094D', U'\u093F', U'\u093E', U'\u00E7', U' '};
-    std::u32string text;
-    int converted = 0;
-    for (int length = 1; length <= 4; ++length) {
-        std::vector<int> digits(length, 0);
-        while (true) {
-            text.clear();
+    constexpr char32_t SHORT_I_GLYPH = U'\u00E7';
+    std::vector<int> digits;
+    for (std::size_t length = 1; length <= 4; ++length) {
+        digits.assign(length, 0);
+        for (bool more = true; more;) {
+            std::u32string text = U"\u0915";
             for (int d : digits)
                 text += SIGNS[d];
-            Utility::Replace_Symbols(text);
-            ++converted;
-            int i = 0;
+            std::u32string glyphs = Utility::Replace_Symbols(text);
+            auto isDevanagari = [](char32_t c) { return c >= U'\u0900' && c <= U'\u097F'; };
+            EXPECT_TRUE(std::none_of(glyphs.begin(), glyphs.end(), isDevanagari)) << EncodeUtf8(text);
+            EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), SHORT_I_GLYPH),
+                      std::count(text.begin(), text.end(), U'\u093F') +
+                          std::count(text.begin(), text.end(), SHORT_I_GLYPH))
+                << EncodeUtf8(text);
+            EXPECT_LE(glyphs.size(), 3 * text.size()) << EncodeUtf8(text);
+            std::size_t i = 0;
             while (i < length && ++digits[i] == static_cast<int>(std::size(SIGNS)))
                 digits[i++] = 0;
-            if (i == length)
-                break;
+            more = i < length;
         }
     }
-    EXPECT_EQ(converted, 7 + 49 + 343 + 2401);
 }
 
 } // namespace

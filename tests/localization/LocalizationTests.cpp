@@ -151,6 +151,8 @@ TEST_F(LocalizationTest, KeyedLabelsFollowTheLanguageWhileEnabled) {
     EXPECT_EQ(ui.Text(node), "العب");
     EXPECT_TRUE(AsBool(ui.Properties(node)["rightToLeft"]));
     EXPECT_EQ(label.m_TextMesh.layout, (TextLayout{TextAlignment::TopRight, {30, 0, 10, 0}}));
+    EXPECT_EQ(AsNumber(ui.Properties(node)["leftPadding"]), 30) << "the margins the label is given";
+    EXPECT_EQ(AsNumber(ui.Properties(node)["rightPadding"]), 10);
 
     object.SetActive(false);
     manager.SetLanguage("English");

@@ -69,8 +69,11 @@ TEST_F(SearchTest, TheComputerTakesTheSeatOfAnOpponentWhoNeverCame) {
     EXPECT_EQ(controller->playerInfo[0].playerData.localName, "Asha");
     EXPECT_FALSE(log.Has("striker.SetUpStriker"));
 
-    StepFor(GamePlayHandler::BOT_SEATING_WAIT);
-    EXPECT_TRUE(log.Has("striker.SetUpStriker"));
+    // The timer ran out at a moment of its own between its shortest and longest wait: the seating follows that
+    // moment, and the start the seating.
+    for (int frame = 0; frame < 60 * 3 && !log.Has("striker.SetUpStriker"); ++frame)
+        Step();
+    ASSERT_TRUE(log.Has("striker.SetUpStriker"));
     StepFor(GamePlayHandler::START_WAIT + 0.05);
     EXPECT_FALSE(controller->hasGameStarted) << "the stakes are still on their way into the prize";
     StepFor(GamePlayHandler::STAKES_WAIT);

@@ -187,7 +187,7 @@ TEST(SocketChat, AChatIsReadInEitherFormTheServerMaySendAndNothingElse) {
         std::optional<std::pair<int, bool>> read;
     };
     const Case CASES[] = {
-        {R"({"to":"a","index":4,"isText":false})", std::pair{4, false}},
+        {R"({"from":"b","to":"a","index":4,"isText":false})", std::pair{4, false}},
         {R"({"to":"a","index":"12","isText":"True"})", std::pair{12, true}},
         {R"({"to":"a","index":"4x","isText":"True"})", std::nullopt},
         {R"({"to":"a","index":2.5,"isText":true})", std::nullopt},
@@ -201,6 +201,7 @@ TEST(SocketChat, AChatIsReadInEitherFormTheServerMaySendAndNothingElse) {
             EXPECT_EQ(std::pair(chat->index, chat->isText), *c.read) << c.payload;
         }
     }
+    EXPECT_EQ(SocketManager::ReadChat(*Json::Parse(CASES[0].payload))->from, "b") << "the sender the chat is heard by";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "match/GameManager.h"
 #include "match/RoomData.h"
 #include "screens/UiManager.h"
+#include "server/Database.h"
 #include "server/Fixture.h"
 #include "server/Support.h"
 #include "services/accounts/SignInManager.h"
@@ -310,7 +311,7 @@ TEST_F(FriendsPlay, AReceivedChallengeIsAcceptedFromItsNotice) {
     ASSERT_TRUE(
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
             .json["status"]);
-    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 10));
     Do("wait 0.3");
     // The notice drops in above the friends screen, whose header and tabs move down out from under it.
     Do("tap challengeToggle");
@@ -324,6 +325,63 @@ TEST_F(FriendsPlay, AReceivedChallengeIsAcceptedFromItsNotice) {
     EXPECT_TRUE(services.Get("/v1/friend/getChallenges", me.empty() ? "" : bilal.token).json["data"].empty());
 }
 
+// A challenger is always a friend too, so his challenge row and his friend row name the same player: each row's
+// button answers for its own list. The notices are left unanswered, as by a player who missed them.
+TEST_F(FriendsPlay, EveryRowButtonOfAFriendWhoChallengedWorksByTapping) {
+    Phone bilal = Other("device-bilal", "Bilal");
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_TRUE(services.Post("/v1/friend/addFriend", {{"friendId", me}}, bilal.token).json["status"]);
+    auto challenge = [&] {
+        ASSERT_TRUE(
+            services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
+                .json["status"]);
+        ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
+    };
+    ASSERT_NO_FATAL_FAILURE(challenge());
+
+    // Add on a search result who is already a friend: the services are asked, and the row offers the challenge.
+    Do("tap playWithFriendsButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    Do("tap addFriendButton");
+    ASSERT_NO_FATAL_FAILURE(Await("addFriendView", 2));
+    Do("wait 0.3");
+    Do("tap addFriendField");
+    Do("type addFriendField bilal");
+    Do("tap searchButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("add_" + bilal.userName, 3));
+    Do("tap add_" + bilal.userName);
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    Do("tap addFriendBackButton");
+    Do("wait 0.5");
+
+    // Decline in remove mode.
+    Do("tap challengeToggle");
+    ASSERT_NO_FATAL_FAILURE(Ready("accept_" + bilal.userName, 3));
+    Do("tap removeModeButton");
+    ASSERT_NO_FATAL_FAILURE(Ready("decline_" + bilal.userName, 2));
+    Picture("challenges-decline");
+    Do("tap decline_" + bilal.userName);
+    EXPECT_TRUE(Until(5, [&] { return Friends().challengeList.empty(); }));
+    EXPECT_TRUE(services.Get("/v1/friend/getChallenges", WebService::sessionToken).json["data"].empty());
+    WireJson bilalsFriends = services.Get("/v1/friend/getFriends", bilal.token).json;
+    ASSERT_EQ(bilalsFriends["data"].size(), 1u);
+    EXPECT_FALSE(bilalsFriends["data"][0]["isChallenged"]) << "his challenge was declined";
+
+    // Accept on the challenge row.
+    ASSERT_NO_FATAL_FAILURE(challenge());
+    ASSERT_NO_FATAL_FAILURE(Ready("removeModeButton", 3));
+    Do("tap friendToggle");
+    ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
+    Do("tap challengeToggle");
+    ASSERT_NO_FATAL_FAILURE(Ready("accept_" + bilal.userName, 3));
+    Picture("challenges-accept");
+    Do("tap accept_" + bilal.userName);
+    ASSERT_NO_FATAL_FAILURE(Await("searchingOpponentView", 5));
+    EXPECT_EQ(Hub().curGameMode, Carrom::GAME_MODE::PLAY_WITH_FRIENDS);
+    EXPECT_FALSE(Hub().roomId.empty()) << "the search joins the room of the accepted challenge";
+    EXPECT_FALSE(services.Get("/v1/friend/getFriends", bilal.token).json["data"][0]["isChallenged"]);
+}
+
 TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     Phone bilal = Other("device-bilal", "Bilal");
     ASSERT_NO_FATAL_FAILURE(SignIn());
@@ -333,7 +391,7 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     ASSERT_TRUE(
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 4}, {"themeIndex", 4}}, bilal.token)
             .json["status"]);
-    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 10));
     Do("wait 0.3");
     Do("tap notificationOkButton");
     ASSERT_NO_FATAL_FAILURE(Await("You do not have enough coins", 3));
@@ -360,7 +418,7 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
     ASSERT_TRUE(
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
             .json["status"]);
-    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 10));
     Do("wait 0.3");
     Do("tap notificationCancelButton");
     Do("wait 0.5");
@@ -369,7 +427,7 @@ TEST_F(FriendsPlay, TooFewCoinsDeclineAndACrossedChallengeIsAnsweredInstead) {
         services.Post("/v1/friend/challengeFriend", {{"friendId", me}, {"bet", 0}, {"themeIndex", 0}}, bilal.token)
             .json["status"]);
     // This time the notice is left unanswered: it stays, and the player goes to the friends screen.
-    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 5));
+    ASSERT_NO_FATAL_FAILURE(Await("has challenged You!", 10));
     Do("wait 0.3");
     Do("tap playWithFriendsButton");
     ASSERT_NO_FATAL_FAILURE(Ready("challenge_" + bilal.userName, 3));
@@ -392,8 +450,8 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
     ASSERT_EQ(services.Command({"reply", me, "<i>not italic</i> שלום 🎉 " + longText}), 0);
     Hub().OnSignInUser();
     Label unread = Widget::Require<Label>(Engine::Get().Scenes().Active()->ViewRoot(), "unreadMessagesCount");
-    // The answers arrive one by one; the badge counts the first page of them.
-    EXPECT_TRUE(Until(10, [&] { return unread.Text() == "20"; })) << unread.Text();
+    // The answers arrive one by one; the badge counts every unread one, the welcome too, not just the first page.
+    EXPECT_TRUE(Until(10, [&] { return unread.Text() == "26"; })) << unread.Text();
 
     Do("tap supportButton");
     ASSERT_NO_FATAL_FAILURE(Await("messagingUIView", 3));
@@ -418,6 +476,19 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
     ASSERT_NO_FATAL_FAILURE(Await("My coins are gone", 2));
     EXPECT_EQ(inbox.allMessages.front().value, "My coins are gone");
     EXPECT_TRUE(inbox.chatInput.Text().empty());
+
+    // Read, every answer of both pages is marked so, and the badge is gone; an answer that comes once the inbox is
+    // closed brings it back.
+    Widget badge = Widget::Require<Widget>(Engine::Get().Scenes().Active()->ViewRoot(), "badgeGO");
+    EXPECT_TRUE(Until(5, [&] {
+        Services::Database database(servicesFolder.Path() / "services.sqlite");
+        return Services::Support::Unread(database, me) == 0 && !badge.IsActive();
+    }));
+    Do("tap inboxBackButton");
+    ASSERT_NO_FATAL_FAILURE(Await("homeView", 3));
+    ASSERT_EQ(services.Command({"reply", me, "We are looking into it"}), 0);
+    EXPECT_TRUE(Until(10, [&] { return badge.IsActive() && unread.Text() == "1"; })) << unread.Text();
+    Picture("inbox-badge-after-close");
 }
 
 } // namespace

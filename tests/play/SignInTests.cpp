@@ -170,11 +170,20 @@ TEST_F(SignInPlay, TheFormsCheckWhatIsTypedAndTheServicesAnswerForTheRest) {
         Until("1", c.says);
         Tap("OK");
     }
+    // A name in Japanese, three bytes a letter: the field stops at its 40 characters, which the services take.
+    std::string japanese;
+    for (int n = 0; n < 45; ++n)
+        japanese += "名";
+    Clear("signUpNameField");
+    Type("signUpNameField", japanese);
+    japanese.resize(40 * 3);
+    EXPECT_EQ(Widget::Require<InputField>(Engine::Get().Scenes().Active()->ViewRoot(), "signUpNameField").Text(),
+              japanese);
     Clear("signUpConfirmPasswordField");
     Type("signUpConfirmPasswordField", "secret1");
     Tap("signUpButton");
     Do("until 10 homeView");
-    EXPECT_EQ(Name(), "Asha");
+    EXPECT_EQ(Name(), japanese);
 
     LogOut();
     Type("loginEmailField", "asha@example.com");
@@ -189,13 +198,36 @@ TEST_F(SignInPlay, TheFormsCheckWhatIsTypedAndTheServicesAnswerForTheRest) {
     Type("loginPasswordField", "secret1");
     Tap("loginButton");
     Do("until 10 homeView");
-    EXPECT_EQ(Name(), "Asha");
+    EXPECT_EQ(Name(), japanese);
 
-    // The next to open the form finds nothing of Asha's in it.
+    // The next to open the form finds nothing of Asha's in it, and one tap no longer signs her back in.
     LogOut();
     UiNode root = Engine::Get().Scenes().Active()->ViewRoot();
     for (const char* field : {"loginEmailField", "loginPasswordField", "signUpEmailField", "signUpPasswordField"})
         EXPECT_EQ(Widget::Require<InputField>(root, field).Text(), "") << field;
+    Tap("loginButton");
+    Until("1", "Email can not be empty.");
+}
+
+TEST_F(SignInPlay, ASignUpTheServicesNeverTakeIsToldAndNoGuestStandsInForIt) {
+    std::optional<LocalServices> services(std::in_place, servicesFolder.Path());
+    Open(services->Url());
+    Until(START, "homeView");
+    LogOut();
+    Tap("showSignUpButton");
+    Type("signUpNameField", "Asha");
+    Type("signUpEmailField", "asha@example.com");
+    Type("signUpPasswordField", "secret1");
+    Type("signUpConfirmPasswordField", "secret1");
+    // The services go before the sign-up reaches them: the player is told, and stays on the form.
+    services.reset();
+    Tap("signUpButton");
+    Do("until 10 Something went wrong!");
+    Tap("OK");
+    Do("wait 2");
+    EXPECT_TRUE(Engine::Get().Views().IsActiveView("signUpScreenView"));
+    EXPECT_FALSE(Engine::Get().Views().IsActiveView("homeView")) << "no guest account took the player home";
+    EXPECT_NE(Name(), "Asha");
 }
 
 } // namespace

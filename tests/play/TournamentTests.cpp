@@ -171,14 +171,14 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
         EXPECT_NE(shownNames.find(name), std::string::npos) << name;
     EXPECT_TRUE(Shown("<b>Zed</b>")) << "the tags are shown, not applied";
 
-    // Another player's card.
+    // Another player's card: the opponent card of a match, with its friend button.
     Do("tap rowCard2");
-    Await("leaderboardPlayerCard");
+    Await("opponentProfileView");
     Do("wait 0.5");
-    EXPECT_FALSE(LabelText("playerCardName").empty());
-    EXPECT_EQ(LabelText("playerCardGames"), "1");
+    EXPECT_FALSE(LabelText("playerName").empty());
+    EXPECT_TRUE(Widget::Require<Widget>(Root(), "opponentAddFriendButton").IsActive());
     Do("picture /tmp/carrom-tournament-card.png");
-    Do("tap playerCardClose");
+    Do("tap okButton");
     Do("wait 0.5");
 
     // A friend request from a row: once the services take it, the row's button turns to a tick.
@@ -268,6 +268,8 @@ TEST_F(TournamentPlay, TheTournamentsSearchIsLeftByItsBackButtonAndNoMatchFollow
     EnterAndPlay();
     Await("tournamentSearchingOpponentView");
     Do("wait 1");
+    // The room's join puts the loader up for a moment, longer on a busy machine.
+    Await("tournamentSearchingOpponentView");
     Do("tap backButton");
     Do("wait 0.5");
     EXPECT_FALSE(Engine::Get().Views().IsActiveView("tournamentSearchingOpponentView"));

@@ -24,6 +24,8 @@ TEST_F(ServicesTest, BadOrOversizedInputIsRefusedAndChangesNothing) {
     const BadRequest CASES[] = {
         {"a body that is not JSON", "POST", "/v1/auth/register", "{email:", false, 400},
         {"a body that is not an object", "POST", "/v1/auth/register", "[1,2]", false, 400},
+        {"an account's body with text after a NUL byte", "POST", "/v1/auth/register",
+         std::string(R"({"email":"b@example.com","password":"secret1"}_trailing)").replace(46, 1, 1, '\0'), false, 400},
         {"a body nested without end", "POST", "/v1/auth/login", R"({"email":)" + Nested(5000) + "}", false, 400},
         {"an address that isn't one", "POST", "/v1/auth/register",
          R"({"email":"asha.example.com","password":"secret1"})", false, 400},

@@ -27,6 +27,14 @@ protected:
         return reply.json.value("data", Json());
     }
 
+    // A rematch that `asker` asks for and `asked` accepts.
+    void Rematch(const Player& asker, const Player& asked) {
+        ASSERT_TRUE(services.Post("/v1/game/rematch/", {{"player1", asker.id}, {"player2", asked.id}}, asker.token)
+                        .json["status"]);
+        Json answer = {{"player1", asked.id}, {"player2", asker.id}, {"accepted", true}};
+        ASSERT_TRUE(services.Post("/v1/game/rematch_status/", answer, asked.token).json["status"]);
+    }
+
     Json Record(const Player& asking, const std::string& id) {
         return services.Get("/v1/game/get_user_data/" + id, asking.token).json;
     }
@@ -147,10 +155,13 @@ TEST_F(MatchTest, BothReportsOfAMatchCountOnceAndPayNoCoins) {
     EXPECT_FALSE(report(b, Result(a.id, b.id, room)));
     // A rematch in the same room names none; the two reports of one still count once, and disagreeing ones by the
     // first that came.
+    Rematch(a, b);
     EXPECT_TRUE(report(b, Result(b.id, a.id, "")));
     EXPECT_FALSE(report(a, Result(a.id, b.id, "")));
+    Rematch(b, a);
     EXPECT_TRUE(report(a, Result(b.id, a.id, "")));
     EXPECT_FALSE(report(b, Result(b.id, a.id, "")));
+    EXPECT_FALSE(report(a, Result(a.id, b.id, ""))) << "a third report of the same rematch";
 
     struct Expected {
         const Player& player;
@@ -196,39 +207,85 @@ TEST_F(MatchTest, ATournamentMatchAgainstTheComputerMovesOnlyThePlayer) {
 
 TEST_F(MatchTest, AResultThatCantBeTrueIsRefusedAndCountsNothing) {
     Player a = Guest("device-a"), b = Guest("device-b"), c = Guest("device-c");
+    std::string room = FindMatch(a, "1/1")["roomId"];
+    ASSERT_EQ(FindMatch(b, "1/1")["roomId"], room);
     struct Case {
         const char* name;
         Json body;
         const Player& reporter;
         int status;
     };
-    Json selfWin = Result(a.id, a.id, "r");
-    Json strangerScore = Result(a.id, b.id, "r");
+    Json selfWin = Result(a.id, a.id, room);
+    Json strangerScore = Result(a.id, b.id, room);
     strangerScore["gameScore"]["playerScores"][1]["playerId"] = c.id;
-    Json strangerCover = Result(a.id, b.id, "r");
+    Json strangerCover = Result(a.id, b.id, room);
     strangerCover["cover"] = c.id;
-    Json tooManyCoins = Result(a.id, b.id, "r");
+    Json tooManyCoins = Result(a.id, b.id, room);
     tooManyCoins["gameScore"]["playerScores"][0]["myPucks"] = 1000;
-    Json badMode = Result(a.id, b.id, "r");
+    Json badMode = Result(a.id, b.id, room);
     badMode["mode"] = "one";
     const Case CASES[] = {
-        {"a report by someone who didn't play", Result(a.id, b.id, "r"), c, 403},
+        {"a report by someone who didn't play", Result(a.id, b.id, room), c, 403},
+        {"a report by someone who didn't play, naming himself", Result(c.id, b.id, room), c, 403},
         {"a player winning against itself", selfWin, a, 400},
         {"a score of someone who didn't play", strangerScore, a, 400},
         {"a queen covered by someone who didn't play", strangerCover, a, 400},
         {"a thousand coins", tooManyCoins, a, 400},
         {"a mode that is text", badMode, a, 400},
-        {"a winner that is no id", Result("someone", b.id, "r"), a, 400},
+        {"a winner that is no id", Result("someone", b.id, room), a, 400},
     };
     for (const auto& c : CASES) {
         Reply reply = services.Put("/v2/game/endGame", c.body, c.reporter.token);
         EXPECT_EQ(reply.status, c.status) << c.name << ": " << reply.body;
     }
-    EXPECT_EQ(services.Put("/v2/game/endGame", Result(a.id, b.id, "r"), "").status, 401);
+    EXPECT_EQ(services.Put("/v2/game/endGame", Result(a.id, b.id, room), "").status, 401);
     for (const Player* player : {&a, &b})
         EXPECT_EQ(Record(a, player->id)["gamesPlayed"], 0);
     // Nothing was kept of them either: the first real report of that room still counts.
-    EXPECT_TRUE(services.Put("/v2/game/endGame", Result(a.id, b.id, "r"), b.token).json["data"]["counted"]);
+    EXPECT_TRUE(services.Put("/v2/game/endGame", Result(a.id, b.id, room), b.token).json["data"]["counted"]);
+}
+
+// The road of a player who reports wins over another he never played: a victim with a streak of three keeps it.
+TEST_F(MatchTest, AResultMovesAnotherPlayerOnlyWhenTheServicesPairedThemInThatMatch) {
+    Player attacker = Guest("device-a"), victim = Guest("device-v"), other = Guest("device-o");
+    for (int match = 0; match < 3; ++match) {
+        std::string room = FindMatch(victim, "1/2")["roomId"];
+        ASSERT_EQ(FindMatch(other, "1/2")["roomId"], room);
+        ASSERT_TRUE(
+            services.Put("/v2/game/endGame", Result(victim.id, other.id, room), other.token).json["data"]["counted"]);
+    }
+    ASSERT_EQ(Record(attacker, victim.id)["winStreak"], 3);
+    std::string victimsRoom = FindMatch(victim, "1/3")["roomId"];
+    ASSERT_EQ(FindMatch(other, "1/3")["roomId"], victimsRoom);
+    std::string lonelyRoom = FindMatch(attacker, "1/4")["roomId"];
+    Rematch(victim, other);
+
+    const struct {
+        const char* name;
+        std::string roomId;
+    } ATTACKS[] = {
+        {"no match at all", ""},
+        {"a room name the services never gave", "made-up-room"},
+        {"the room where the victim met another player", victimsRoom},
+        {"the attacker's own room, where he met nobody", lonelyRoom},
+    };
+    for (const auto& attack : ATTACKS) {
+        Reply reply = services.Put("/v2/game/endGame", Result(attacker.id, victim.id, attack.roomId), attacker.token);
+        EXPECT_EQ(reply.status, 403) << attack.name << ": " << reply.body;
+    }
+    // Nor can the loser of the victim's match take it for one against the computer, before the winner reports it.
+    EXPECT_EQ(services.Put("/v2/game/endGame", Result(other.id, COMPUTER, victimsRoom), other.token).status, 403);
+
+    Json victimsRecord = Record(attacker, victim.id);
+    EXPECT_EQ(victimsRecord["winStreak"], 3);
+    EXPECT_EQ(victimsRecord["gamesPlayed"], 3);
+    EXPECT_EQ(Record(attacker, attacker.id)["gamesPlayed"], 0);
+    // The attacker's own room is his match against the computer, and it counts once, for him alone.
+    EXPECT_TRUE(services.Put("/v2/game/endGame", Result(attacker.id, COMPUTER, lonelyRoom), attacker.token)
+                    .json["data"]["counted"]);
+    EXPECT_FALSE(services.Put("/v2/game/endGame", Result(attacker.id, COMPUTER, lonelyRoom), attacker.token)
+                     .json["data"]["counted"]);
+    EXPECT_EQ(Record(attacker, attacker.id)["gamesPlayed"], 1);
 }
 
 TEST_F(MatchTest, ARematchAnswerFindsTheRequestOnce) {

@@ -39,6 +39,43 @@ TEST_F(ServicesTest, AProfileUpdateChangesOnlyWhatItCarriesAndWhatTheClientOwns)
     EXPECT_EQ(record["name"], "Asha");
 }
 
+// A whole PNG of one pixel, as an encoder writes it; its header's width and height are bytes 16 to 23.
+const std::vector<int> ONE_PIXEL = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+                                    0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+                                    0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0B, 0x49, 0x44, 0x41, 0x54, 0x78,
+                                    0x9C, 0x63, 0x60, 0x00, 0x02, 0x00, 0x00, 0x05, 0x00, 0x01, 0x7A, 0x5E, 0xAB, 0x3F,
+                                    0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
+// The same picture saying it is 4096 by 4096, with the header's checksum to match: a few bytes that would cost
+// every game that shows it 64 MiB and a second of decoding.
+std::vector<int> Huge() {
+    std::vector<int> png = ONE_PIXEL;
+    const int HEADER[] = {0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x10, 0x00, 0x08,
+                          0x06, 0x00, 0x00, 0x00, 0xF2, 0xA3, 0x24, 0x17};
+    std::copy(std::begin(HEADER), std::end(HEADER), png.begin() + 16);
+    return png;
+}
+
+TEST_F(ServicesTest, APictureIsTakenOnlyAsAWholeSmallPngWhoseChecksumsHold) {
+    Json signedIn = services.Guest("device-a");
+    std::vector<int> badSum = ONE_PIXEL;
+    badSum[44] ^= 1; // inside the picture data
+    std::vector<int> cut(ONE_PIXEL.begin(), ONE_PIXEL.end() - 12);
+    std::vector<int> trailing = ONE_PIXEL;
+    trailing.push_back(0);
+    const std::pair<const char*, std::vector<int>> REFUSED[] = {
+        {"4096 pixels a side", Huge()},
+        {"a chunk whose checksum fails", badSum},
+        {"no end", cut},
+        {"bytes after the end", trailing},
+    };
+    for (const auto& [name, png] : REFUSED) {
+        Reply reply = services.Put("/v1/auth/update_user", {{"profileAvatar", png}}, TokenOf(signedIn));
+        EXPECT_EQ(reply.status, 400) << name << ": " << reply.body;
+    }
+    EXPECT_TRUE(services.Put("/v1/auth/update_user", {{"profileAvatar", ONE_PIXEL}}, TokenOf(signedIn)).json["status"]);
+}
+
 TEST_F(ServicesTest, ABadProfileUpdateChangesNothing) {
     Json signedIn = services.Guest("device-a");
     const std::pair<const char*, Json> CASES[] = {
@@ -66,7 +103,7 @@ TEST_F(ServicesTest, ABadProfileUpdateChangesNothing) {
 
 TEST_F(ServicesTest, AnUploadedPictureIsServedUnderANewLinkEachTime) {
     Json signedIn = services.Guest("device-a");
-    std::vector<int> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    const std::vector<int>& png = ONE_PIXEL;
     Reply uploaded = services.Put("/v1/auth/update_user", {{"profileAvatar", png}}, TokenOf(signedIn));
     ASSERT_TRUE(uploaded.json["status"]) << uploaded.body;
 

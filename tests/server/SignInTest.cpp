@@ -1,5 +1,8 @@
 #include "server/Accounts.h"
 #include "server/Fixture.h"
+#include "server/PasswordThrottle.h"
+
+#include <chrono>
 
 namespace Vantoro::Services::Testing {
 namespace {
@@ -167,14 +170,90 @@ TEST_F(ServicesTest, AnUnbannedAccountSignsInAgain) {
     EXPECT_TRUE(services.Post("/v1/auth/login", login).json["status"]);
 }
 
-TEST_F(ServicesTest, APasswordResetGoesToTheOperatorForKnownAddressesOnly) {
+// A name, a search and a password are bounded in characters, as the game's fields count them, not in bytes.
+TEST_F(ServicesTest, WhatPlayersWriteIsBoundedInCharacters) {
+    std::string japanese;
+    for (int n = 0; n < 25; ++n)
+        japanese += "名"; // three bytes each
+    Json signedUp = services.Registered("asha@example.com", "秘密の合言葉です", japanese);
+    EXPECT_EQ(signedUp["user"]["name"], japanese);
+    Json login = {{"email", "asha@example.com"}, {"password", "秘密の合言葉です"}};
+    Json asha = services.Post("/v1/auth/login", login).json["data"];
+    ASSERT_FALSE(asha.is_null());
+
+    std::string longest, tooLong;
+    for (int n = 0; n < 64; ++n)
+        longest += "😀"; // four bytes each
+    tooLong = longest + "😀";
+    Json bilal = services.Registered("bilal@example.com");
+    EXPECT_TRUE(services.Put("/v1/auth/update_user", {{"name", longest}}, TokenOf(bilal)).json["status"]);
+    EXPECT_EQ(services.Put("/v1/auth/update_user", {{"name", tooLong}}, TokenOf(bilal)).status, 400);
+    EXPECT_TRUE(services.Post("/v1/friend/searchUser", {{"search", longest}}, TokenOf(bilal)).json["status"]);
+    EXPECT_EQ(services.Post("/v1/friend/searchUser", {{"search", tooLong}}, TokenOf(bilal)).status, 400);
+    // Found by a piece of the name in another script's capitals: the search folds every cased letter.
+    services.Put("/v1/auth/update_user", {{"name", "Σοφία Ärger"}}, TokenOf(bilal));
+    Reply found = services.Post("/v1/friend/searchUser", {{"search", "ΣΟΦΊΑ ÄR"}}, TokenOf(asha));
+    ASSERT_EQ(found.json["data"].size(), 1u) << found.body;
+    EXPECT_EQ(found.json["data"][0]["_id"], IdOf(bilal));
+}
+
+// Whether an e-mail has an account is nobody's to learn from the reset: both answers are the same.
+TEST_F(ServicesTest, APasswordResetAnswersTheSameForAnyAddressAndGoesToTheOperator) {
     services.Registered("asha@example.com");
-    EXPECT_TRUE(services.Post("/v1/auth/forgot_password", {{"email", "asha@example.com"}}).json["status"]);
-    EXPECT_FALSE(services.Post("/v1/auth/forgot_password", {{"email", "nobody@example.com"}}).json["status"]);
+    Reply known = services.Post("/v1/auth/forgot_password", {{"email", "asha@example.com"}});
+    Reply unknown = services.Post("/v1/auth/forgot_password", {{"email", "nobody@example.com"}});
+    EXPECT_TRUE(known.json["status"]);
+    EXPECT_EQ(known.status, unknown.status);
+    EXPECT_EQ(known.body, unknown.body);
 
     ASSERT_EQ(services.Command({"set-password", "asha@example.com", "newsecret"}), 0);
     Json login = {{"email", "asha@example.com"}, {"password", "newsecret"}};
     EXPECT_TRUE(services.Post("/v1/auth/login", login).json["status"]);
+}
+
+// A guesser at one account: the first few wrong passwords are answered at once, then each waits twice as long as
+// the one before, the right password too, and another player meanwhile signs in as ever.
+TEST_F(ServicesTest, RepeatedWrongPasswordsToAnAccountWaitLongerEachTime) {
+    services.Registered("asha@example.com", "secret1");
+    services.Registered("bilal@example.com", "secret2");
+    Json wrong = {{"email", "asha@example.com"}, {"password", "guess-0"}};
+    using std::chrono::steady_clock;
+    // The free failures, and the one after them, which comes before any wait.
+    for (int guess = 0; guess <= PasswordThrottle::FREE_PER_ACCOUNT; ++guess)
+        EXPECT_EQ(services.Post("/v1/auth/login", wrong).json["type"], "-4");
+
+    auto started = steady_clock::now();
+    // 0.5 s, then 1 s.
+    for (int guess = 0; guess < 2; ++guess)
+        EXPECT_EQ(services.Post("/v1/auth/login", wrong).json["type"], "-4");
+    EXPECT_GE(steady_clock::now() - started, std::chrono::milliseconds(1500));
+
+    Json other = {{"email", "bilal@example.com"}, {"password", "secret2"}};
+    EXPECT_TRUE(services.Post("/v1/auth/login", other).json["status"]) << "another account is not slowed";
+
+    started = steady_clock::now();
+    Json right = {{"email", "asha@example.com"}, {"password", "secret1"}};
+    EXPECT_TRUE(services.Post("/v1/auth/login", right).json["status"]);
+    // 2 s after the last failure, some of which went by in Bilal's sign-in.
+    EXPECT_GE(steady_clock::now() - started, std::chrono::milliseconds(1500)) << "the right password waits too";
+}
+
+TEST(PasswordThrottleTest, AnAddressGuessingAtManyAccountsIsSlowedAndCountsAreForgotten) {
+    PasswordThrottle throttle;
+    auto now = PasswordThrottle::Clock::now();
+    for (int account = 0; account < PasswordThrottle::FREE_PER_ADDRESS; ++account)
+        throttle.Failed("player" + std::to_string(account) + "@example.com", "10.0.0.9", now);
+    EXPECT_EQ(throttle.Wait("fresh@example.com", "10.0.0.9", now), std::chrono::milliseconds(0));
+    EXPECT_EQ(throttle.Wait("fresh@example.com", "10.0.0.8", now), std::chrono::milliseconds(0));
+    throttle.Failed("fresh@example.com", "10.0.0.9", now);
+    EXPECT_EQ(throttle.Wait("other@example.com", "10.0.0.9", now), std::chrono::milliseconds(500))
+        << "one failure past the free ones";
+    EXPECT_EQ(throttle.Wait("other@example.com", "10.0.0.8", now), std::chrono::milliseconds(0));
+    for (int more = 0; more < 20; ++more)
+        throttle.Failed("fresh@example.com", "10.0.0.9", now);
+    EXPECT_EQ(throttle.Wait("other@example.com", "10.0.0.9", now), PasswordThrottle::MAX_WAIT);
+    EXPECT_EQ(throttle.Wait("other@example.com", "10.0.0.9", now + PasswordThrottle::FORGET),
+              std::chrono::milliseconds(0));
 }
 
 } // namespace

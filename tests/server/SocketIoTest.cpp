@@ -70,8 +70,12 @@ Json PeerInput(const Player& player) {
 }
 
 TEST_F(ServicesTest, TheRealClientSignsInAndChatsAndSaysAgainWhoItIsAfterAReconnect) {
-    Player a = Guest(services, "device-a"), b = Guest(services, "device-b");
-    PeerRun run = RunPeer("chat", services.port, {{"a", PeerInput(a)}, {"b", PeerInput(b)}});
+    Player a = Guest(services, "device-a"), b = Guest(services, "device-b"), c = Guest(services, "device-c");
+    // a and b play a match; c waits alone at another table.
+    for (const Player* player : {&a, &b, &c})
+        ASSERT_TRUE(services.Get(player == &c ? "/v2/game/find_match/1/2" : "/v2/game/find_match/1/1", player->token)
+                        .json["status"]);
+    PeerRun run = RunPeer("chat", services.port, {{"a", PeerInput(a)}, {"b", PeerInput(b)}, {"c", PeerInput(c)}});
     EXPECT_EQ(run.status, 0);
 }
 
@@ -155,11 +159,30 @@ TEST(SocketIoClockTest, OnlyEngineIoFourOverAWebSocketIsServedAndASilentClientIs
     EXPECT_EQ(wire.handshake["upgrades"], Json::array());
     EXPECT_EQ(wire.handshake["maxPayload"], SocketIo::MAX_TEXT);
     wire.Connect();
+    // A 41 leaves the namespace only; the connection may connect again.
+    wire.socket.SendText("41");
+    wire.Connect();
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(wire.socket.NextText(), "2");
     // It doesn't answer, so it is gone a timeout later.
     EXPECT_TRUE(wire.socket.Closed());
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::duration<double>(SocketIo::PING_TIMEOUT / SPEED));
+}
+
+// Connections that hold a place and never join: one that never connects, and one that leaves its namespace and
+// stays, are both closed a connect timeout later.
+TEST(SocketIoClockTest, AConnectionInNoNamespaceIsClosed) {
+    TempFolder folder;
+    constexpr double SPEED = 50;
+    Running services(folder.Path(), SPEED);
+    Wire silent(services.port), left(services.port);
+    auto start = std::chrono::steady_clock::now();
+    left.Connect();
+    left.socket.SendText("41");
+    EXPECT_TRUE(silent.socket.Closed());
+    EXPECT_TRUE(left.socket.Closed());
+    EXPECT_GE(std::chrono::steady_clock::now() - start,
+              std::chrono::duration<double>(SocketIo::CONNECT_TIMEOUT / SPEED));
 }
 
 TEST_F(ServicesTest, APacketThatIsNotSocketIoEndsTheConnection) {

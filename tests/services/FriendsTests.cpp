@@ -107,6 +107,18 @@ TEST_F(FriendsTest, EachOperationSendsItsRequestWithTheSession) {
     EXPECT_FALSE(removed);
 }
 
+TEST_F(FriendsTest, ASearchThatFailsLeavesNoEarlierResultsOnScreen) {
+    Step();
+    client->SearchUser("bil");
+    Answer("/v1/friend/searchUser", List({Friend("a", "Bilal"), Friend("b", "Bilkis")}));
+    ASSERT_EQ(screen->searchList.size(), 2u);
+    for (HttpResponse failure : {ScriptedHttp::Status(400), ScriptedHttp::Unreachable()}) {
+        client->SearchUser("bilal");
+        Answer("/v1/friend/searchUser", failure);
+        EXPECT_TRUE(screen->searchList.empty()) << failure.status;
+    }
+}
+
 TEST_F(FriendsTest, RepliesAreReadByTheirStatusAndKeepTheFriendCache) {
     Step();
     client->SearchUser("x");
@@ -182,8 +194,10 @@ TEST_F(FriendsTest, TheFilterMatchesNamesInAnyCaseAndResultsForGoneRowsDoNothing
         bool matches;
     };
     const Case CASES[] = {
-        {"Xabier", "  ab ", true}, {"ABBA", "ab", true},   {"Bob", "ab", false}, {"Аблай", "АБ", true},
-        {"ÉCOLE", "éc", true},     {"anything", "", true}, {"Bob", "   ", true}, {"مرحبا", "حب", true},
+        {"Xabier", "  ab ", true}, {"ABBA", "ab", true},      {"Bob", "ab", false},  {"Аблай", "АБ", true},
+        {"ÉCOLE", "éc", true},     {"anything", "", true},    {"Bob", "   ", true},  {"مرحبا", "حب", true},
+        {"Σοφία", "ΣΟΦΊΑ", true},  {"Łukasz", "ŁU", true},    {"Արամ", "ԱՐԱ", true}, {"ǅemal", "ǆe", true},
+        {"ΟΔΟΣ", "οδος", true},    {"Ωmega", "ωmegb", false},
     };
     for (const Case& c : CASES)
         EXPECT_EQ(FriendUiManager::NameMatches(c.name, c.filter), c.matches) << c.name << " / " << c.filter;
@@ -203,8 +217,9 @@ TEST_F(FriendsTest, TheFilterMatchesNamesInAnyCaseAndResultsForGoneRowsDoNothing
 
     // A row's button for a player no list shows sends nothing.
     std::size_t before = http.Requests().size();
-    screen->OnRowAction("add", "nobody");
-    screen->OnRowAction("remove", "id0"); // the row is not in remove mode
+    screen->OnRowAction(screen->searchList, "add", "nobody");
+    screen->OnRowAction(screen->friendList, "remove", "id0");    // the row is not in remove mode
+    screen->OnRowAction(screen->challengeList, "accept", "id0"); // a friend, with no challenge from him
     Step();
     EXPECT_EQ(http.Requests().size(), before);
 }
@@ -318,7 +333,6 @@ TEST_F(InboxTest, PagesCountFromTheFirstAndAFailedSeeMoreSkipsNoPage) {
     EXPECT_EQ(inbox->maxPagesCount, 3);
     EXPECT_EQ(inbox->allMessages.size(), 20u);
     EXPECT_EQ(inbox->allMessages.front()._id, "m45") << "index 0 is the newest";
-    EXPECT_EQ(inbox->unreadMessages, 5);
 
     inbox->LoadNextPage();
     EXPECT_TRUE(loading);
@@ -339,6 +353,26 @@ TEST_F(InboxTest, PagesCountFromTheFirstAndAFailedSeeMoreSkipsNoPage) {
     EXPECT_EQ(MessageHandler::PageCount(45, 20), 3);
 }
 
+// The badge is the services' count: a page of history, holding only some of the unread, leaves it, and an answer
+// that comes while the inbox is closed adds one.
+TEST_F(InboxTest, TheBadgeCountsWhatTheServicesCountAndEachAnswerThatComesWhileTheInboxIsClosed) {
+    Step();
+    socket->onReceivedUnreadCount.Raise(111);
+    handler->GetChatPage(1);
+    Answer("/v1/chat/getChats/1", Page(26, 20, 200));
+    EXPECT_EQ(inbox->unreadMessages, 111);
+
+    socket->onReceivedUnreadCount.Raise(0);
+    SocketRecievedMessage live;
+    live._id = "m201";
+    live.from = "op";
+    live.value = "an answer";
+    socket->onMessageReceived.Raise(live);
+    EXPECT_EQ(inbox->unreadMessages, 1);
+    socket->onMessageReceived.Raise(live);
+    EXPECT_EQ(inbox->unreadMessages, 1) << "the same answer twice is one";
+}
+
 TEST_F(InboxTest, AMessageIsShownOnceAndOneTypedBeforeTheOperatorsAreKnownIsSentWhenTheyAre) {
     Step();
     // A message that came over the socket is not doubled when the history brings it too.
@@ -355,7 +389,7 @@ TEST_F(InboxTest, AMessageIsShownOnceAndOneTypedBeforeTheOperatorsAreKnownIsSent
         ids.push_back(message._id);
     EXPECT_EQ(ids, (std::vector<std::string>{"m45", "m44", "m43", "m42", "m41", "m40"}))
         << "the history goes behind the live message, without it";
-    EXPECT_EQ(inbox->unreadMessages, 5) << "the live answer, unread, counts with the unread history";
+    EXPECT_EQ(inbox->unreadMessages, 1) << "the live answer, unread; the history leaves the count";
 
     // Written before the operators are known: shown at once, sent once, when they are.
     EXPECT_FALSE(MessageHandler::isAdminDetailsReady);

@@ -48,7 +48,7 @@ ViewBase {
             font.bold: true
             font.pixelSize: Theme.body
         }
-        GameButton {
+        KeyedButton {
             objectName: "claimDay" + day.number
             visible: false
             x: 10
@@ -57,6 +57,7 @@ ViewBase {
             height: 46
             fontSize: Theme.body
             text: "Claim"
+            captionKey: "CLAIM"
         }
         Item {
             objectName: "completedDay" + day.number
@@ -107,6 +108,7 @@ ViewBase {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Daily Reward"
+                textKey: "DAILY_REWARD"
                 color: Theme.textGold
                 font.pixelSize: Theme.title
                 font.bold: true
@@ -116,6 +118,7 @@ ViewBase {
             GameLabel {
                 objectName: "rewardMessage"
                 text: "Your reward for today is ready. Come back tomorrow for the next one!"
+                textKey: "DAILY_REWARD_READY"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

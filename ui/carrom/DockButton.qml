@@ -35,6 +35,9 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: dock.caption
         font.pixelSize: Theme.caption
+        // A longer word in another language shrinks a little rather than lose its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.caption - 4
         font.bold: true
         color: Theme.text
         style: Text.Raised

@@ -9,6 +9,7 @@ Item {
     id: list
 
     property string emptyText: ""
+    property alias emptyKey: emptyLabel.textKey
     readonly property alias count: rows.count
     readonly property alias view: view
     property var pending: []
@@ -41,6 +42,19 @@ Item {
         id: rows
     }
 
+    // The rows' fixed captions, translated here once for every row: the rows come and go as they scroll.
+    readonly property string levelCaption: levelLabel.text
+    readonly property var actionCaptions: [addLabel.text, challengeLabel.text, challengedLabel.text, acceptLabel.text,
+        declineLabel.text, removeLabel.text]
+    readonly property string captionFont: levelLabel.fontFamily
+    GameLabel { id: levelLabel; visible: false; text: "Level"; textKey: "LEVEL" }
+    GameLabel { id: addLabel; visible: false; text: "Add"; textKey: "ADD" }
+    GameLabel { id: challengeLabel; visible: false; text: "Challenge"; textKey: "CHALLENGE" }
+    GameLabel { id: challengedLabel; visible: false; text: "Challenged"; textKey: "CHALLENGED" }
+    GameLabel { id: acceptLabel; visible: false; text: "Accept"; textKey: "ACCEPT" }
+    GameLabel { id: declineLabel; visible: false; text: "Decline"; textKey: "DECLINE" }
+    GameLabel { id: removeLabel; visible: false; text: "Remove"; textKey: "REMOVE" }
+
     ListView {
         id: view
         // Where the rows' actions are queued.
@@ -54,11 +68,17 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         delegate: FriendRow {
             width: ListView.view.width
+            readonly property var listView: ListView.view
+            readonly property var owner: listView ? listView.rowsOwner : null
+            levelCaption: owner ? owner.levelCaption : "Level"
+            actionCaptions: owner ? owner.actionCaptions : ["Add", "Challenge", "Challenged", "Accept", "Decline", "Remove"]
+            captionFont: owner ? owner.captionFont : ""
             onAction: (action, id) => ListView.view.rowsOwner.act(action, id)
         }
     }
 
     GameLabel {
+        id: emptyLabel
         anchors.centerIn: parent
         width: parent.width - Theme.spacing * 6
         visible: rows.count === 0 && list.emptyText !== ""

@@ -17,6 +17,12 @@ Item {
     required property string picture
     required property bool spectate
 
+    // The fixed captions in the player's language. The list keeps the keyed labels, since rows come and go as
+    // they scroll; the English ones serve a row on its own.
+    property string levelCaption: "Level"
+    property var actionCaptions: ["Add", "Challenge", "Challenged", "Accept", "Decline", "Remove"]
+    property string captionFont: ""
+
     signal action(string action, string id)
 
     objectName: "friendRow_" + userName
@@ -69,7 +75,8 @@ Item {
         GameLabel {
             width: parent.width
             height: 20
-            text: "Level " + row.level
+            text: row.levelCaption + " " + row.level
+            fontFamily: row.captionFont
             font.pixelSize: Theme.caption
             color: Theme.textGold
         }
@@ -92,20 +99,22 @@ Item {
         }
         GameButton {
             readonly property var kinds: [
-                {text: "Add", action: "add", variant: "primary"},
-                {text: "Challenge", action: "challenge", variant: "primary"},
-                {text: "Challenged", action: "", variant: "secondary"},
-                {text: "Accept", action: "accept", variant: "success"},
-                {text: "Decline", action: "decline", variant: "danger"},
-                {text: "Remove", action: "remove", variant: "danger"}
+                {action: "add", variant: "primary"},
+                {action: "challenge", variant: "primary"},
+                {action: "", variant: "secondary"},
+                {action: "accept", variant: "success"},
+                {action: "decline", variant: "danger"},
+                {action: "remove", variant: "danger"}
             ]
-            readonly property var kind: kinds[Math.max(0, Math.min(5, row.state))]
+            readonly property int kindIndex: Math.max(0, Math.min(5, row.state))
+            readonly property var kind: kinds[kindIndex]
 
             objectName: (kind.action !== "" ? kind.action : "challenged") + "_" + row.userName
             width: 150
             height: 48
             fontSize: Theme.caption + 2
-            text: kind.text
+            text: row.actionCaptions[kindIndex]
+            fontFamily: row.captionFont
             variant: kind.variant
             enabled: kind.action !== ""
             onClicked: row.action(kind.action, row.id)

@@ -55,6 +55,7 @@ ViewBase {
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
                 text: "Friends"
+                captionKey: "FRIENDS"
                 checked: true
             }
             TabButton {
@@ -62,6 +63,7 @@ ViewBase {
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
                 text: "Challenges"
+                captionKey: "CHALLENGES"
             }
         }
 
@@ -75,6 +77,7 @@ ViewBase {
                 width: parent.width - 2 * (Theme.controlHeight + parent.spacing)
                 height: parent.height
                 placeholder: "Filter by name"
+                placeholderKey: "FILTER_BY_NAME"
                 maximumLength: 64
             }
             IconButton {
@@ -111,6 +114,7 @@ ViewBase {
                 objectName: "friendListView"
                 anchors.fill: parent
                 emptyText: "No friends to show. Tap + to find players to add."
+                emptyKey: "NO_FRIENDS_TO_SHOW"
             }
         }
         Item {
@@ -122,6 +126,7 @@ ViewBase {
                 objectName: "challengeListView"
                 anchors.fill: parent
                 emptyText: "No challenges. When a friend challenges you, it shows here."
+                emptyKey: "NO_CHALLENGES"
             }
         }
     }
@@ -154,6 +159,7 @@ ViewBase {
             y: friends.topInset + Theme.spacing * 2
             height: 52
             text: "Add Friends"
+            textKey: "ADD_FRIENDS"
             font.pixelSize: Theme.title
             font.bold: true
             color: Theme.textGold
@@ -171,14 +177,16 @@ ViewBase {
                 width: parent.width - searchButton.width - parent.spacing
                 height: parent.height
                 placeholder: "Name or user name"
+                placeholderKey: "NAME_OR_USER_NAME"
                 maximumLength: 64
             }
-            GameButton {
+            KeyedButton {
                 id: searchButton
                 objectName: "searchButton"
                 width: 128
                 height: parent.height
                 text: "Search"
+                captionKey: "SEARCH"
             }
         }
         FriendList {
@@ -190,6 +198,7 @@ ViewBase {
             anchors.bottomMargin: Theme.spacing * 2
             width: friends.columnWidth
             emptyText: "Search for a player by name."
+            emptyKey: "SEARCH_FOR_PLAYER"
         }
     }
 

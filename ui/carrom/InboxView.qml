@@ -26,6 +26,7 @@ ViewBase {
         y: Theme.spacing * 2
         height: 52
         text: "Support"
+        textKey: "SUPPORT"
         font.pixelSize: Theme.title
         font.bold: true
         color: Theme.textGold
@@ -49,7 +50,7 @@ ViewBase {
             anchors.fill: parent
             anchors.topMargin: seeMore.visible ? seeMore.height + Theme.spacing : 0
         }
-        GameButton {
+        KeyedButton {
             id: seeMore
             objectName: "seeMoreButton"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -59,6 +60,7 @@ ViewBase {
             variant: "secondary"
             fontSize: Theme.body
             text: "See older messages"
+            captionKey: "SEE_OLDER_MESSAGES"
         }
         Column {
             objectName: "noMessagesGO"
@@ -79,6 +81,7 @@ ViewBase {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 text: "No messages yet."
+                textKey: "NO_MESSAGES_YET"
                 color: Theme.textMuted
             }
         }
@@ -99,6 +102,7 @@ ViewBase {
             width: parent.width - sendButton.width - parent.spacing
             height: parent.height
             placeholder: "Write to support"
+            placeholderKey: "WRITE_TO_SUPPORT"
             maximumLength: 2000
         }
         IconButton {

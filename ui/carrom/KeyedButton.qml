@@ -8,6 +8,8 @@ GameButton {
 
     property alias captionKey: caption.textKey
 
+    fontFamily: caption.fontFamily
+
     GameLabel {
         id: caption
         objectName: button.objectName + "Caption"

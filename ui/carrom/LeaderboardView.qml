@@ -16,6 +16,7 @@ ViewBase {
         y: Theme.spacing
         backName: "leaderboardBack"
         title: "Tournament"
+        titleKey: "TOURNAMENT"
     }
 
     Panel {
@@ -46,7 +47,7 @@ ViewBase {
             spacing: 4
             Row {
                 spacing: Theme.spacing
-                GameLabel { text: "Ends in"; color: Theme.textMuted; font.pixelSize: Theme.caption + 2 }
+                GameLabel { text: "Ends in"; textKey: "ENDS_IN"; color: Theme.textMuted; font.pixelSize: Theme.caption + 2 }
                 GameLabel {
                     objectName: "leaderboardTimer"
                     text: "00:00:00"
@@ -60,7 +61,7 @@ ViewBase {
                 spacing: 4
                 Row {
                     spacing: Theme.spacing
-                    GameLabel { text: "Games played"; color: Theme.textMuted; font.pixelSize: Theme.caption + 2 }
+                    GameLabel { text: "Games played"; textKey: "GAMES_PLAYED"; color: Theme.textMuted; font.pixelSize: Theme.caption + 2 }
                     GameLabel {
                         objectName: "dailyLimitTMP"
                         text: "0/0"
@@ -71,7 +72,7 @@ ViewBase {
                 }
                 Row {
                     spacing: Theme.spacing
-                    GameLabel { text: "Left today"; color: Theme.textMuted; font.pixelSize: Theme.caption + 2 }
+                    GameLabel { text: "Left today"; textKey: "LEFT_TODAY"; color: Theme.textMuted; font.pixelSize: Theme.caption + 2 }
                     GameLabel {
                         objectName: "perDayLimitTMP"
                         text: "0"
@@ -82,7 +83,7 @@ ViewBase {
                 }
             }
         }
-        GameButton {
+        KeyedButton {
             id: rulesButton
             objectName: "tournamentRulesButton"
             anchors.right: parent.right
@@ -92,14 +93,16 @@ ViewBase {
             variant: "secondary"
             fontSize: Theme.body
             text: "Rules"
+            captionKey: "RULES"
         }
-        GameButton {
+        KeyedButton {
             objectName: "playTournamentMatchButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             width: 140
             height: 54
             text: "Play"
+            captionKey: "PLAY"
             iconSource: "../../assets/ui/play.svg"
         }
     }
@@ -189,6 +192,7 @@ ViewBase {
                 anchors.centerIn: parent
                 visible: list.count === 0
                 text: "No one has played yet. Be the first!"
+                textKey: "NO_ONE_HAS_PLAYED"
                 color: Theme.textMuted
                 font.pixelSize: Theme.body
             }
@@ -256,13 +260,14 @@ ViewBase {
                     font.pixelSize: Theme.caption + 2
                 }
             }
-            GameButton {
+            KeyedButton {
                 objectName: "tournamentRulesClose"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 width: 180
                 height: 52
                 text: "OK"
+                captionKey: "OK"
             }
         }
     }

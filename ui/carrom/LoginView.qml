@@ -48,6 +48,7 @@ ViewBase {
             GameLabel {
                 width: parent.width
                 text: "Sign In"
+                textKey: "SIGN_IN"
                 color: Theme.textGold
                 font.pixelSize: Theme.title
                 font.bold: true
@@ -57,6 +58,7 @@ ViewBase {
                 objectName: "loginEmailField"
                 width: parent.width
                 placeholder: "E-mail"
+                placeholderKey: "EMAIL"
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 maximumLength: 254
             }
@@ -64,28 +66,31 @@ ViewBase {
                 objectName: "loginPasswordField"
                 width: parent.width
                 placeholder: "Password"
+                placeholderKey: "PASSWORD"
                 password: true
                 maximumLength: 128
             }
-            GameButton { objectName: "loginButton"; width: parent.width; text: "Sign In" }
+            KeyedButton { objectName: "loginButton"; width: parent.width; text: "Sign In"; captionKey: "SIGN_IN" }
             Row {
                 width: parent.width
                 spacing: Theme.spacing * 2
-                GameButton {
+                KeyedButton {
                     objectName: "forgotPasswordButton"
                     width: (parent.width - parent.spacing) / 2
                     height: 48
                     variant: "secondary"
                     fontSize: Theme.body - 2
                     text: "Forgot password?"
+                    captionKey: "FORGOT_PASSWORD"
                 }
-                GameButton {
+                KeyedButton {
                     objectName: "showSignUpButton"
                     width: (parent.width - parent.spacing) / 2
                     height: 48
                     variant: "secondary"
                     fontSize: Theme.body - 2
                     text: "Create account"
+                    captionKey: "CREATE_ACCOUNT"
                 }
             }
 
@@ -95,7 +100,7 @@ ViewBase {
                 height: 24
                 spacing: Theme.spacing
                 Rectangle { width: (parent.width - orLabel.width) / 2 - parent.spacing; height: 1; anchors.verticalCenter: parent.verticalCenter; color: Qt.rgba(0.98, 0.76, 0.24, 0.4) }
-                GameLabel { id: orLabel; text: "or"; color: Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
+                GameLabel { id: orLabel; text: "or"; textKey: "OR"; color: Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
                 Rectangle { width: (parent.width - orLabel.width) / 2 - parent.spacing; height: 1; anchors.verticalCenter: parent.verticalCenter; color: Qt.rgba(0.98, 0.76, 0.24, 0.4) }
             }
 
@@ -124,20 +129,22 @@ ViewBase {
                     variant: "secondary"
                     text: "Play Games"
                 }
-                GameButton {
+                KeyedButton {
                     objectName: "guestLoginButton"
                     width: (parent.width - parent.spacing) / 2
                     variant: "secondary"
                     text: "Play as Guest"
+                    captionKey: "PLAY_AS_GUEST"
                 }
             }
-            GameButton {
+            KeyedButton {
                 objectName: "loginPlayOfflineButton"
                 width: parent.width
                 height: 48
                 variant: "secondary"
                 fontSize: Theme.body - 2
                 text: "Play Offline"
+                captionKey: "PLAY_OFFLINE"
             }
         }
     }

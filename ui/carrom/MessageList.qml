@@ -7,6 +7,9 @@ import "../controls"
 Item {
     id: list
 
+    // The mark's caption, translated here once: the rows come and go as they scroll.
+    GameLabel { id: unreadLabel; visible: false; text: "Unread"; textKey: "UNREAD" }
+
     readonly property alias count: messages.count
     property string myPicture: ""
     readonly property real pictureSize: 36
@@ -34,6 +37,9 @@ Item {
         clip: true
         model: messages
         verticalLayoutDirection: ListView.BottomToTop
+        // The unread mark's caption, for the rows.
+        readonly property string unreadCaption: unreadLabel.text
+        readonly property string captionFont: unreadLabel.fontFamily
         spacing: Theme.spacing
         boundsBehavior: Flickable.StopAtBounds
 
@@ -67,7 +73,8 @@ Item {
                     anchors.centerIn: parent
                     width: implicitWidth + Theme.spacing * 2
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Unread"
+                    text: entry.view.unreadCaption
+                    fontFamily: entry.view.captionFont
                     font.pixelSize: Theme.caption
                     color: Theme.textGold
                     Rectangle {

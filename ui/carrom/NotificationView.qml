@@ -54,18 +54,20 @@ ViewBase {
             anchors.bottom: parent.bottom
             spacing: Theme.spacing * 2
 
-            GameButton {
+            KeyedButton {
                 objectName: "notificationCancelButton"
                 width: 150
                 height: 52
                 variant: "secondary"
                 text: "Decline"
+                captionKey: "DECLINE"
             }
-            GameButton {
+            KeyedButton {
                 objectName: "notificationOkButton"
                 width: 150
                 height: 52
                 text: "Accept"
+                captionKey: "ACCEPT"
             }
         }
     }

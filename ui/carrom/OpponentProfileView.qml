@@ -9,6 +9,8 @@ PopupView {
 
     big: true
     titleText: "Player Profile"
+    titleKey: "PLAYER_PROFILE"
+    okKey: "OK"
 
     extra: Column {
         width: parent ? parent.width : 0
@@ -66,9 +68,10 @@ PopupView {
                     height: 28
                     spacing: Theme.spacing
                     GameLabel {
-                        width: 64
+                        width: implicitWidth
                         height: 28
                         text: "Level"
+                        textKey: "LEVEL"
                         color: Theme.textMuted
                     }
                     GameLabel {
@@ -123,10 +126,13 @@ PopupView {
 
             Repeater {
                 model: [
-                    ["Games won", "gamesWonCount"], ["Win rate", "WinRateCount"],
-                    ["Win streak", "CurrentWinStreak"], ["Best streak", "BestWinStreakCount"],
-                    ["Tournaments", "tournamentsPlayedCount"], ["Tournaments won", "tournamentsWonCount"],
-                    ["Best rank", "bestTournamentRank"], ["Last rank", "lastTournamentRank"]
+                    ["Games won", "gamesWonCount", "GAMES_WON"], ["Win rate", "WinRateCount", "WIN_RATE"],
+                    ["Win streak", "CurrentWinStreak", "CURRENT_WIN_STREAK"],
+                    ["Best streak", "BestWinStreakCount", "BEST_WIN_STREAK"],
+                    ["Tournaments", "tournamentsPlayedCount", "TOURNAMENTS_PLAYED"],
+                    ["Tournaments won", "tournamentsWonCount", "TOURNAMENTS_WON"],
+                    ["Best rank", "bestTournamentRank", "BEST_TOURNAMENT_RANK"],
+                    ["Last rank", "lastTournamentRank", "LAST_TOURNAMENT_RANK"]
                 ]
                 delegate: Row {
                     id: number
@@ -137,7 +143,10 @@ PopupView {
                         width: parent.width * 0.64
                         height: parent.height
                         text: number.modelData[0]
+                        textKey: number.modelData[2]
                         font.pixelSize: Theme.caption
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.caption - 4
                         color: Theme.textMuted
                     }
                     GameLabel {
@@ -161,13 +170,14 @@ PopupView {
                 objectName: "addFriendButtonGO"
                 anchors.fill: parent
                 visible: false
-                GameButton {
+                KeyedButton {
                     objectName: "opponentAddFriendButton"
                     anchors.centerIn: parent
                     width: 240
                     height: 52
                     variant: "success"
                     text: "Add Friend"
+                    captionKey: "ADD_FRIEND"
                 }
             }
             Item {
@@ -175,13 +185,14 @@ PopupView {
                 objectName: "removeFriendButtonGO"
                 anchors.fill: parent
                 visible: false
-                GameButton {
+                KeyedButton {
                     objectName: "opponentRemoveFriendButton"
                     anchors.centerIn: parent
                     width: 240
                     height: 52
                     variant: "danger"
                     text: "Remove Friend"
+                    captionKey: "REMOVE_FRIEND"
                 }
             }
         }

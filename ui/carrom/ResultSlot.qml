@@ -133,7 +133,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: -14
-            textKey: "WINNER"
+            captionKey: "WINNER"
             text: "Winner"
         }
     }
@@ -154,7 +154,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: -14
-            textKey: "WINNER"
+            captionKey: "WINNER"
             text: "Winner"
         }
     }

@@ -97,7 +97,8 @@ ViewBase {
                 text: "1 vs 1"
                 font.bold: true
                 font.capitalization: Font.AllUppercase
-                font.letterSpacing: 2
+                // Spaced letters would break the joins of a cursive script.
+                font.letterSpacing: rightToLeft ? 0 : 2
                 color: Theme.textMuted
             }
         }
@@ -116,7 +117,8 @@ ViewBase {
                 text: "Tournament"
                 font.bold: true
                 font.capitalization: Font.AllUppercase
-                font.letterSpacing: 2
+                // Spaced letters would break the joins of a cursive script.
+                font.letterSpacing: rightToLeft ? 0 : 2
                 color: Theme.textMuted
             }
         }

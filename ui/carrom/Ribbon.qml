@@ -7,7 +7,7 @@ Item {
     id: ribbon
 
     property alias text: caption.text
-    property alias textKey: caption.textKey
+    property alias captionKey: caption.textKey
 
     width: Math.max(150, caption.implicitWidth + 64)
     height: 40
@@ -55,7 +55,8 @@ Item {
             font.pixelSize: Theme.body
             font.bold: true
             font.capitalization: Font.AllUppercase
-            font.letterSpacing: 1.5
+            // Spaced letters would break the joins of a cursive script.
+            font.letterSpacing: rightToLeft ? 0 : 1.5
             color: Theme.textOnGold
         }
     }

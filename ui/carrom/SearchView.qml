@@ -75,7 +75,8 @@ ViewBase {
             font.pixelSize: Theme.title
             font.bold: true
             font.capitalization: Font.AllUppercase
-            font.letterSpacing: 2
+            // Spaced letters would break the joins of a cursive script.
+            font.letterSpacing: rightToLeft ? 0 : 2
             color: Theme.textGold
             style: Text.Raised
             styleColor: Qt.rgba(0, 0, 0, 0.5)

@@ -42,16 +42,18 @@ ViewBase {
             GameLabel {
                 width: parent.width
                 text: "Create Account"
+                textKey: "CREATE_ACCOUNT"
                 color: Theme.textGold
                 font.pixelSize: Theme.title
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
             }
-            GameInput { objectName: "signUpNameField"; width: parent.width; placeholder: "Name"; maximumLength: 40 }
+            GameInput { objectName: "signUpNameField"; width: parent.width; placeholder: "Name"; placeholderKey: "NAME"; maximumLength: 40 }
             GameInput {
                 objectName: "signUpEmailField"
                 width: parent.width
                 placeholder: "E-mail"
+                placeholderKey: "EMAIL"
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 maximumLength: 254
             }
@@ -59,6 +61,7 @@ ViewBase {
                 objectName: "signUpPasswordField"
                 width: parent.width
                 placeholder: "Password (6 characters or more)"
+                placeholderKey: "PASSWORD_RULE"
                 password: true
                 maximumLength: 128
             }
@@ -66,10 +69,11 @@ ViewBase {
                 objectName: "signUpConfirmPasswordField"
                 width: parent.width
                 placeholder: "Confirm password"
+                placeholderKey: "CONFIRM_PASSWORD"
                 password: true
                 maximumLength: 128
             }
-            GameButton { objectName: "signUpButton"; width: parent.width; text: "Register" }
+            KeyedButton { objectName: "signUpButton"; width: parent.width; text: "Register"; captionKey: "REGISTER" }
         }
     }
 }

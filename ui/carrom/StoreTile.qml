@@ -6,6 +6,13 @@ import "../controls"
 Item {
     id: tile
 
+    // The fixed captions in the player's language, from the store's keyed labels: the game makes the tiles after
+    // the labels are translated.
+    property string aimCaption: "Aim"
+    property string powerCaption: "Power"
+    property string selectCaption: "Select"
+    property string captionFont: ""
+
     width: 158
     height: 252
 
@@ -68,7 +75,7 @@ Item {
         spacing: 3
         Row {
             spacing: 4
-            GameLabel { width: 40; text: "Aim"; color: Theme.textMuted; font.pixelSize: 11 }
+            GameLabel { width: 40; text: tile.aimCaption; fontFamily: tile.captionFont; color: Theme.textMuted; font.pixelSize: 11 }
             ProgressBar {
                 objectName: "directionAccuracySlider"
                 width: tile.width - 28 - 44
@@ -77,7 +84,7 @@ Item {
         }
         Row {
             spacing: 4
-            GameLabel { width: 40; text: "Power"; color: Theme.textMuted; font.pixelSize: 11 }
+            GameLabel { width: 40; text: tile.powerCaption; fontFamily: tile.captionFont; color: Theme.textMuted; font.pixelSize: 11 }
             ProgressBar {
                 objectName: "forceAccuracySlider"
                 width: tile.width - 28 - 44
@@ -95,7 +102,8 @@ Item {
         y: parent.height - height - 10
         width: parent.width - 20
         height: 48
-        text: free ? "Select" : ""
+        text: free ? tile.selectCaption : ""
+        fontFamily: tile.captionFont
         variant: free ? "secondary" : "primary"
         Row {
             anchors.centerIn: parent
@@ -120,6 +128,7 @@ Item {
         width: parent.width - 20
         height: 48
         variant: "secondary"
-        text: "Select"
+        text: tile.selectCaption
+        fontFamily: tile.captionFont
     }
 }

@@ -15,9 +15,10 @@ ViewBase {
         y: Theme.spacing
         backName: "storeBack"
         title: "Store"
+        titleKey: "STORE"
     }
 
-    component Tab: GameButton {
+    component Tab: KeyedButton {
         property bool checked: false
         height: 52
         variant: checked ? "primary" : "secondary"
@@ -34,12 +35,14 @@ ViewBase {
             objectName: "pucksTab"
             width: 200
             text: "Pucks"
+            captionKey: "PUCKS"
             checked: true
         }
         Tab {
             objectName: "strikersTab"
             width: 200
             text: "Strikers"
+            captionKey: "STRIKERS"
         }
     }
 
@@ -66,6 +69,10 @@ ViewBase {
             Grid {
                 id: pucksGrid
                 objectName: "pucksParent"
+                readonly property string aimCaption: aimLabel.text
+                readonly property string powerCaption: powerLabel.text
+                readonly property string selectCaption: selectLabel.text
+                readonly property string captionFont: aimLabel.fontFamily
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: 3
                 spacing: Theme.spacing
@@ -81,6 +88,10 @@ ViewBase {
             Grid {
                 id: strikersGrid
                 objectName: "strikersParent"
+                readonly property string aimCaption: aimLabel.text
+                readonly property string powerCaption: powerLabel.text
+                readonly property string selectCaption: selectLabel.text
+                readonly property string captionFont: aimLabel.fontFamily
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: 3
                 spacing: Theme.spacing
@@ -93,6 +104,7 @@ ViewBase {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "The store opens when you are online."
+            textKey: "STORE_OPENS_ONLINE"
             color: Theme.textMuted
             font.pixelSize: Theme.body
         }
@@ -100,8 +112,19 @@ ViewBase {
 
     // The tile the game copies into the grids.
     property Component tileTemplate: Component {
-        StoreTile {}
+        StoreTile {
+            id: tile
+            // The game makes the tiles in the store's grids, which hold the captions.
+            readonly property var captions: tile.parent
+            aimCaption: captions ? captions.aimCaption : "Aim"
+            powerCaption: captions ? captions.powerCaption : "Power"
+            selectCaption: captions ? captions.selectCaption : "Select"
+            captionFont: captions ? captions.captionFont : ""
+        }
     }
+    GameLabel { id: aimLabel; visible: false; text: "Aim"; textKey: "AIM" }
+    GameLabel { id: powerLabel; visible: false; text: "Power"; textKey: "POWER" }
+    GameLabel { id: selectLabel; visible: false; text: "Select"; textKey: "SELECT" }
     Component.onCompleted: tileTemplate.objectName = "storeTileTemplate"
 
     Column {
@@ -113,6 +136,7 @@ ViewBase {
         GameLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Coin packs"
+            textKey: "COIN_PACKS"
             color: Theme.textGold
             font.pixelSize: Theme.body
             font.bold: true

@@ -6,6 +6,7 @@ Item {
     id: tab
 
     property string text: ""
+    property alias captionKey: caption.textKey
     property bool checked: false
     readonly property bool pressed: touch.pressed && touch.containsMouse
 
@@ -20,6 +21,7 @@ Item {
         opacity: tab.pressed ? 0.8 : 1
     }
     GameLabel {
+        id: caption
         anchors.fill: parent
         text: tab.text
         horizontalAlignment: Text.AlignHCenter

@@ -64,6 +64,7 @@ ViewBase {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: "Tournament"
+                    textKey: "TOURNAMENT"
                     color: Theme.textGold
                     font.pixelSize: Theme.title
                     font.bold: true
@@ -75,6 +76,7 @@ ViewBase {
                     spacing: Theme.spacing
                     GameLabel {
                         text: "Ends in"
+                        textKey: "ENDS_IN"
                         color: Theme.textMuted
                         font.pixelSize: Theme.body
                     }
@@ -91,6 +93,7 @@ ViewBase {
                     spacing: Theme.spacing
                     GameLabel {
                         text: "Prize pool"
+                        textKey: "PRIZE_POOL"
                         color: Theme.textMuted
                         font.pixelSize: Theme.body
                     }
@@ -144,6 +147,7 @@ ViewBase {
                         objectName: "viewMoretxt"
                         visible: false
                         text: "View More"
+                        textKey: "VIEW_MORE"
                     }
                 }
                 Panel {
@@ -173,7 +177,7 @@ ViewBase {
         }
 
         // Below the scrolling part, so that it stays in reach however long the rules are.
-        GameButton {
+        KeyedButton {
             id: enterButton
             objectName: "entertournamentBtn"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -182,6 +186,7 @@ ViewBase {
             height: 64
             fontSize: Theme.title
             text: "Enter"
+            captionKey: "ENTER_TOURNAMENT"
             iconSource: "../../assets/ui/play.svg"
         }
     }

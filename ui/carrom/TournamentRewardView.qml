@@ -156,6 +156,7 @@ ViewBase {
                 objectName: "claimButtonText"
                 visible: false
                 text: "OK"
+                textKey: "OK"
             }
         }
     }

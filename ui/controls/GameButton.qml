@@ -11,7 +11,11 @@ Item {
     // An optional picture before the caption.
     property url iconSource: ""
     property int fontSize: Theme.body + 2
+    // Empty means the Theme's family.
+    property string fontFamily: ""
     readonly property bool pressed: touch.pressed && touch.containsMouse
+    // The caption is cut short: the button is too narrow for it.
+    readonly property alias truncated: caption.truncated
 
     signal clicked()
 
@@ -126,9 +130,12 @@ Item {
                 text: button.text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
+                // A caption too long for the button shrinks a little before it is cut short.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(button.fontSize * 0.7)
                 horizontalAlignment: Text.AlignHCenter
                 color: button.captionColour
-                font.family: Theme.fontFamily
+                font.family: button.fontFamily !== "" ? button.fontFamily : Theme.fontFamily
                 font.pixelSize: button.fontSize
                 font.bold: true
                 style: Text.Raised

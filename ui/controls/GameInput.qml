@@ -8,8 +8,12 @@ FocusScope {
 
     property alias text: input.text
     property string placeholder: ""
+    // A fixed placeholder names its text by key, as a label does; the game fills it in the player's language.
+    property alias placeholderKey: placeholderCaption.textKey
     property bool password: false
-    property alias maximumLength: input.maximumLength
+    // At most this many characters, counted as the services count them: code points, so that an emoji or a
+    // letter outside the first plane is one, not the two units a text field counts.
+    property int maximumLength: 32767
     property alias inputMethodHints: input.inputMethodHints
     property alias readOnly: input.readOnly
     property alias horizontalAlignment: input.horizontalAlignment
@@ -44,13 +48,20 @@ FocusScope {
         }
     }
 
+    GameLabel {
+        id: placeholderCaption
+        visible: false
+        onTextChanged: if (text !== "") field.placeholder = text
+    }
+
     Text {
         anchors.fill: input
         visible: input.text.length === 0 && input.preeditText.length === 0
         text: field.placeholder
         textFormat: Text.PlainText
         color: Theme.textFaint
-        font: input.font
+        font.family: placeholderCaption.fontFamily !== "" ? placeholderCaption.fontFamily : input.font.family
+        font.pixelSize: input.font.pixelSize
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: input.effectiveHorizontalAlignment
@@ -72,6 +83,13 @@ FocusScope {
         font.pixelSize: Theme.body
         echoMode: field.password ? TextInput.Password : TextInput.Normal
         passwordCharacter: "\u2022"
+        // Two units at most to a character; what is still too long is cut at the last whole character.
+        maximumLength: Math.min(32767, field.maximumLength * 2)
+        onTextChanged: {
+            const characters = Array.from(text);
+            if (characters.length > field.maximumLength)
+                text = characters.slice(0, field.maximumLength).join("");
+        }
         onEditingFinished: field.editingFinished()
         onAccepted: field.accepted()
     }

@@ -9,6 +9,9 @@ ViewBase {
 
     property bool big: false
     property alias titleText: title.text
+    // A popup of its own (not one the game fills) names its fixed title by key.
+    property alias titleKey: title.textKey
+    property alias okKey: okCaption.textKey
     property alias bodyText: body.text
     // Extra content between the body and the buttons (a field, a picture).
     property alias extra: extraSlot.data
@@ -150,6 +153,13 @@ ViewBase {
                     id: okButton
                     objectName: "okButton"
                     text: "OK"
+                    fontFamily: okCaption.fontFamily
+
+                    GameLabel {
+                        id: okCaption
+                        visible: false
+                        onTextChanged: if (text !== "") okButton.text = text
+                    }
                     width: cancelButton.visible ? buttons.pair : Math.min(buttons.pair * 1.2, column.width)
                 }
             }

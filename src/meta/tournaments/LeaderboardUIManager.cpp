@@ -1,7 +1,6 @@
 #include "meta/tournaments/LeaderboardUIManager.h"
 
 #include "core/Extensions.h"
-#include "core/Levels.h"
 #include "engine/Json.h"
 #include "match/GameManager.h"
 #include "meta/Amounts.h"
@@ -13,6 +12,7 @@
 #include "screens/UiManager.h"
 #include "services/social/FriendSystem.h"
 #include "services/social/FriendUiManager.h"
+#include "services/social/OpponentProfile.h"
 
 #include <algorithm>
 
@@ -181,7 +181,9 @@ void LeaderboardUIManager::ShowStats(const std::string& userId) {
                 screens->popup.Show("Oops!", "Something went wrong!");
             return;
         }
-        self->FillCard(record);
+        // The same card as the opponent's in a match, with its own win rate and friend buttons.
+        if (screens && screens->opponentProfile)
+            screens->opponentProfile->ShowRecord(record);
     });
 }
 
@@ -190,20 +192,6 @@ void LeaderboardUIManager::AddFriend(const std::string& userId) {
         return;
     askedFriend = userId;
     friends->AddFriend(userId);
-}
-
-void LeaderboardUIManager::FillCard(const GetPlayerInfo& record) {
-    card.playerName.SetText(record.name.empty() ? record.userName : record.name);
-    card.playerLevel.SetText(std::to_string(GetPlayerLevelFromExp(record.experience)));
-    card.gamesPlayed.SetText(Extensions::ToStringAbb(record.gamesPlayed, true));
-    card.gamesWon.SetText(Extensions::ToStringAbb(record.gamesWon, true));
-    card.winRate.SetText(record.gamesPlayed > 0 ? std::to_string(record.gamesWon * 100 / record.gamesPlayed) + "%"
-                                                : std::string("--"));
-    card.tournamentsPlayed.SetText(Extensions::ToStringAbb(record.tournamentsPlayed, true));
-    card.bestTournamentRank.SetText(record.bestTournamentRank > 0 ? "#" + std::to_string(record.bestTournamentRank)
-                                                                  : std::string("--"));
-    card.avatar.Set("link", record.imageUrl);
-    card.view.Show();
 }
 
 } // namespace Vantoro::Carrom

@@ -2,9 +2,9 @@
 // The leaderboard of the current tournament: the rows received, in a list whose view builds only the rows in
 // sight, a pinned row for the player that follows its own row while that is in sight and sticks to the bottom or
 // the top edge otherwise, and the refresh after a match that reloads until the back end shows the player's newest
-// match. A row's profile button opens that player's card.
+// match. A row's profile button opens the opponent card, the same one a match shows, for that player.
 //
-// The list, the pinned row and the card are the view's; this component gives them their rows as a list and says
+// The list and the pinned row are the view's; this component gives them their rows as a list and says
 // which row is the player's.
 
 #include "engine/Object.h"
@@ -29,18 +29,6 @@ class TournamentHandler;
 class TournamentScreens;
 struct GetPlayerInfo;
 
-struct LeaderboardCardUI {
-    View view;
-    Label playerName;
-    Label playerLevel;
-    Label gamesPlayed;
-    Label gamesWon;
-    Label winRate;
-    Label tournamentsPlayed;
-    Label bestTournamentRank;
-    Widget avatar;
-};
-
 class LeaderboardUIManager : public Component {
 public:
     // Set with the scene.
@@ -56,7 +44,6 @@ public:
     Widget leaderBoardScrollView;
     // The pinned row: "row" (one row as text, empty to hide).
     Widget playerRankObject;
-    LeaderboardCardUI card;
 
     int currentRank = 0;
     std::vector<LeaderBoardUsers> allLeaderBoardData;
@@ -79,7 +66,6 @@ public:
 
 private:
     void Publish(int startIndex);
-    void FillCard(const GetPlayerInfo& record);
 
     Subscriptions whileEnabled;
     Subscription statsTapped;

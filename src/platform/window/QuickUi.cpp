@@ -257,8 +257,9 @@ std::vector<UiNode> QuickUi::Children(UiNode node) {
     return result;
 }
 
-std::vector<UiNode> QuickUi::Descendants(UiNode node) {
+std::vector<UiNode> QuickUi::WithProperty(UiNode node, std::string_view property) {
     std::vector<UiNode> result;
+    std::string name(property);
     std::vector<QQuickItem*> stack;
     if (auto* item = qobject_cast<QQuickItem*>(ObjectOf(node)))
         stack.push_back(item);
@@ -267,7 +268,8 @@ std::vector<UiNode> QuickUi::Descendants(UiNode node) {
         stack.pop_back();
         QList<QQuickItem*> children = item->childItems();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (!(*it)->objectName().isEmpty())
+            QVariant value = (*it)->property(name.c_str());
+            if (value.typeId() == QMetaType::QString && !value.toString().isEmpty())
                 result.push_back(IdOf(*it));
             stack.push_back(*it);
         }

@@ -24,7 +24,7 @@ public:
     void Deactivate(UiNode root) override;
     UiNode Find(UiNode scope, std::string_view name) override;
     std::vector<UiNode> Children(UiNode node) override;
-    std::vector<UiNode> Descendants(UiNode node) override;
+    std::vector<UiNode> WithProperty(UiNode node, std::string_view property) override;
     std::string NameOf(UiNode node) override;
     UiValue Get(UiNode node, std::string_view property) override;
     void Set(UiNode node, std::string_view property, const UiValue& value) override;

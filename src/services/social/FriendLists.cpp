@@ -32,30 +32,6 @@ std::string Trimmed(std::string_view text) {
     return std::string(text);
 }
 
-// Letters compared without their case: ASCII by itself, and the Latin-1 supplement, Greek and Cyrillic capitals by
-// their fixed offsets from the small letters.
-std::u32string Folded(std::string_view text) {
-    std::u32string folded;
-    for (std::size_t i = 0; i < text.size();) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : lead >> 3 == 30 ? 4 : 1;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < text.size(); ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += static_cast<std::size_t>(length);
-        if (point >= U'A' && point <= U'Z')
-            point += 32;
-        else if ((point >= 0xC0 && point <= 0xDE && point != 0xD7) || (point >= 0x391 && point <= 0x3AB))
-            point += 32;
-        else if (point >= 0x410 && point <= 0x42F)
-            point += 32;
-        else if (point >= 0x400 && point <= 0x40F)
-            point += 80;
-        folded += point;
-    }
-    return folded;
-}
-
 FriendUiState FriendState(const FriendData& entry) {
     return entry.isChallenged ? FriendUiState::SENT_CHALLENGE : FriendUiState::CHALLENGE_FRIEND;
 }
@@ -321,8 +297,7 @@ void FriendUiManager::ToggleRemoveState() {
 }
 
 bool FriendUiManager::NameMatches(std::string_view name, std::string_view filter) {
-    std::u32string folded = Folded(Trimmed(filter));
-    return folded.empty() || Folded(name).find(folded) != std::u32string::npos;
+    return Extensions::Contains(name, Trimmed(filter), StringComparison::OrdinalIgnoreCase);
 }
 
 void FriendUiManager::OnEditSearchFriendList() {
@@ -340,12 +315,9 @@ void FriendUiManager::OnSearchScreenExit() {
     searchListParent.Publish(searchList);
 }
 
-void FriendUiManager::OnRowAction(std::string_view action, const std::string& id) {
+void FriendUiManager::OnRowAction(const FriendRows& rows, std::string_view action, const std::string& id) {
     // The row may be gone by now (a list reply replaced it): then the action does nothing.
-    std::shared_ptr<FriendInfoUI> row;
-    for (const FriendRows* rows : {&friendList, &challengeList, &searchList})
-        if (!row)
-            row = FindRow(*rows, id);
+    std::shared_ptr<FriendInfoUI> row = FindRow(rows, id);
     if (!row)
         return;
     if (action == "add" && row->state == FriendUiState::ADD_FRIEND)
@@ -420,9 +392,14 @@ void FriendUiManager::OnRemoveFriend(bool ok) {
 
 void FriendUiManager::OnSearchUser(bool ok, const std::vector<FriendData>* list) {
     ToggleLoading(false);
-    if (!ok)
-        return;
+    // A search the services refused or never answered leaves no earlier results standing as if they were its own.
     searchList.clear();
+    if (!ok) {
+        searchListParent.Publish(searchList);
+        if (GameManager* hub = GameManager::Instance; hub && hub->uiManager)
+            hub->uiManager->popup.Show(Constants::LOCAL_OOPS_STRING, Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE);
+        return;
+    }
     if (list)
         for (const FriendData& entry : *list)
             CreateRow(searchList, FriendUiState::ADD_FRIEND, entry);

@@ -149,8 +149,9 @@ public:
     void ToggleRemoveState();
     void OnEditSearchFriendList();
     void OnSearchScreenExit();
-    // The row buttons' actions, as the list views queue them: (action, player id).
-    void OnRowAction(std::string_view action, const std::string& id);
+    // The row buttons' actions, as a list view queues them: (action, player id). The row is looked for in the list
+    // whose view sent it, since one player may have a row in two lists (a friend who challenged the player).
+    void OnRowAction(const FriendRows& rows, std::string_view action, const std::string& id);
 
     // Result handlers.
     void OnAddFriend(bool ok);

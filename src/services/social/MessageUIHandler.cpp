@@ -130,12 +130,20 @@ void MessageUIHandler::PopulateAllMessages(bool /*isPageMessage*/, std::function
         onPopulated(position);
 }
 
+// Everything shown as the wait began is read, the answers the socket brought at sign-in (which sit above the
+// history's first page though they may be older) and the history alike: the mark names no message, which marks
+// all. When an answer came during the wait, after the inbox may have closed, the mark names the one that was on
+// top instead, and what came after it stays unread.
 Routine MessageUIHandler::ReadMarkWait() {
+    auto top = std::find_if(allMessages.begin(), allMessages.end(),
+                            [](const ChatMessageClass& message) { return !message._id.empty(); });
+    std::string seen = top == allMessages.end() ? std::string() : top->_id;
     co_await Wait(READ_MARK_WAIT);
-    auto newest = std::find_if(allMessages.begin(), allMessages.end(),
-                               [](const ChatMessageClass& message) { return !message._id.empty(); });
-    if (newest != allMessages.end() && socketManager)
-        socketManager->SendLastReadMessage(newest->_id);
+    auto now = std::find_if(allMessages.begin(), allMessages.end(),
+                            [](const ChatMessageClass& message) { return !message._id.empty(); });
+    bool cameSince = now != allMessages.end() && now->_id != seen;
+    if (!seen.empty() && socketManager)
+        socketManager->SendLastReadMessage(cameSince ? seen : std::string());
     badgeGO.SetActive(false);
 }
 
@@ -172,22 +180,16 @@ void MessageUIHandler::OnAllMessagesReceived(const AllMessagesReply& reply) {
     TakeHistory(reply.data);
 }
 
-// History waits to be shown unless the socket already brought it. The badge counts what is unread of both: an
-// answer that came over the socket while the inbox was closed is still unread when its page arrives.
+// History waits to be shown unless the socket already brought it. The badge is the services' count of what is
+// unread, which a page of history, holding only some of it, leaves as it is.
 void MessageUIHandler::TakeHistory(const std::vector<ChatMessageClass>& messages) {
-    int unreadShown = 0;
-    for (const ChatMessageClass& message : messages) {
+    for (const ChatMessageClass& message : messages)
         if (!Known(message))
             tempList.push_back(message);
-        else if (!message.isRead && std::none_of(tempList.begin(), tempList.end(),
-                                                 [&](const ChatMessageClass& held) { return held._id == message._id; }))
-            ++unreadShown;
-    }
-    unreadMessages = unreadShown + static_cast<int>(std::count_if(tempList.begin(), tempList.end(),
-                                                                  [](const auto& held) { return !held.isRead; }));
-    UpdateBadge(unreadMessages);
 }
 
+// An answer that comes while the inbox is closed is one more unread: the services send their count only at
+// sign-in, after the answers that waited for it, and after a read mark.
 void MessageUIHandler::OnSocketMessageReceived(const ChatMessageClass& message, bool) {
     if (Known(message))
         return;
@@ -199,6 +201,8 @@ void MessageUIHandler::OnSocketMessageReceived(const ChatMessageClass& message, 
         ResetUnread();
         if (socketManager && !message._id.empty())
             socketManager->SendLastReadMessage(message._id);
+    } else if (!message.isRead && !IsMine(message)) {
+        OnReceiveUnreadCount(unreadMessages + 1);
     }
 }
 

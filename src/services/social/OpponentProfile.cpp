@@ -182,6 +182,13 @@ void OpponentProfile::ShowPlayer(const std::string& id) {
         "GET", true);
 }
 
+void OpponentProfile::ShowRecord(const Carrom::GetPlayerInfo& record) {
+    ResetOpponentProfile();
+    shownFor = record._id;
+    AddOpponentsDetails(record);
+    opponentViewInfoUI.playerViewInfo.Show();
+}
+
 void OpponentProfile::AddFriend() {
     if (FriendSystem* client = FriendSystem::Instance)
         client->AddFriend(playerInfo._id);

@@ -57,6 +57,8 @@ public:
     void ResetOpponentProfile();
     // Opens the card for a player picked from a list: cleared at once, filled when his record arrives.
     void ShowPlayer(const std::string& id);
+    // Opens the card for a player whose record the caller has already (the leaderboard's).
+    void ShowRecord(const Carrom::GetPlayerInfo& record);
     void AddFriend();
     void RemoveFriend();
     void OnFriendAdded(bool ok);

@@ -45,7 +45,7 @@ struct Running {
                       "",
                       R"({"name":"","socialId":"fuzz-device","imageUrl":"","deviceToken":"placehld",)"
                       R"("loginType":3,"deviceType":1})"};
-        Response reply = services.Routes().Handle(guest);
+        Response reply = Settled(services.Routes().Handle(guest));
         Json body = Json::parse(reply.body, nullptr, false);
         if (body.is_object() && body["data"].is_object() && body["data"]["sessionToken"].is_string())
             token = body["data"]["sessionToken"].get<std::string>();
@@ -105,7 +105,7 @@ void Services(Bytes bytes) {
     if (body.size() > router.BodyLimit(request.method, request.path))
         return;
     request.body = std::string(body);
-    Response response = router.Handle(request);
+    Response response = Settled(router.Handle(request));
     Expect(response.status != 500, "a request makes the services fail");
     if (response.contentType == "application/json") {
         Json reply = Json::parse(response.body, nullptr, false);

@@ -80,6 +80,13 @@ const scenarios = {
         same((await ask(stranger, "sendChat", { to: input.b.id, isText: "True", index: "1" })).status, false,
              "chat from a socket that is not signed in");
 
+        // A player of another match is no one's to chat with here.
+        const c = await signedIn(input.c);
+        same((await ask(c, "sendChat", { to: input.b.id, isText: "True", index: "1" })).status, false,
+             "chat to a player of another match");
+        same((await ask(b, "sendChat", { to: input.c.id, isText: "True", index: "1" })).status, false,
+             "chat to a player who is not the opponent");
+
         same(await ask(a, "sendChat", { to: input.b.id, isText: "False", index: "4" }), { status: true }, "chat");
         same(await next(b, "receiveChat"), { from: input.a.id, to: input.b.id, index: 4, isText: false },
              "the chat as relayed");
