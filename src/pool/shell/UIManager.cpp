@@ -1,7 +1,7 @@
 #include "pool/shell/UIManager.h"
 
 #include "engine/Engine.h"
-#include "pool/shell/GameRulesHandler.h"
+#include "pool/table/GameRulesHandler.h"
 
 namespace Vantoro::Pool {
 

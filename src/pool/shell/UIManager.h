@@ -10,7 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Views.h"
 #include "engine/Widgets.h"
-#include "pool/shell/GameRulesHandler.h"
+#include "pool/table/GameRulesHandler.h"
 
 namespace Cuewright {
 class Profile;
