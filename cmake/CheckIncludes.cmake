@@ -47,6 +47,7 @@ set(VANTORO_CLIMBING_INCLUDES
     "match/FriendMatch.cpp screens/UiManager.h"
     "match/GameManager.cpp screens/UiManager.h"
     "match/GamePlayHandler.h screens/MatchLink.h"
+    "match/LostRoom.cpp screens/UiManager.h"
     "match/MatchEnd.cpp screens/UiManager.h"
     "match/MatchEvents.cpp screens/UiManager.h"
     "match/MatchRoad.cpp screens/UiManager.h"

@@ -21,6 +21,12 @@
 // experience, games, wins, streaks and tournament points grow (ResultRules.h); it pays no coins, because each
 // client pays its own player. The computer opponent's record is the same for everyone and never changes.
 //
+// A match whose room was lost with the services (both phones lost it, and neither could report a result) is called
+// off by a void report for its room: it counts as a result would, if nothing counted for that room yet, and then
+// any later result of the room does not count. Its answer says whether the room's counted result is void, so both
+// phones of a lost match agree: each takes its stake back only on a void. A room the room service still holds is
+// not called off: the match may go on there, or end with the other phone's result.
+//
 // A rematch request and its answer are kept; the answer goes to the newest open request between the two players.
 // The request is played on the table of the two players' last match, which its push message names (type 2, `bet`
 // the table); the answer tells the asker by push message too (type 3 accepted, 4 declined). The answer may name the
@@ -34,6 +40,7 @@
 #include "server/Router.h"
 #include "server/Sessions.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,6 +70,9 @@ public:
     // nobody there.
     static std::string Opponent(Database& database, const std::string& player);
     void Register(Router& router);
+    // How the void report learns whether the room service still holds a room: while it does, the match may still
+    // be played there, and nothing is called off.
+    void WatchRooms(std::function<bool(const std::string&)> holds) { roomHeld = std::move(holds); }
 
 private:
     struct Waiter {
@@ -74,6 +84,7 @@ private:
     Response FindMatch(const Request& request, std::string_view modeAndTable);
     Response Acknowledge(const Request& request, std::string_view message);
     Response EndGame(const Request& request);
+    Response VoidGame(const Request& request);
     Response Rematch(const Request& request);
     Response RematchAnswer(const Request& request);
     Response HardComputer();
@@ -90,6 +101,7 @@ private:
     // By game mode and table. Only the services' memory: a search that a restart forgets is one the client
     // starts again.
     std::map<std::pair<int, int>, Waiter> waiting;
+    std::function<bool(const std::string&)> roomHeld;
 };
 
 } // namespace Vantoro::Services

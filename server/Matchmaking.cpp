@@ -16,6 +16,8 @@ constexpr int MAX_TABLE = 99;
 constexpr int CLOUD_REGION = 0;
 // How the computer opponent looks when a client presents it: a player a few levels up.
 constexpr int COMPUTER_EXPERIENCE = 750;
+// As long as the room service's room names.
+constexpr std::size_t MAX_ROOM_NAME = 128;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -131,6 +133,9 @@ void Matches::Register(Router& router) {
         "PUT", "/v2/game/endGame", [this](const Request& request, std::string_view) { return EndGame(request); },
         SMALL_BODY);
     router.Add(
+        "PUT", "/v2/game/voidGame", [this](const Request& request, std::string_view) { return VoidGame(request); },
+        SMALL_BODY);
+    router.Add(
         "POST", "/v1/game/rematch/", [this](const Request& request, std::string_view) { return Rematch(request); },
         SMALL_BODY);
     router.Add(
@@ -179,6 +184,38 @@ Response Matches::FindMatch(const Request& request, std::string_view modeAndTabl
     room["cloudRegion"] = CLOUD_REGION;
     room["users"] = std::move(users);
     return Accepted("match found", std::move(room));
+}
+
+Response Matches::VoidGame(const Request& request) {
+    Json body = ParseObject(request.body);
+    std::string roomId = Text(body, "roomId", MAX_ROOM_NAME);
+    if (roomId.empty() || !IsPlainText(roomId))
+        throw BadInput("roomId is empty or holds control characters");
+    auto caller = sessions.Authenticate(request);
+    if (auto* refusal = std::get_if<Response>(&caller))
+        return std::move(*refusal);
+    const std::string& reporter = std::get<Caller>(caller).userId;
+    // A rematch is named after its room, with its number after a '#'.
+    std::string room = roomId.substr(0, roomId.find('#'));
+    auto pairing = database.Select("SELECT first, second FROM match_pairings WHERE room_id = ?", room);
+    bool player = pairing.Next() && (pairing.Text(0) == reporter || pairing.Text(1) == reporter);
+    if (!player)
+        return Failed(403, "only a player of the match calls it off");
+    if (roomHeld && roomHeld(room))
+        return Failed(409, "the room is still open: its match may go on");
+    bool voided = database.Transaction([&] {
+        auto counted = database.Select(
+            "SELECT winner = '' FROM match_reports WHERE room_id = ? AND counted = 1 ORDER BY id LIMIT 1", roomId);
+        bool earlier = counted.Next();
+        bool earlierVoid = earlier && counted.Int(0) == 1;
+        // A void report has no winner and no loser.
+        database.Run(
+            "INSERT INTO match_reports (room_id, reporter, winner, loser, mode, theme, spent_time, by_leaving, "
+            "report, counted, reported_at) VALUES (?, ?, '', '', 0, 0, 0, 0, ?, ?, ?)",
+            roomId, reporter, body.dump(), !earlier, Now());
+        return !earlier || earlierVoid;
+    });
+    return Accepted(voided ? "the match is void" : "the match's result counted", Json{{"voided", voided}});
 }
 
 Response Matches::Acknowledge(const Request& request, std::string_view message) {

@@ -32,6 +32,10 @@ Json Rooms::PlayerRecord(const Room& room, const Player& player, const Player* r
     return record;
 }
 
+bool Rooms::Holds(const std::string& name) const {
+    return std::any_of(rooms.begin(), rooms.end(), [&name](const auto& entry) { return entry.second->name == name; });
+}
+
 bool Rooms::IsEmpty(const Room& room) const {
     return std::none_of(room.players.begin(), room.players.end(),
                         [](const auto& entry) { return entry.second.connection != nullptr; });

@@ -75,6 +75,8 @@ public:
     void Tick();
 
     std::size_t RoomCount() const { return rooms.size(); }
+    // Whether a room of that name is held, of any version: one with players, active or keeping a seat.
+    bool Holds(const std::string& name) const;
 
 private:
     class Connection;

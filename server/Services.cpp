@@ -71,6 +71,7 @@ Services::Services(Options chosen)
     config.Register(router);
     push.Register(router);
     matches.Register(router);
+    matches.WatchRooms([this](const std::string& name) { return rooms.Holds(name); });
     friends.Register(router);
     support.Register(router);
     tournaments.Register(router);

@@ -91,6 +91,10 @@ void GamePlayHandler::LaunchBotGame() {
 Routine GamePlayHandler::StartBotGameCoroutine() {
     Log::Info("START BOT GAME COROUTINE");
     CancelLateStops();
+    // The room is left before the computer is seated, and a join still on its way is called off: no late joiner
+    // finds this phone there.
+    if (gameManager && gameManager->uiManager)
+        gameManager->uiManager->StopMatchmakingWaits();
     NetworkManagement::NetworkManager::network().LeftRoom();
     practiceWithAI = true;
     MultiplayerManager::isOffline = true;

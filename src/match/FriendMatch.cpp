@@ -16,6 +16,7 @@
 #include "match/PlayerCommands.h"
 #include "match/RoomData.h"
 #include "match/rooms/NetworkView.h"
+#include "match/rooms/PunNetwork.h"
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
 #include "services/social/FriendRecords.h"
@@ -100,8 +101,10 @@ void GameManager::SendRematchReply(bool isAccepted, const std::string& opponentI
     if (!uiManager)
         return;
     if (isAccepted) {
-        // The new match is under way: the release of the one just played would end it.
+        // The new match is under way: the release of the one just played would end it, and its start is to come.
         release.Stop();
+        if (PunNetworkHandler)
+            PunNetworkHandler->NewMatchInRoom();
         uiManager->IsRematch = true;
         uiManager->ShowSearchOpponentScreen();
     } else {

@@ -4,7 +4,8 @@
 //
 // Its operations are spread over one file per concern: GameManager.cpp (start-up, the registry's events, the
 // derived queries and the small steps of a match), MatchRoad.cpp (into and out of a match on this phone, the
-// stake and the win) and MatchService.cpp (the match service's requests).
+// stake and the win), MatchService.cpp (the match service's requests) and LostRoom.cpp (a match whose room this
+// phone lost).
 //
 // Start-up: when it wakes the hub makes the "Network" object with the realtime engine (its first use), becomes the
 // instance, sets the frame rate and the first listed language, and takes the socket client, which the screens read
@@ -115,8 +116,21 @@ public:
     GameMode currentGameMode = GameMode::ONE_VS_ONE;
     TournamentMode TournamentCurrentMode = TournamentMode::NONE;
     bool OpponentFound = false;
-    // Ready calls received since the room was joined.
+    // Ready calls counted since the room was joined: one for each seated player that sent one (readyActors).
     int readyPlayers = 0;
+    std::vector<int> readyActors;
+    // The players a match room was made for, as the match service named them (the two of a friend challenge too):
+    // nobody else is seated.
+    std::vector<std::string> roomUsers;
+    // The seated opponent's actor in the room, 0 until one is seated: every call, event and notice of the room is
+    // heeded only from it.
+    int opponentActor = 0;
+    // The room of the current online match, this phone's actor in it, and the matches started in it (a rematch is
+    // the second); the stake the running match took.
+    std::string matchRoom;
+    int myActor = 0;
+    int matchesInRoom = 0;
+    std::int64_t stakeTaken = 0;
     // The local player is in a running online match.
     bool isPlayerInGame = false;
     UserType userType = UserType::PLAYER;
@@ -163,6 +177,11 @@ public:
     float fetchRemoteValuesTime = 30;
     // How long the screens wait for the room service before a match join gives up, seconds.
     float connectedToPhotonWaitTime = 10;
+    // How long the phone that is not the room's master waits, from the second ready call, for the master's start
+    // before it goes home; no stake is taken then.
+    Seconds startCallWaitTime = 8;
+    // How long a phone that lost its match's room tries to come back to it; less than the room keeps its seat.
+    Seconds comeBackWaitTime = 15;
     // Seconds: how long a room waits for its second player (nothing reads it), the wait of a friend game's start,
     // and that of the connect step of a rematch or a spectator.
     float waitForPlayerToJoinTime = 0;
@@ -226,6 +245,11 @@ public:
     void JoinGame(int theme, bool IsRematch);
     // The search screen's exit: the search stops and its flags are cleared.
     void ExitSearchScreen();
+    // A match that never started (its opponent left first, or its start never came): the player is told and goes
+    // home. No stake was taken.
+    void AbandonBeforeStart();
+    // The search or opponent-found screen is up, and the match not started: what AbandonBeforeStart ends.
+    bool AwaitingStart() const;
     // The practice start: offline from the first step, then the match against the computer without a stake.
     Routine JoinOfflineCoroutine();
     // The match controller's start hook: the stake and the board of an online match.
@@ -251,6 +275,14 @@ public:
     Routine StartFriendGame(std::string serverIp, int port, int theme);
     // A game server's match as the services describe it.
     void OnGetMatch(bool success, const std::string& json);
+
+    // A running match whose room this phone lost without leaving it (LostRoom.cpp).
+    // Seconds between two requests to call a lost match off, while the services do not answer.
+    static constexpr Seconds VOID_RETRY_WAIT = 3;
+    void OnMatchConnectionLost();
+    bool ComingBack() const;
+    // The name the services know the current match by: its room's, and for a rematch the room's and its number.
+    std::string MatchKey() const;
 
     // Accounts turned away and the advertisements after matches (AccountEvents.cpp).
     // Seconds between leaving a match and its interstitial.
@@ -329,6 +361,9 @@ private:
     void LeaveMatch(bool isPlayerLeft);
 
     Routine ReleaseAfter(Seconds wait);
+    Routine ComeBackToRoom(std::string room, int actor);
+    void SettleLostMatch();
+    Routine AskToVoid(std::string key, std::int64_t stake);
     // The connect wait: the connection itself is the room service's, so it only waits and says so.
     Routine ConnectToServer();
     void RestartConnectWait();
@@ -339,6 +374,8 @@ private:
     RoutineHandle gameLeftAdWait;
     RoutineHandle findMatch;
     RoutineHandle release;
+    RoutineHandle comeBack;
+    RoutineHandle settle;
     RoutineHandle connectToServer;
     RoutineHandle startFriendGame;
 };

@@ -313,6 +313,8 @@ public:
     void PauseGamePlay(bool pause);
     // The other player is away from this running match, its result still to come.
     bool OpponentAway() const { return oppoWaitScreenActive && hasGameStarted && !resultDisplayed; }
+    // The app is paused or out of focus.
+    bool AppAway() const { return appAway; }
     // How long the watching phone may take to play one turn's samples out.
     Seconds ReplaySpan() const { return playerTimer + REPLAY_SPAN_BEYOND_TURN; }
 

@@ -77,6 +77,10 @@ int GamePlayHandler::SenderSeat(const RoomEvent& event) const {
     int opponent = 1 - myIndex;
     if (event.senderId.empty() || opponent < 0 || opponent >= static_cast<int>(playerInfo.size()))
         return -1;
+    // The room numbers its players: only the seated opponent's actor speaks for his seat, whatever id another
+    // player publishes.
+    if (event.sender != 0 && (!gameManager || event.sender != gameManager->opponentActor))
+        return -1;
     return playerInfo[static_cast<std::size_t>(opponent)].playerData.playerID == event.senderId ? opponent : -1;
 }
 
@@ -253,8 +257,9 @@ void GamePlayHandler::OnFocus(bool focused) {
     if (!hasGameStarted || !gameManager || gameManager->IsLocalGame())
         return;
     TellOpponentPaused(false);
-    // The room went while the app was away: the match is the other player's.
-    if (!NetworkManagement::RoomClient::Get().InRoom())
+    // The room went while the app was away: the match is the other player's. A phone that lost the room while it
+    // was here is still coming back to it.
+    if (!NetworkManagement::RoomClient::Get().InRoom() && !gameManager->ComingBack())
         DisplayGameOverScreen(1 - myIndex, false);
 }
 

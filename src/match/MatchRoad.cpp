@@ -107,16 +107,39 @@ void GameManager::ExitSearchScreen() {
     SetIsTournamentGame(false);
 }
 
+bool GameManager::AwaitingStart() const {
+    if (!uiManager || (gamePlayHandler && gamePlayHandler->hasGameStarted))
+        return false;
+    return uiManager->searchingOpponentUI.searchingOpponentView.IsActiveView() ||
+           uiManager->tournamentSearchingOpponentUI.searchingOpponentView.IsActiveView();
+}
+
+void GameManager::AbandonBeforeStart() {
+    if (!AwaitingStart())
+        return;
+    Log::Info("The match was abandoned before it started");
+    ExitSearchScreen();
+    GetEngine().Views().Send(Constants::SHOW_HOME_SCREEN_GE);
+    if (uiManager) {
+        uiManager->ToggleLoading(false);
+        uiManager->popup.Show(Constants::LOCAL_OOPS_STRING, Constants::POPUP_MATCH_NOT_STARTED);
+    }
+}
+
 void GameManager::StartGameOnServer() {
     if (IsLocalGame())
         return;
     if (isTournamentGame) {
+        ++matchesInRoom;
+        stakeTaken = 0;
         SendStartReport();
         if (uiManager)
             uiManager->LoadGamePlayTheme(uiManager->currentTournamentTheme, userType);
         return;
     }
-    AddGoldToPlayer(-Player::PlayerData().currentBet);
+    ++matchesInRoom;
+    stakeTaken = Player::PlayerData().currentBet;
+    AddGoldToPlayer(-stakeTaken);
     if (uiManager)
         uiManager->LoadGamePlayTheme(uiManager->currentSelectedTheme, userType);
 }

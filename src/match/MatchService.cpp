@@ -14,6 +14,7 @@
 #include "match/MatchRecords.h"
 #include "match/MultiplayerManager.h"
 #include "match/OpponentPlayer.h"
+#include "match/rooms/PunNetwork.h"
 #include "match/rooms/RoomClient.h"
 #include "meta/tournaments/TournamentHandler.h"
 #include "meta/tournaments/TournamentManager.h"
@@ -185,6 +186,16 @@ void GameManager::OnOppoenetInfoRecieved(bool Successfull, const GetPlayerInfo& 
         Log::Info("The opponent's record came after the room was left");
         return;
     }
+    // Only the seated opponent's record seats anybody, and never while a match runs.
+    bool seated = false;
+    for (const auto& player : NetworkManagement::RoomClient::Get().Players())
+        seated = seated || (player.actor == opponentActor && opponentActor != 0 &&
+                            player.Property(std::string(Constants::PLAYER_SERVER_ID)) == OpponentInfo._id);
+    bool running = gamePlayHandler && gamePlayHandler->hasGameStarted && !gamePlayHandler->resultDisplayed;
+    if (!seated || running) {
+        Log::Info("A record that is not the seated opponent's, or came in a running match, seats nobody");
+        return;
+    }
     if (Successfull && uiManager) {
         uiManager->UpdateOpponentUIDetails(OpponentInfo.name, nullptr);
         if (uiManager->opponentProfile)
@@ -335,6 +346,8 @@ void GameManager::RematchRequestAccepted() {
         return;
     waitForRematchReply = false;
     OpponentFound = true;
+    if (PunNetworkHandler)
+        PunNetworkHandler->NewMatchInRoom();
     Log::Info("{0} has accepted your rematch request", opponentName);
     TellRematchAnswer("has accepted your rematch request");
 }

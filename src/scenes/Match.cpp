@@ -21,6 +21,12 @@ namespace {
 // someone who has walked away ends in minutes (four empty turns in a row).
 constexpr int TURN_SECONDS = 20;
 
+// Seconds the phone that is not the room's master waits, from the second ready call, for the master's start. The
+// master sends it the moment it hears both ready calls, so a normal start arrives within a round trip and the
+// master's one second of board start; past this, the master is taken to be one that never starts, and the player
+// goes home with his stake.
+constexpr Seconds START_CALL_WAIT = 8;
+
 // The effects by SfxClips and the music by MusicClips. No effect of its own marks a foul; the cushion's knock does.
 const std::vector<AudioClip> SFX_CLIPS = {
     {"sounds/coin_hit.wav"}, {"sounds/pocket.wav"},   {"sounds/coin_wall.wav"},      {"sounds/win.wav"},
@@ -63,6 +69,7 @@ MatchObjects AddMatch(Scene& scene) {
     hub.MATCH_SERVER_URL = Deployment().Text("services");
     while (!hub.MATCH_SERVER_URL.empty() && hub.MATCH_SERVER_URL.back() == '/')
         hub.MATCH_SERVER_URL.pop_back();
+    hub.startCallWaitTime = START_CALL_WAIT;
     hub.multiplayerManager = &match.AddComponent<MultiplayerManager>();
     hub.audioManager = &AddSounds(match);
 

@@ -136,7 +136,9 @@ void UiManager::OnOpponentFound(const std::vector<SeatInfo>& playerInfos, int be
     SearchingOpponentUI& screen = tournament ? tournamentSearchingOpponentUI : searchingOpponentUI;
     screen.vsPanel.SetActive(true);
     screen.searchingPanel.SetActive(false);
-    screen.backButton.SetActive(false);
+    // Until an online match starts, its player may still go back, and nothing is staked; the computer's match
+    // has taken its stake already.
+    screen.backButton.SetActive(!Match().IsOffline());
     StopAvatarAnim();
     PlayerHudInfoUI& opponent = screen.playerHudInfoUIs[1];
     opponent.scrollAvatarParent.SetActive(false);

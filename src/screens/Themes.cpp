@@ -32,17 +32,24 @@ namespace {
 using NetworkManagement::RoomClient;
 using NetworkManagement::RoomOptions;
 
+constexpr int MATCH_ROOM_PLAYERS = 2;
+// Milliseconds the room keeps the seat of a player whose connection ended, so that a phone that lost the room can
+// come back to its match; the hub's comeBackWaitTime is a little less.
+constexpr int MATCH_ROOM_PLAYER_TTL_MS = 20'000;
+
 bool Online() {
     auto* watcher = InternetReachability::Instance();
     return !watcher || watcher->IsConnected();
 }
 
+// A match room is for its two players alone: it is never listed, so nobody else learns its name, and the room
+// service turns away a third player.
 RoomOptions MatchRoomOptions(GAME_MODE mode, int themeIndex) {
     RoomOptions options;
-    options.isVisible = mode != GAME_MODE::PLAY_WITH_FRIENDS;
+    options.isVisible = false;
     options.isOpen = true;
-    options.maxPlayers = 0;
-    options.playerTtlMs = 0;
+    options.maxPlayers = MATCH_ROOM_PLAYERS;
+    options.playerTtlMs = MATCH_ROOM_PLAYER_TTL_MS;
     options.emptyRoomTtlMs = 0;
     options.cleanupCacheOnLeave = true;
     options.publishUserId = true;
@@ -156,8 +163,10 @@ void UiManager::OnMatchFound(const RoomData* roomData) {
         ToggleLoading(false);
         return;
     }
-    if (hub)
+    if (hub) {
         hub->roomId = roomData->roomId;
+        hub->roomUsers = roomData->users;
+    }
     std::string room = roomData->roomId;
     StopRoutine(photonWaitCoroutine);
     photonWaitCoroutine = StartRoutine(WaitUntilConnectedToPhoton([this, room] {

@@ -118,6 +118,14 @@ TEST_F(TesterTest, AFirstStartLogsInThenRegistersThenSearchesAndSaysSoInItsRecor
     signIn->onSignInComplete.Raise(false, "");
     EXPECT_EQ(signIn->calls.back(), "login " + ADDRESS + " 205731");
 
+    // The copy's table, and the coins of a new account.
+    ThemeData table;
+    table.themeEntryFee = 2000;
+    screens->themeData = {ThemeData{}, table};
+    screens->currentSelectedTheme = 1;
+    hub->curGameMode = GAME_MODE::NONE;
+    Carrom::Player::PlayerData().SetCurrentGold(5000);
+
     // The screens' answer to the failed login is still up when the registration succeeds.
     screens->popup.Show("Login Error!", "Invalid Email/Password");
     StepFor(1);
@@ -133,6 +141,13 @@ TEST_F(TesterTest, AFirstStartLogsInThenRegistersThenSearchesAndSaysSoInItsRecor
     EXPECT_TRUE(hub->isFindingGameOpponent);
     EXPECT_FALSE(hub->isTournamentGame);
     EXPECT_FALSE(screens->popup.IsVisible()) << "put away before the search, as a player would";
+    // It searches the one-against-one mode of its table and stakes that table's fee, as any player does.
+    EXPECT_EQ(hub->curGameMode, GAME_MODE::ONE_V_ONE);
+    EXPECT_EQ(Carrom::Player::PlayerData().currentBet, 2000);
+    bool searched = false;
+    for (auto& request : http.Requests())
+        searched = searched || request.request.url.ends_with("/v2/game/find_match/1/1");
+    EXPECT_TRUE(searched);
     SignInManager::SetTempPlayer({});
 }
 

@@ -16,16 +16,26 @@ import traceback
 class Services:
     """build/services on a free loopback port and a folder of its own."""
 
-    def __init__(self, program, folder, speed=1):
+    def __init__(self, program, folder, speed=1, port=0):
+        self.program, self.folder, self.speed = program, folder, speed
         self.process = subprocess.Popen(
-            [program, "--port", "0", "--data-dir", folder, "--speed", str(speed)],
-            stdout=subprocess.PIPE, stderr=open(os.path.join(folder, "services.log"), "w"), text=True)
+            [program, "--port", str(port), "--data-dir", folder, "--speed", str(speed)],
+            stdout=subprocess.PIPE, stderr=open(os.path.join(folder, "services.log"), "a"), text=True)
         line = self.process.stdout.readline()
         found = re.search(r"http://127\.0\.0\.1:(\d+)", line)
         if not found:
             raise RuntimeError(f"the services did not start: {line!r}")
         self.port = int(found.group(1))
         self.url = f"http://127.0.0.1:{self.port}"
+
+    def kill(self):
+        """As a crash would: no goodbye to anybody."""
+        self.process.kill()
+        self.process.wait()
+
+    def start_again(self):
+        """The same services, on the same port and data, after a kill."""
+        self.process = Services(self.program, self.folder, self.speed, self.port).process
 
     def stop(self):
         if self.process.poll() is None:
@@ -39,7 +49,7 @@ class Services:
 class Drive:
     """One game process under the driver: a command a line, a JSON answer a line."""
 
-    def __init__(self, program, url, folder, speed, seed, name, scene=None):
+    def __init__(self, program, url, folder, speed, seed, name, scene=None, options=()):
         self.name = name
         self.folder = folder
         os.makedirs(folder, exist_ok=True)
@@ -48,7 +58,7 @@ class Drive:
         env.pop("DISPLAY", None)
         self.process = subprocess.Popen(
             [program, "--services", url, "--data-dir", folder, "--speed", str(speed), "--seed", str(seed)]
-            + (["--scene", scene] if scene else []),
+            + (["--scene", scene] if scene else []) + list(options),
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True, env=env)
         self.answers = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()

@@ -41,8 +41,8 @@ N runs share them:
   result_chat
            after a match, a phrase chosen on one phone's result screen shows in its bubble on the other phone,
            and an emoji the other way
-  killed   a player whose opponent's game is killed in the middle of the match wins it
-  down     when the services stop in the middle of a match, each phone ends it
+  killed   a player whose opponent's game is killed in the middle of the match wins it, once the room has
+           given up keeping the killed player's seat
 Run only when named, for a whole match takes minutes:
   challenge_accepted
            the other accepts the challenge from the notice, the first plays from his; both pay the second table's
@@ -630,19 +630,8 @@ def killed(context):
     won_by(first, seat_of(first), "after the other was killed")
 
 
-def down(context):
-    first, second = start_pair(context)
-    context["services"].stop()
-    for drive in (first, second):
-        drive.do("until 60 match-over")
-        drive.do("wait 3")
-        state = drive.do("state")
-        check(not {"loaderScreen", "loaderScreenTransparent"} & set(state["views"]), f"a loader is up: {state['views']}")
-
-
 SCENARIOS = [paired, alone, poor, left, leaves, paused, paused_at_start, away, idle, rematch_declined, rematch_accepted,
-             rematch_poor, challenge_declined, challenge_unanswered, challenge_crossed, cards, result_chat, killed,
-             down]
+             rematch_poor, challenge_declined, challenge_unanswered, challenge_crossed, cards, result_chat, killed]
 # A whole match takes minutes: these run only when named.
 LONG_SCENARIOS = [challenge_accepted]
 

@@ -185,6 +185,55 @@ TEST_F(MatchTest, BothReportsOfAMatchCountOnceAndPayNoCoins) {
     EXPECT_EQ(TournamentPoints(a.id), -1) << "a match outside a tournament moves no points";
 }
 
+// Both phones of a match whose room went with the services call it off; whichever asks, they hear the same.
+TEST_F(MatchTest, AVoidReportCallsOffAMatchThatNothingCountedForAndNoLaterResultCounts) {
+    Player a = Guest("device-a"), b = Guest("device-b"), stranger = Guest("device-c");
+    auto pair = [&](std::string_view table) {
+        std::string room = FindMatch(a, table)["roomId"];
+        EXPECT_EQ(FindMatch(b, table)["roomId"], room);
+        return room;
+    };
+    auto voided = [&](const Player& reporter, const std::string& room) {
+        Reply reply = services.Put("/v2/game/voidGame", Json{{"roomId", room}}, reporter.token);
+        EXPECT_TRUE(reply.json.value("status", false)) << reply.body;
+        return reply.json["data"]["voided"].get<bool>();
+    };
+    auto counted = [&](const Player& reporter, const Json& result) {
+        return services.Put("/v2/game/endGame", result, reporter.token).json["data"]["counted"].get<bool>();
+    };
+    std::string lost = pair("1/1"), played = pair("1/2"), open = pair("1/3");
+    EXPECT_EQ(services.Put("/v2/game/voidGame", Json{{"roomId", lost}}, stranger.token).status, 403)
+        << "only a player of the match calls it off";
+    EXPECT_TRUE(voided(a, lost));
+    EXPECT_TRUE(voided(b, lost)) << "the second phone hears the same";
+    EXPECT_FALSE(counted(b, Result(b.id, a.id, lost)));
+    EXPECT_EQ(Record(a, b.id)["gamesPlayed"], 0);
+
+    // A room whose result counted first stays won.
+    EXPECT_TRUE(counted(a, Result(a.id, b.id, played)));
+    EXPECT_FALSE(voided(b, played));
+    EXPECT_EQ(Record(a, a.id)["gamesWon"], 1);
+
+    // While the room service holds the room, its match may still go on there: nothing is called off yet.
+    {
+        SocketClient phone(services.port, "/rooms");
+        phone.Send({{"op", "connect"}, {"userId", b.id}, {"version", "1"}});
+        phone.Send({{"op", "joinOrCreate"}, {"room", open}});
+        for (const char* op : {"connected", "master", "joined"})
+            EXPECT_EQ(phone.Next().value("op", ""), op);
+        for (const std::string& name : {open, open + "#2"})
+            EXPECT_EQ(services.Put("/v2/game/voidGame", Json{{"roomId", name}}, a.token).status, 409) << name;
+    }
+    // Its last player gone, the room is forgotten.
+    for (int tries = 0; tries < 100 && services.Put("/v2/game/voidGame", Json{{"roomId", open}}, a.token).status == 409;
+         ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(voided(a, open));
+
+    EXPECT_EQ(services.Put("/v2/game/voidGame", Json{{"roomId", ""}}, a.token).status, 400);
+    EXPECT_EQ(services.Put("/v2/game/voidGame", Json{{"roomId", "r"}}, "not-a-session").status, 401);
+}
+
 TEST_F(MatchTest, ATournamentMatchAgainstTheComputerMovesOnlyThePlayer) {
     Player a = Guest("device-a");
     Json computerBefore = Record(a, COMPUTER);

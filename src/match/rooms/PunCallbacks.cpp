@@ -10,8 +10,11 @@
 #include "match/GetPlayerInfo.h"
 #include "match/rooms/NetworkEngine.h"
 #include "match/rooms/NetworkManager.h"
+#include "match/rooms/PunNetwork.h"
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
+
+#include <algorithm>
 
 namespace Vantoro::NetworkManagement {
 
@@ -30,7 +33,32 @@ void LookUp(const std::string& playerServerId) {
         });
 }
 
+// Seats the opponent once: his actor is the only one the room's calls, events and notices are heeded from.
+void Seat(GameManager& hub, const std::vector<RoomPlayer>& players, int actor) {
+    for (const RoomPlayer& player : players)
+        if (player.actor == actor) {
+            std::string id = player.Property(std::string(Constants::PLAYER_SERVER_ID));
+            Log::Info("opponent Found with Id: {0}", id);
+            hub.opponentActor = actor;
+            hub.OpponentFound = true;
+            LookUp(id);
+        }
+}
+
 } // namespace
+
+int PunCallbacks::OpponentToSeat(const std::vector<RoomPlayer>& players, int localActor, const std::string& me,
+                                 const std::vector<std::string>& roomUsers) {
+    bool named = std::any_of(roomUsers.begin(), roomUsers.end(), [&me](const std::string& id) { return id != me; });
+    for (const RoomPlayer& player : players) {
+        std::string id = player.Property(std::string(Constants::PLAYER_SERVER_ID));
+        if (player.actor == localActor || !player.active || id.empty() || id == me || id != player.userId)
+            continue;
+        if (!named || std::find(roomUsers.begin(), roomUsers.end(), id) != roomUsers.end())
+            return player.actor;
+    }
+    return 0;
+}
 
 void PunCallbacks::OnOpponentLookup(bool success, const Carrom::GetPlayerInfo& record) {
     if (auto* hub = GameManager::Instance)
@@ -91,27 +119,44 @@ void PunCallbacks::OnDisconnected(const std::string& cause) {
 
 void PunCallbacks::OnJoinedRoom() {
     RoomClient& client = RoomClient::Get();
+    GameManager* hub = GameManager::Instance;
+    // Back in the room of a match this phone lost: the match and its seats go on as they were.
+    if (hub && hub->ComingBack()) {
+        Log::Info("Joined Room : {0}, coming back as {1}", client.RoomName(), client.LocalActor());
+        return;
+    }
     if (auto* screens = GameManager::Screens())
         screens->ToggleLoading(false);
     Log::Info("Joined Room : {0}", client.RoomName());
-    GameManager* hub = GameManager::Instance;
-    if (hub)
+    // A join that lands after this phone went on to play the computer is left at once: nobody may find it there.
+    if (hub && hub->IsLocalGame()) {
+        Log::Info("A room joined during a match on this phone is left");
+        client.LeaveRoom(false);
+        return;
+    }
+    if (hub) {
         hub->readyPlayers = 0;
+        hub->readyActors.clear();
+        hub->opponentActor = 0;
+        hub->matchRoom = client.RoomName();
+        hub->myActor = client.LocalActor();
+        hub->matchesInRoom = 0;
+        if (hub->PunNetworkHandler)
+            hub->PunNetworkHandler->NewMatchInRoom();
+    }
     if (client.IsMasterClient()) {
         if (!NetworkManager::isNetworkEngineNull())
             NetworkManager::network().onPlayerJoinOrCreatedRoom.Raise();
         return;
     }
-    if (hub)
-        hub->OpponentFound = true;
     Log::Info("Joined the room as NonMasterClient. {0}", client.PlayerCount());
-    const std::string& me = Carrom::Player::PlayerData().playerServerId;
-    for (const RoomPlayer& player : client.Players()) {
-        std::string id = player.Property(std::string(Constants::PLAYER_SERVER_ID));
+    std::vector<RoomPlayer> players = client.Players();
+    for (const RoomPlayer& player : players)
         Log::Info("{0} {1} {2} {3}", player.actor, player.userId, player.nickname, player.properties.size());
-        if (!id.empty() && id != me && player.active)
-            LookUp(id);
-    }
+    const std::string& me = Carrom::Player::PlayerData().playerServerId;
+    if (int seat = OpponentToSeat(players, client.LocalActor(), me, hub ? hub->roomUsers : std::vector<std::string>{});
+        seat && hub)
+        Seat(*hub, players, seat);
     GetEngine().Views().Send(hub && hub->isTournamentGame ? Constants::SHOW_TOURNAMENT_SEARCH_SCREEN_GE
                                                           : Constants::SHOW_SEARCH_SCREEN_GE);
 }
@@ -124,31 +169,71 @@ void PunCallbacks::OnJoinRoomFailed(const std::string& code, const std::string& 
 
 void PunCallbacks::OnPlayerEnteredRoom(const RoomPlayer& player) {
     Log::Info("Player Joined: {0} {1}", player.nickname, player.userId);
-    if (auto* hub = GameManager::Instance)
-        hub->OpponentFound = true;
-    if (!RoomClient::Get().IsMasterClient())
+    GameManager* hub = GameManager::Instance;
+    RoomClient& client = RoomClient::Get();
+    if (hub && player.actor != 0 && player.actor == hub->opponentActor) {
+        Log::Info("The opponent is back in the room");
+        if (auto* match = Match(); match && match->hasGameStarted && !match->resultDisplayed)
+            match->PauseGamePlay(false);
         return;
-    std::string id = player.Property(std::string(Constants::PLAYER_SERVER_ID));
-    Log::Info("opponent Found with Id: {0}", id);
-    if (!id.empty())
-        LookUp(id);
+    }
+    if (!hub || hub->opponentActor != 0 || !client.IsMasterClient()) {
+        if (hub && player.actor != hub->opponentActor)
+            Log::Info("A player who is not this match's opponent entered, and was left unseated");
+        return;
+    }
+    if (int seat =
+            OpponentToSeat({player}, client.LocalActor(), Carrom::Player::PlayerData().playerServerId, hub->roomUsers))
+        Seat(*hub, {player}, seat);
+    else
+        Log::Info("A player who is not this match's opponent entered, and was left unseated");
 }
 
+// The opponent who leaves a running match gives it up; one who leaves before it started leaves no match at all.
 void PunCallbacks::OnPlayerLeftRoom(const RoomPlayer& player) {
     Log::Info("Player Left: {0}", player.nickname);
+    GameManager* hub = GameManager::Instance;
+    if (!hub || player.actor == 0 || player.actor != hub->opponentActor) {
+        Log::Info("A player who is not this match's opponent left: nothing changes");
+        return;
+    }
+    auto* match = Match();
+    if (!match)
+        return;
+    bool running = match->hasGameStarted && !match->resultDisplayed;
+    // The room keeps the seat of an opponent whose connection ended: the match waits for him while it does.
+    bool seatKept = false;
+    for (const RoomPlayer& listed : RoomClient::Get().Players())
+        seatKept = seatKept || listed.actor == player.actor;
+    if (seatKept && running) {
+        Log::Info("The opponent's connection ended; the room keeps his seat for a while");
+        match->PauseGamePlay(true);
+        return;
+    }
     if (auto* screens = GameManager::Screens())
         screens->ToggleLoading(false);
-    if (auto* match = Match())
+    if (match->hasGameStarted)
         match->DisplayGameOverScreen(match->MyIndex(), true);
+    else if (!hub->IsLocalGame() && hub->AwaitingStart())
+        hub->AbandonBeforeStart();
 }
 
 void PunCallbacks::OnLeftRoom() {
     GameManager* hub = GameManager::Instance;
     bool local = !hub || hub->IsLocalGame();
     Log::Info("Left Room!!!! Is Local Game ::{0}", local);
-    if (!local && !RoomClient::Get().InRoom())
-        if (auto* match = Match())
-            match->DisplayGameOverScreen(1 - match->MyIndex(), false);
+    RoomClient& client = RoomClient::Get();
+    auto* match = Match();
+    if (local || client.InRoom() || !match || hub->ComingBack())
+        return;
+    // The connection ended under a running match while the app was here: it tries to come back. An app that went
+    // away, or a phone that left, has given the match up.
+    bool running = match->hasGameStarted && !match->resultDisplayed;
+    if (running && !client.IsConnected() && !match->AppAway()) {
+        hub->OnMatchConnectionLost();
+        return;
+    }
+    match->DisplayGameOverScreen(1 - match->MyIndex(), false);
 }
 
 void PunCallbacks::OnMasterClientSwitched(int newMaster) {

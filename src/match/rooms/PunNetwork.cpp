@@ -16,7 +16,10 @@
 #include "match/rooms/ServiceRoomClient.h"
 #include "screens/UiManager.h"
 #include "services/connectivity/InternetReachability.h"
+#include "services/social/FriendSystem.h"
+#include "services/social/FriendUiManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -46,26 +49,25 @@ Carrom::GamePlayHandler* Match() {
     return GameManager::Instance ? GameManager::Instance->gamePlayHandler : nullptr;
 }
 
-// The other player of the room: any actor in it but this phone.
+// The seated opponent of the room, by the actor the room names as the sender: nobody else is heard.
 bool FromOpponent(const RoomCall& call) {
-    RoomClient& client = RoomClient::Get();
-    if (call.sender == client.LocalActor())
-        return false;
-    for (const RoomPlayer& player : client.Players())
-        if (player.actor == call.sender)
-            return true;
-    return false;
+    GameManager* hub = GameManager::Instance;
+    return hub && hub->opponentActor != 0 && call.sender == hub->opponentActor &&
+           call.sender != RoomClient::Get().LocalActor();
 }
 
-// The seated opponent of the room: the other player, whose published server id is the one given.
+// The seated opponent of the room, whose published server id is the one given.
 bool FromSeatedOpponent(const RoomCall& call, const std::string& playerServerId) {
-    RoomClient& client = RoomClient::Get();
-    if (call.sender == client.LocalActor() || playerServerId.empty())
+    if (!FromOpponent(call) || playerServerId.empty())
         return false;
-    for (const RoomPlayer& player : client.Players())
+    for (const RoomPlayer& player : RoomClient::Get().Players())
         if (player.actor == call.sender)
             return player.Property(std::string(Constants::PLAYER_SERVER_ID)) == playerServerId;
     return false;
+}
+
+bool IsFriendChallenge() {
+    return GameManager::Instance && GameManager::Instance->curGameMode == Carrom::GAME_MODE::PLAY_WITH_FRIENDS;
 }
 
 } // namespace
@@ -214,14 +216,18 @@ void PunNetwork::RematchRequest(const std::string& roomId, int bet) {
 void PunNetwork::OnRemoteCall(const RoomCall& call) {
     using Handler = std::function<void(PunNetwork&, const RoomCall&)>;
     static const std::map<std::string, Handler, std::less<>> HANDLERS = {
-        {"OnOpponentReadyToPlay", [](PunNetwork& self, const RoomCall&) { self.OnOpponentReadyToPlay(); }},
+        {"OnOpponentReadyToPlay",
+         [](PunNetwork& self, const RoomCall& call) { self.OnOpponentReadyToPlay(call.sender); }},
         {START_CALL,
          [](PunNetwork& self, const RoomCall& call) {
              auto args = Args<int, int>(call.args);
-             RoomClient& client = RoomClient::Get();
-             bool fromMaster = call.sender == client.MasterActor() && call.sender != client.LocalActor();
+             bool fromMaster = call.sender == RoomClient::Get().MasterActor() && FromOpponent(call);
              if (!args || !fromMaster) {
                  Log::Info("A start call not from the room's master was dropped");
+                 return;
+             }
+             if (self.startHeard) {
+                 Log::Info("A second start call for the same match was dropped");
                  return;
              }
              auto [turnId, theme] = *args;
@@ -305,30 +311,47 @@ void PunNetwork::OnRemoteCall(const RoomCall& call) {
     handler->second(*this, call);
 }
 
-void PunNetwork::OnOpponentReadyToPlay() {
+// Each seated player's ready call counts once in a room, however often it comes; a ready call of anybody else is
+// not counted. The match starts once per match: the master sends the start when both are ready, and the other
+// phone then waits for it, for a while.
+void PunNetwork::OnOpponentReadyToPlay(int sender) {
     GameManager* hub = GameManager::Instance;
     if (!hub)
         return;
-    ++hub->readyPlayers;
     RoomClient& client = RoomClient::Get();
+    bool seated = sender == client.LocalActor() || (sender != 0 && sender == hub->opponentActor);
+    if (!seated) {
+        Log::Info("A ready call from a player who is not seated was dropped");
+        return;
+    }
+    bool counted = std::find(hub->readyActors.begin(), hub->readyActors.end(), sender) != hub->readyActors.end();
+    if (!counted)
+        hub->readyActors.push_back(sender);
+    hub->readyPlayers = static_cast<int>(hub->readyActors.size());
     Log::Info("Received OnOpponentReadyToPlay() RPC: {0}/{1}", hub->readyPlayers, client.PlayerCount());
+    // A ready call counted already starts nothing more, unless it is the ready of a rematch in the same room.
+    if (startHeard || (counted && (startWait.Running() || readyWait.Running())))
+        return;
     if (hub->readyPlayers < 2) {
         readyWait.Stop();
         readyWait = StartRoutine(HandlePlayerLeft());
         return;
     }
     Log::Info("Calling Start One Vs One Game: {0}", client.IsMasterClient());
-    if (client.IsMasterClient()) {
-        int turnId = Chance().Range(0, 2);
-        int theme = hub->uiManager ? hub->uiManager->currentTournamentTheme : 0;
-        if (hub->uiManager)
-            hub->uiManager->LoadGamePlayTheme(theme, Carrom::UserType::PLAYER);
-        if (auto* match = Match())
-            match->StartOneVsOneGame(turnId);
-        if (photonView)
-            photonView->RPC(START_CALL, RpcTarget::OthersBuffered, {turnId, theme});
-    }
     readyWait.Stop();
+    if (!client.IsMasterClient()) {
+        startWait = StartRoutine(WaitForStart(hub->startCallWaitTime));
+        return;
+    }
+    startHeard = true;
+    int turnId = Chance().Range(0, 2);
+    int theme = hub->uiManager ? hub->uiManager->currentTournamentTheme : 0;
+    if (hub->uiManager)
+        hub->uiManager->LoadGamePlayTheme(theme, Carrom::UserType::PLAYER);
+    if (auto* match = Match())
+        match->StartOneVsOneGame(turnId);
+    if (photonView)
+        photonView->RPC(START_CALL, RpcTarget::OthersBuffered, {turnId, theme});
 }
 
 void PunNetwork::OnOpponentStartToPlay(int turnId, int theme) {
@@ -336,6 +359,8 @@ void PunNetwork::OnOpponentStartToPlay(int turnId, int theme) {
     GameManager* hub = GameManager::Instance;
     if (!hub)
         return;
+    startHeard = true;
+    startWait.Stop();
     Log::Info("Master Client: {0}, Selected Theme: {1}", RoomClient::Get().MasterActor(), theme);
     if (hub->uiManager) {
         hub->uiManager->currentTournamentTheme = theme;
@@ -345,13 +370,41 @@ void PunNetwork::OnOpponentStartToPlay(int turnId, int theme) {
         match->StartOneVsOneGame(turnId);
 }
 
+void PunNetwork::NewMatchInRoom() {
+    startHeard = false;
+    startWait.Stop();
+}
+
+void PunNetwork::StopWaits() {
+    readyWait.Stop();
+    startWait.Stop();
+}
+
+// Only one ready call came: the computer plays instead, on this phone alone; a friend's challenge is never played
+// against it, and is declined instead.
 Routine PunNetwork::HandlePlayerLeft() {
     co_await Wait(READY_WAIT);
     Log::Info("HandlePlayerLeft");
     GameManager* hub = GameManager::Instance;
-    if (hub && hub->readyPlayers <= 1)
-        if (auto* match = Match())
-            match->StartBotGame();
+    auto* match = Match();
+    if (!hub || hub->readyPlayers > 1 || !match)
+        co_return;
+    if (IsFriendChallenge()) {
+        hub->ExitSearchScreen();
+        if (FriendSystem::Instance && FriendSystem::Instance->friendUiManager)
+            FriendSystem::Instance->friendUiManager->RejectFriendChallenge("Opponent", nullptr);
+        co_return;
+    }
+    match->StartBotGame();
+}
+
+Routine PunNetwork::WaitForStart(Seconds wait) {
+    co_await Wait(wait);
+    if (startHeard)
+        co_return;
+    Log::Info("The master's start did not come");
+    if (GameManager* hub = GameManager::Instance)
+        hub->AbandonBeforeStart();
 }
 
 } // namespace Vantoro::NetworkManagement

@@ -6,8 +6,9 @@
 //
 // It is also where the remote calls of the other phone land: a call names one of the handlers below, and a name
 // that is none of them is dropped. A call is taken only from the phone that may send it: the start only from the
-// room's master client, with a turn and a table in range; the pause, the leave and the rematch answer only from the
-// other player of the room, the answer only while this phone waits for one.
+// room's master client who is the seated opponent, once a match, with a turn and a table in range; the ready call
+// once for each seated player; the pause, the leave and the rematch answer only from the
+// seated opponent (the hub's opponentActor), the answer only while this phone waits for one.
 
 #include "match/MultiplayerProtocol.h"
 #include "match/rooms/NetworkEngine.h"
@@ -89,8 +90,11 @@ public:
     // Only logged: the rematch itself goes through the match service.
     void RematchRequest(const std::string& roomId, int bet);
 
-    // Stops the wait that would start a match against the computer: the search it belonged to is over.
-    void StopWaits() { readyWait.Stop(); }
+    // Stops the waits that would start a match against the computer or give up on the master's start: the search
+    // they belonged to is over.
+    void StopWaits();
+    // A rematch in the same room: its start is still to come.
+    void NewMatchInRoom();
 
     // The remote-call entry: runs the handler the call names.
     void OnRemoteCall(const RoomCall& call);
@@ -101,13 +105,18 @@ private:
     Routine SetPunValues();
     Routine UpdatePlayers();
     Routine HandlePlayerLeft();
+    Routine WaitForStart(Seconds wait);
     void OnPLayerJoinOrCreatedRoom();
 
-    void OnOpponentReadyToPlay();
+    void OnOpponentReadyToPlay(int sender);
     void OnOpponentStartToPlay(int turnId, int theme);
 
     Subscriptions whileEnabled;
     RoutineHandle readyWait;
+    RoutineHandle startWait;
+    // The start of the room's current match was sent (by the master) or heard: a later ready or start call changes
+    // nothing until a rematch is agreed.
+    bool startHeard = false;
     std::unique_ptr<RoomClient> ownClient;
 };
 

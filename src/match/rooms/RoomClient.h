@@ -45,6 +45,8 @@ struct RoomEvent {
     // only from the seat it can name.
     std::string senderId;
     bool fromThisPhone = false;
+    // The sender's actor number as the room set it; 0 only from a room that numbers no actors.
+    int sender = 0;
 };
 
 struct RoomCall {
@@ -120,6 +122,8 @@ public:
     virtual bool CreateRoom(const std::string& /*name*/, const RoomOptions& /*options*/) { return false; }
     // False when the request cannot be sent at all (not connected, or already in a room).
     virtual bool JoinOrCreateRoom(const std::string& /*name*/, const RoomOptions& /*options*/) { return false; }
+    // Joins a room that exists, never making one: joinRoomFailed when there is none. False as above.
+    virtual bool JoinRoom(const std::string& /*name*/) { return false; }
     // A player who leaves as inactive keeps the place in the room.
     virtual void LeaveRoom(bool /*becomeInactive*/) {}
     virtual void SetNickname(const std::string& /*nickname*/) {}

@@ -209,6 +209,17 @@ bool ServiceRoomClient::AskForRoom(const char* op, const std::string& name, cons
     return true;
 }
 
+bool ServiceRoomClient::JoinRoom(const std::string& name) {
+    if (!IsConnectedAndReady() || room || name.empty())
+        return false;
+    Json message = Json::Object();
+    message.Set("op", "join");
+    message.Set("room", name);
+    message.Set("playerProperties", pendingProperties);
+    Send(std::move(message));
+    return true;
+}
+
 void ServiceRoomClient::LeaveRoom(bool becomeInactive) {
     if (!InRoom())
         return;
@@ -471,9 +482,13 @@ void ServiceRoomClient::Handle(const std::string& op, const Json& message) {
         }
         int sender = Whole(message, "sender");
         RoomPlayer* from = FindPlayer(sender);
-        std::string senderId = from ? from->Property(PLAYER_SERVER_ID) : std::string();
+        if (!from) {
+            Log::Info("An event from nobody in the room was dropped: {0}", code);
+            return;
+        }
+        std::string senderId = from->Property(PLAYER_SERVER_ID);
         eventReceived.Raise(
-            RoomEvent{static_cast<std::uint8_t>(code), std::move(*content), senderId, sender == room->actor});
+            RoomEvent{static_cast<std::uint8_t>(code), std::move(*content), senderId, sender == room->actor, sender});
     } else if (op == "pong") {
         roundTripMs = static_cast<int>((WallNow() - pingSentAt) * 1000);
     } else if (op == "error") {

@@ -52,6 +52,7 @@ public:
     static constexpr const char* NO_RANDOM_ROOM_CODE = "32760";
     void JoinRandomRoom() override;
     bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options) override;
+    bool JoinRoom(const std::string& name) override;
     bool CreateRoom(const std::string& name, const RoomOptions& options) override;
     void RemoveOwnBufferedCalls() override;
     void LeaveRoom(bool becomeInactive) override;

@@ -217,13 +217,13 @@ Routine AutomatedTester::FindGame(float waitTime) {
     GameManager* hub = GameManager::Instance;
     if (hub && hub->uiManager && hub->uiManager->popup.IsVisible())
         hub->uiManager->popup.Hide();
+    // The copy plays as a player does: the one-against-one mode of its table, whose fee it stakes, so a load-test
+    // match moves coins and makes none.
     if (!isTournamentMatch) {
-        if (hub) {
-            hub->SetIsTournamentGame(false);
-            hub->isFindingGameOpponent = true;
+        if (hub && hub->uiManager) {
+            hub->uiManager->OneVsOne();
+            hub->uiManager->SelectTheme(hub->uiManager->currentSelectedTheme);
         }
-        if (hub && hub->uiManager)
-            hub->uiManager->StartGame(false);
         co_return;
     }
     auto* tournaments = FindInScene<TournamentManager>(*this);
