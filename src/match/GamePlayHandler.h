@@ -359,6 +359,16 @@ private:
     void CancelLateStops();
     int SenderSeat(const NetworkManagement::RoomEvent& event) const;
     bool TakesEvent(const NetworkManagement::RoomEvent& event, int seat) const;
+    // The other phone's events, one reader each (MatchEvents.cpp): what the event carried, once it is taken.
+    enum class EventRead { Taken, WrongKind, OutOfRange };
+    EventRead ReadStrikerSample(const NetworkManagement::RoomEvent& event);
+    EventRead ReadShot(const NetworkManagement::RoomEvent& event);
+    EventRead ReadAimSample(const NetworkManagement::RoomEvent& event);
+    EventRead ReadCoinSample(const NetworkManagement::RoomEvent& event);
+    EventRead ReadTurnChange(const NetworkManagement::RoomEvent& event);
+    EventRead ReadChat(const NetworkManagement::RoomEvent& event);
+    EventRead ReadGameOver(const NetworkManagement::RoomEvent& event);
+    EventRead ReadTimer(const NetworkManagement::RoomEvent& event);
     // Online the pieces are held (kinematic) on both phones between shots: the watching phone's are moved only by
     // the replay, so no contact of its own pushes them, and the shooter's solver moves them only in a shot, whose
     // samples carry every move to the other phone. The shooter's shot lets them go.
