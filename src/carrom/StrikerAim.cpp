@@ -1,5 +1,4 @@
 #include "carrom/CarromBoard.h"
-#include "carrom/StrikerAccuracyInfo.h"
 #include "carrom/StrikerControls.h"
 #include "carrom/StrikerHandler.h"
 #include "core/Constants.h"
@@ -7,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
+#include "services/messaging/StrikerAccuracyInfo.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,7 +1,6 @@
 #include "match/GameBoardLink.h"
 
 #include "carrom/CarromMenHandler.h"
-#include "carrom/StrikerAccuracyInfo.h"
 #include "carrom/StrikerSamples.h"
 #include "core/Constants.h"
 #include "core/Player.h"
@@ -10,6 +9,7 @@
 #include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
 #include "match/rooms/RoomClient.h"
+#include "services/messaging/StrikerAccuracyInfo.h"
 
 namespace Vantoro::Carrom {
 

@@ -13,7 +13,6 @@
 // While enabled it follows the sign-in, the remote values, the room connection and the rooms' state, and it asks
 // the room service to connect.
 
-#include "carrom/StrikerAccuracyInfo.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
@@ -22,6 +21,7 @@
 #include "match/PlayerInfo.h"
 #include "services/accounts/User.h"
 #include "services/ads/AdsConditions.h"
+#include "services/messaging/StrikerAccuracyInfo.h"
 
 #include <array>
 #include <cstdint>
