@@ -49,6 +49,13 @@ constexpr std::size_t MAX_PICTURE = 384 * 1024;
 constexpr std::uint32_t MAX_PICTURE_SIDE = 512;
 // The client reads coin amounts of a player record as 32-bit numbers.
 constexpr std::int64_t MAX_COINS = 2'147'483'647;
+// A client sends the changes it has not seen taken: a handful, unless it was cut off for long.
+constexpr std::size_t MAX_COIN_CHANGES = 64;
+constexpr std::size_t MAX_CHANGE_ID = 64;
+// The ids of the latest changes an own record lists, and how many the services remember per account: far more
+// than a client ever has outstanding, so an id sent again is always recognised.
+constexpr int LISTED_CHANGES = 50;
+constexpr int REMEMBERED_CHANGES = 1000;
 
 const unsigned char PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -289,6 +296,7 @@ void Accounts::CreateTables(Database& database) {
             tournaments_played INTEGER NOT NULL DEFAULT 0,
             tournaments_won INTEGER NOT NULL DEFAULT 0,
             picture_version INTEGER NOT NULL DEFAULT 0,
+            coins_version INTEGER NOT NULL DEFAULT 0,
             state INTEGER NOT NULL DEFAULT 0,
             created_at INTEGER NOT NULL
         );
@@ -299,11 +307,70 @@ void Accounts::CreateTables(Database& database) {
             PRIMARY KEY (provider, social_id),
             UNIQUE (user_id, provider)
         );
+        CREATE TABLE IF NOT EXISTS coin_changes (
+            user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+            change_id TEXT NOT NULL,
+            amount INTEGER NOT NULL,
+            version INTEGER NOT NULL,
+            PRIMARY KEY (user_id, change_id)
+        );
+        CREATE INDEX IF NOT EXISTS coin_changes_by_version ON coin_changes (user_id, version);
         CREATE TABLE IF NOT EXISTS pictures (
             user_id TEXT PRIMARY KEY REFERENCES users (id) ON DELETE CASCADE,
             png BLOB NOT NULL
         );
     )");
+    // A data folder from before the balance had versions.
+    auto versioned = database.Select("SELECT 1 FROM pragma_table_info('users') WHERE name = 'coins_version'");
+    if (!versioned.Next())
+        database.Script("ALTER TABLE users ADD COLUMN coins_version INTEGER NOT NULL DEFAULT 0;");
+}
+
+std::optional<std::vector<Accounts::CoinChange>> Accounts::ReadCoinChanges(const Json& body) {
+    auto field = body.find("coinChanges");
+    if (field == body.end() || field->is_null())
+        return std::nullopt;
+    if (!field->is_array() || field->size() > MAX_COIN_CHANGES)
+        throw BadInput("coinChanges is not a short list");
+    std::vector<CoinChange> changes;
+    for (const Json& entry : *field) {
+        if (!entry.is_object())
+            throw BadInput("a coin change is not an object");
+        CoinChange change{Text(entry, "id", MAX_CHANGE_ID), Integer(entry, "amount", -MAX_COINS, MAX_COINS)};
+        if (change.id.empty() || !std::all_of(change.id.begin(), change.id.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '_';
+            }))
+            throw BadInput("a coin change's id is not letters and digits");
+        changes.push_back(std::move(change));
+    }
+    return changes;
+}
+
+bool Accounts::CoinChangeTaken(Database& database, const std::string& userId, std::string_view id) {
+    auto row = database.Select("SELECT 1 FROM coin_changes WHERE user_id = ? AND change_id = ?", userId, id);
+    return row.Next();
+}
+
+std::int64_t Accounts::Balance(Database& database, const std::string& userId) {
+    auto row = database.Select("SELECT current_gold FROM users WHERE id = ?", userId);
+    return row.Next() ? row.Int(0) : 0;
+}
+
+bool Accounts::ApplyCoinChange(Database& database, const std::string& userId, const CoinChange& change) {
+    if (CoinChangeTaken(database, userId, change.id))
+        return false;
+    // A debit beyond the balance empties it: the client checked the balance it knew, and nothing goes below 0.
+    database.Run("UPDATE users SET current_gold = min(?, max(0, current_gold + ?)), "
+                 "total_gold = total_gold + max(0, ?), coins_version = coins_version + 1 WHERE id = ?",
+                 MAX_COINS, change.amount, change.amount, userId);
+    database.Run("INSERT INTO coin_changes (user_id, change_id, amount, version) "
+                 "SELECT id, ?, ?, coins_version FROM users WHERE id = ?",
+                 change.id, change.amount, userId);
+    database.Run("DELETE FROM coin_changes WHERE user_id = ? AND version <= "
+                 "(SELECT coins_version FROM users WHERE id = ?) - ?",
+                 userId, userId, REMEMBERED_CHANGES);
+    return true;
 }
 
 void Accounts::Register(Router& router) {
@@ -585,6 +652,7 @@ Response Accounts::Update(const Request& request) {
         if (std::string given = Name(body); !given.empty())
             name = given;
     auto coins = OptionalInteger(body, "currentGold", 0, MAX_COINS);
+    auto changes = ReadCoinChanges(body);
     auto striker = OptionalInteger(body, "currentStriker", 0, MAX_DESIGN);
     auto puck = OptionalInteger(body, "currentPuck", 0, MAX_DESIGN);
     std::optional<std::string> country;
@@ -598,11 +666,15 @@ Response Accounts::Update(const Request& request) {
     database.Transaction([&] {
         if (name)
             database.Run("UPDATE users SET name = ? WHERE id = ?", *name, self);
-        // The total counts every coin the account ever gained.
-        if (coins)
-            database.Run("UPDATE users SET total_gold = total_gold + max(0, ? - current_gold), current_gold = ? "
-                         "WHERE id = ?",
-                         *coins, *coins, self);
+        // The total counts every coin the account ever gained. A client that sends its changes has its whole
+        // balance ignored: the changes are what it did.
+        if (changes)
+            for (const CoinChange& change : *changes)
+                ApplyCoinChange(database, self, change);
+        else if (coins)
+            database.Run("UPDATE users SET total_gold = total_gold + max(0, ? - current_gold), current_gold = ?, "
+                         "coins_version = coins_version + (current_gold <> ?) WHERE id = ?",
+                         *coins, *coins, *coins, self);
         auto owned = database.Select("SELECT bought_strikers, bought_pucks FROM users WHERE id = ?", self);
         owned.Next();
         if (striker && Contains(owned.Text(0), *striker))
@@ -663,6 +735,9 @@ Response Accounts::PlayerRecord(const Request& request, std::string_view id) {
                             "tournamentsPlayed",
                             "tournamentsWon"})
         record[key] = user[key];
+    for (const char* key : {"coinsVersion", "coinChanges"})
+        if (user.contains(key))
+            record[key] = user[key];
     return JsonReply(record);
 }
 
@@ -683,7 +758,7 @@ Json Accounts::User(const std::string& userId, const Request& request, bool own)
         "SELECT id, email, login_type, user_name, image_url, name, experience, games_played, games_won, win_streak, "
         "current_gold, total_gold, best_win_streak, country, current_striker, current_puck, bought_strikers, "
         "bought_pucks, best_tournament_rank, last_tournament_rank, tournaments_played, tournaments_won, current_cue, "
-        "bought_cues, picture_version FROM users WHERE id = ?",
+        "bought_cues, picture_version, coins_version FROM users WHERE id = ?",
         userId);
     if (!row.Next())
         return nullptr;
@@ -735,6 +810,16 @@ Json Accounts::User(const std::string& userId, const Request& request, bool own)
     user["tournamentsWon"] = row.Int(21);
     user["currentCue"] = row.Int(22);
     user["boughtCues"] = list(row.Text(23));
+    if (own) {
+        user["coinsVersion"] = row.Int(25);
+        Json taken = Json::array();
+        auto changes =
+            database.Select("SELECT change_id FROM coin_changes WHERE user_id = ? ORDER BY version DESC LIMIT ?",
+                            userId, LISTED_CHANGES);
+        while (changes.Next())
+            taken.push_back(changes.Text(0));
+        user["coinChanges"] = std::move(taken);
+    }
     return user;
 }
 

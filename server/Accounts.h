@@ -12,6 +12,13 @@
 // name, the balance, the chosen striker and puck design (when the account owns them), the country and the picture,
 // and reads the rest only to check its kind. Every new account starts with STARTING_COINS.
 //
+// A client that sends its balance whole can't tell a retry from a new request, nor its stale balance from a fresh
+// one: a profile update whose reply was lost would be sent again on top of itself, and a balance read before a
+// purchase was charged would give the coins back. So a client may send its changes instead ("coinChanges", each
+// with an id of its own and an amount): the services take each id once, ignore the whole balance of that request,
+// and answer with the balance, its version (which grows with every change) and the ids of the latest changes taken,
+// from which the client learns which of its own went through. A client that sends no changes is taken whole.
+//
 // Refusals that the client reads from the envelope come back as HTTP 200 with status false and a reason code; a
 // request whose session is dead gets a 401 (Sessions). Linking a social identity that already has a profile merges
 // the two accounts into the one the player chose to keep: it takes over the other's sign-in ways that it lacks,
@@ -54,6 +61,19 @@ public:
         std::int64_t coins;
     };
     static std::vector<Summary> List(Database& database);
+
+    struct CoinChange {
+        std::string id;
+        std::int64_t amount = 0;
+    };
+    // The "coinChanges" of a body, or none for a client that sends its balance whole.
+    static std::optional<std::vector<CoinChange>> ReadCoinChanges(const Json& body);
+    // Runs inside the caller's transaction. A change whose id was taken before changes nothing and gives false.
+    static bool ApplyCoinChange(Database& database, const std::string& userId, const CoinChange& change);
+    static bool CoinChangeTaken(Database& database, const std::string& userId, std::string_view id);
+    static std::int64_t Balance(Database& database, const std::string& userId);
+    // The account's own record, as its sign-in and its profile update answer it.
+    Json OwnRecord(const std::string& userId, const Request& request) { return User(userId, request, true); }
 
     // The address another player's screen shows a player's picture by: the uploaded one when there is one, else
     // the link the account came with.

@@ -65,8 +65,8 @@ Services::Services(Options chosen)
     : options(std::move(chosen)), lock(Prepared(options)), clock(options.speed), database(OpenData(options.dataDir)),
       sessions(*database), push(*database, sessions), accounts(*database, sessions, push), config(*database, sessions),
       matches(*database, sessions, clock, push, accounts), friends(*database, sessions, push, accounts),
-      support(*database, sessions), tournaments(*database, sessions), store(*database, sessions), rooms(clock),
-      messaging(*database, sessions, clock), server(router) {
+      support(*database, sessions), tournaments(*database, sessions, accounts), store(*database, sessions, accounts),
+      rooms(clock), messaging(*database, sessions, clock), server(router) {
     accounts.Register(router);
     config.Register(router);
     push.Register(router);

@@ -1,6 +1,8 @@
 #include "server/Store.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace Vantoro::Services {
 
@@ -65,24 +67,50 @@ Response Store::Purchase(const Request& request, Kind kind) {
     Json body = ParseObject(request.body);
     const char* key = kind == Kind::Puck ? "puckType" : "strikerType";
     int item = int(Integer(body, key, 0, Count(kind) - 1));
+    std::optional<std::string> purchaseId = OptionalText(body, "purchaseId", 64);
+    std::int64_t price = OptionalInteger(body, "price", 0, INT32_MAX).value_or(0);
+    int listed = (kind == Kind::Puck ? PUCKS : STRIKERS)[item].price;
+    if (price != 0 && price != listed)
+        throw BadInput("price is neither the item's nor 0");
+    if (price > 0 && (!purchaseId || purchaseId->empty()))
+        throw BadInput("a priced purchase names itself");
+    auto changes = Accounts::ReadCoinChanges(body);
     auto caller = sessions.Authenticate(request);
     if (auto* refusal = std::get_if<Response>(&caller))
         return std::move(*refusal);
     const std::string& me = std::get<Caller>(caller).userId;
     std::string column = OwnedColumn(kind);
-    Json owned = database.Transaction([&] {
+    std::optional<Json> owned = database.Transaction([&]() -> std::optional<Json> {
+        // The changes the client had not seen taken come first: the balance it checked the price against holds them.
+        if (changes)
+            for (const Accounts::CoinChange& change : *changes)
+                Accounts::ApplyCoinChange(database, me, change);
         auto row = database.Select("SELECT " + column + " FROM users WHERE id = ?", me);
         Json list = row.Next() ? Json::parse(row.Text(0), nullptr, false) : Json::array();
         if (!list.is_array())
             list = Json::array();
-        if (std::none_of(list.begin(), list.end(), [item](const Json& entry) { return entry == item; })) {
+        bool had = std::any_of(list.begin(), list.end(), [item](const Json& entry) { return entry == item; });
+        bool named = purchaseId && !purchaseId->empty();
+        if (named && Accounts::CoinChangeTaken(database, me, *purchaseId))
+            return list;
+        // An item owned already costs nothing; the purchase still counts as taken, so that the client learns so.
+        std::int64_t charge = had ? 0 : price;
+        if (charge > Accounts::Balance(database, me))
+            return std::nullopt;
+        if (named)
+            Accounts::ApplyCoinChange(database, me, {*purchaseId, -charge});
+        if (!had) {
             list.push_back(item);
             database.Run("UPDATE users SET " + column + " = ? WHERE id = ?", list.dump(), me);
         }
         return list;
     });
+    if (!owned)
+        return Refused(402, "not enough coins for this item", Reason::NONE,
+                       Json{{"user", accounts.OwnRecord(me, request)}});
     Json data;
-    data[kind == Kind::Puck ? "boughtPucks" : "boughtStriker"] = std::move(owned);
+    data[kind == Kind::Puck ? "boughtPucks" : "boughtStriker"] = std::move(*owned);
+    data["user"] = accounts.OwnRecord(me, request);
     return Accepted("purchased", std::move(data));
 }
 

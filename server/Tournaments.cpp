@@ -351,7 +351,7 @@ Response Tournaments::Leaderboard(const Request& request, std::string_view idTex
     Json own = Row("", 0, "", "", 0, 0, 0);
     auto ranked = database.Select(
         "SELECT e.user_id, row_number() OVER (ORDER BY e.points DESC, e.updated_at, e.user_id), u.user_name, "
-        "u.image_url, e.points, e.reward, e.updated_at, u.name "
+        "u.image_url, e.points, e.reward, e.updated_at, u.name, u.picture_version "
         "FROM tournament_entries e JOIN users u ON u.id = e.user_id "
         "WHERE e.tournament_id = ? AND e.games > 0 AND u.state = 0 "
         "ORDER BY e.points DESC, e.updated_at, e.user_id",
@@ -362,7 +362,9 @@ Response Tournaments::Leaderboard(const Request& request, std::string_view idTex
         std::string name = ranked.Text(7).empty() ? ranked.Text(2) : ranked.Text(7);
         bool mine = ranked.Text(0) == me;
         if (rank <= LEADERBOARD_ROWS || mine) {
-            Json row = Row(ranked.Text(0), rank, name, ranked.Text(3), ranked.Int(4), ranked.Int(5), ranked.Int(6));
+            Json row = Row(ranked.Text(0), rank, name,
+                           accounts.PictureUrl(request, ranked.Text(0), ranked.Text(3), ranked.Int(8)), ranked.Int(4),
+                           ranked.Int(5), ranked.Int(6));
             if (mine) {
                 own = row;
                 ownFound = true;
@@ -375,11 +377,13 @@ Response Tournaments::Leaderboard(const Request& request, std::string_view idTex
     }
     if (!ownFound) {
         // Entered but not placed yet: rank 0, with the player's own name and the moment it entered.
-        auto entry = database.Select("SELECT u.name, u.image_url, e.updated_at FROM tournament_entries e "
+        auto entry = database.Select("SELECT u.name, u.image_url, e.updated_at, u.picture_version "
+                                     "FROM tournament_entries e "
                                      "JOIN users u ON u.id = e.user_id WHERE e.tournament_id = ? AND e.user_id = ?",
                                      tournamentId, me);
         if (entry.Next())
-            own = Row(me, 0, entry.Text(0), entry.Text(1), 0, 0, entry.Int(2));
+            own = Row(me, 0, entry.Text(0), accounts.PictureUrl(request, me, entry.Text(1), entry.Int(3)), 0, 0,
+                      entry.Int(2));
     }
     Json body = Envelope(200, "leaderboard", true);
     body["data"] = std::move(rows);
@@ -403,14 +407,16 @@ Response Tournaments::AfterEnd(const Request& request, std::string_view idText) 
     auto closed = database.Select("SELECT closed FROM tournaments WHERE id = ?", tournamentId);
     if (!closed.Next() || closed.Int(0) == 0)
         return Failed(409, "the tournament is still running");
-    auto entry = database.Select("SELECT e.final_rank, u.name, u.image_url, e.points, e.reward, e.updated_at "
+    auto entry = database.Select("SELECT e.final_rank, u.name, u.image_url, e.points, e.reward, e.updated_at, "
+                                 "u.picture_version "
                                  "FROM tournament_entries e JOIN users u ON u.id = e.user_id "
                                  "WHERE e.tournament_id = ? AND e.user_id = ?",
                                  tournamentId, me);
     if (!entry.Next())
         return Failed(404, "the player had not entered that tournament");
     return Accepted("final place",
-                    Row(me, entry.Int(0), entry.Text(1), entry.Text(2), entry.Int(3), entry.Int(4), entry.Int(5)));
+                    Row(me, entry.Int(0), entry.Text(1), accounts.PictureUrl(request, me, entry.Text(2), entry.Int(6)),
+                        entry.Int(3), entry.Int(4), entry.Int(5)));
 }
 
 Response Tournaments::Limits(const Request& request, std::string_view idText) {

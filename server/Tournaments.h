@@ -18,6 +18,7 @@
 // Dates travel as the client's date-time texts (Reply.h, IsoTime). The rules are a template with nine
 // placeholders that the client fills in; it travels percent-encoded, because the client decodes it.
 
+#include "server/Accounts.h"
 #include "server/Database.h"
 #include "server/Reply.h"
 #include "server/Router.h"
@@ -41,7 +42,8 @@ public:
     static constexpr int GAMES_IN_24_HOURS = 10;
     static constexpr int TOTAL_GAMES = 50;
 
-    Tournaments(Database& database, Sessions& sessions) : database(database), sessions(sessions) {}
+    Tournaments(Database& database, Sessions& sessions, const Accounts& accounts)
+        : database(database), sessions(sessions), accounts(accounts) {}
     static void CreateTables(Database& database);
     void Register(Router& router);
 
@@ -76,6 +78,7 @@ private:
 
     Database& database;
     Sessions& sessions;
+    const Accounts& accounts;
 };
 
 } // namespace Vantoro::Services

@@ -242,12 +242,21 @@ MetaParts AddMeta(Scene& scene, GameManager& hub, UiManager& ui, SignInManager& 
             uiPointer->UpdateUserDetails();
         }
         if (weakStore)
-            weakStore->CreditPendingCoinPacks();
+            weakStore->SettleCoins();
     };
     ui.enabledSubscriptions.push_back(
         [=](UiManager&) { return accounts->onSignInComplete.Add([=](bool ok, std::string) { signedIn(ok); }); });
     ui.enabledSubscriptions.push_back(
         [=](UiManager&) { return accounts->onVerifySession.Add([=](bool ok) { signedIn(ok); }); });
+    // An own record taken by the coin ledger may change the balance and the items owned.
+    Weak<StoreUIManager> weakScreen(store);
+    ui.enabledSubscriptions.push_back([=](UiManager&) {
+        return accounts->onCoinsSettled.Add([=] {
+            uiPointer->UpdateUserCoins();
+            if (weakScreen)
+                weakScreen->RefreshTiles();
+        });
+    });
 
     return {manager, handler, screens, leaderboard, storeHandler, store, reward};
 }

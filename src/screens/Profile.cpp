@@ -105,20 +105,15 @@ void UiManager::UpdatePlayerInfo() {
     std::string id = Player::PlayerData().playerServerId;
     Weak<UiManager> self(this);
     Weak<SignInManager> accounts(hub->signInManager);
-    std::uint64_t uploadsSent = accounts ? accounts->UpdatesSent() : 0;
-    bool uploadPending = accounts && accounts->UpdatesAnswered() != uploadsSent;
-    hub->GetUserDetails(id, [self, id, accounts, uploadsSent, uploadPending](bool ok, const GetPlayerInfo* info) {
+    hub->GetUserDetails(id, [self, id, accounts](bool ok, const GetPlayerInfo* info) {
         // Another sign-in since the request: the record is somebody else's now.
         if (!ok || !info || !self || Player::PlayerData().playerServerId != id)
             return;
         PlayerData& player = Player::PlayerData();
-        // A balance uploaded while the record was fetched (a prize just paid) may be missing from it: this phone's
-        // own balance is the newer one then, and the upload carries it.
-        bool balanceMayBeOld = uploadPending || (accounts && accounts->UpdatesSent() != uploadsSent);
-        if (!balanceMayBeOld) {
-            player.SetCurrentGold(info->currentGold);
-            player.SetTotalGold(info->totalGold);
-        }
+        // The balance through the coin ledger: a record older than the last one taken (a prize uploaded while it
+        // was fetched) changes nothing, and coins still on their way stay counted.
+        if (accounts)
+            accounts->TakeOwnRecord(*info);
         player.playerName = info->name.empty() ? info->userName : info->name;
         player.experience = info->experience;
         player.gamesPlayed = info->gamesPlayed;

@@ -78,15 +78,7 @@ TEST_F(DailyRewardPlay, SixDaysAMissedDayAClockChangeAndALogout) {
     // The same day again, after a logout too: nothing, and the popup never shows.
     SignInOn(2026, 3, 24);
     EXPECT_FALSE(PopupOpen());
-    Do("tap settingsButton");
-    Await("settingsScreenView");
-    Do("wait 0.5");
-    Do("tap logoutButton");
-    Await("Yes");
-    Do("wait 0.5");
-    Do("tap Yes");
-    Do("wait 0.5");
-    EXPECT_TRUE(WebService::sessionToken.empty()) << "signed out";
+    Logout();
     SignInOn(2026, 3, 24);
     EXPECT_FALSE(PopupOpen()) << "a logout keeps the day of the last claim";
 

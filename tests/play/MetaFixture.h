@@ -29,30 +29,57 @@
 
 namespace Vantoro::Testing {
 
-// Passes requests on to the real network, except those the test marks to fail: they complete as a transport
-// failure, having reached no server.
+// Passes requests on to the real network, except those the test marks: a request that fails before it leaves (it
+// completes as a transport failure, having reached no server), or one whose reply is lost after the services took
+// it. A mark may carry an action, run at that moment: the game's or the services' end, say.
 class FaultyHttp : public HttpPort {
 public:
+    enum class Fault { BeforeSent, ReplyLost };
+
     explicit FaultyHttp(HttpPort& real) : real(real) {}
 
     // The next request whose method and address end match fails; the rest go through.
-    void FailNext(std::string method, std::string pathEnd) {
-        failing.push_back({std::move(method), std::move(pathEnd)});
+    void FailNext(std::string method, std::string pathEnd, Fault fault = Fault::BeforeSent,
+                  std::function<void()> action = {}) {
+        failing.push_back({std::move(method), std::move(pathEnd), fault, std::move(action)});
     }
     int Failed() const { return failed; }
+    int InFlight() const { return inFlight; }
+    // The game is dead: nothing more leaves, and no reply reaches it.
+    void Die() { dead = true; }
     const std::vector<std::string>& Seen() const { return seen; }
 
     std::uint64_t Send(HttpRequest request, std::function<void(HttpResponse)> done) override {
+        if (dead)
+            return next++;
         seen.push_back(request.method + " " + request.url);
         for (auto rule = failing.begin(); rule != failing.end(); ++rule)
-            if (rule->first == request.method && request.url.ends_with(rule->second)) {
+            if (rule->method == request.method && request.url.ends_with(rule->pathEnd)) {
+                Rule fired = std::move(*rule);
                 failing.erase(rule);
                 ++failed;
+                if (fired.fault == Fault::ReplyLost) {
+                    ++inFlight;
+                    return real.Send(std::move(request),
+                                     [this, fired = std::move(fired), done = std::move(done)](HttpResponse) {
+                                         --inFlight;
+                                         if (fired.action)
+                                             fired.action();
+                                         if (!dead)
+                                             done({false, 0, {}, "reply lost on purpose"});
+                                     });
+                }
+                if (fired.action)
+                    fired.action();
                 std::uint64_t id = next++;
                 ready.push_back({id, std::move(done)});
                 return id;
             }
-        return real.Send(std::move(request), std::move(done));
+        ++inFlight;
+        return real.Send(std::move(request), [this, done = std::move(done)](HttpResponse response) {
+            --inFlight;
+            done(std::move(response));
+        });
     }
     void Cancel(std::uint64_t request) override {
         if (request >= FIRST)
@@ -63,19 +90,29 @@ public:
     void Poll() override {
         auto due = std::move(ready);
         ready.clear();
+        if (dead)
+            return;
         for (auto& [id, done] : due)
             done({false, 0, {}, "failed on purpose"});
         real.Poll();
     }
 
 private:
+    struct Rule {
+        std::string method;
+        std::string pathEnd;
+        Fault fault;
+        std::function<void()> action;
+    };
     static constexpr std::uint64_t FIRST = 1ull << 60;
     HttpPort& real;
-    std::vector<std::pair<std::string, std::string>> failing;
+    std::vector<Rule> failing;
     std::vector<std::pair<std::uint64_t, std::function<void(HttpResponse)>>> ready;
     std::vector<std::string> seen;
     std::uint64_t next = FIRST;
     int failed = 0;
+    int inFlight = 0;
+    bool dead = false;
 };
 
 class MetaTest : public ::testing::Test {
@@ -85,29 +122,66 @@ protected:
         : folder(std::filesystem::temp_directory_path() /
                  ("meta-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          services(Services::Options{.address = "127.0.0.1", .port = 0, .dataDir = Clean(folder / "services")}) {
-        port = services.Listen();
-        thread = std::thread([this] { services.Run(); });
+          services(std::make_unique<Services::Services>(
+              Services::Options{.address = "127.0.0.1", .port = 0, .dataDir = Clean(folder / "services")})) {
+        port = services->Listen();
+        thread = std::thread([this] { services->Run(); });
         Carrom::DeviceTime::SetShift(clockShift);
+        Deployment().Override("services", Url());
+        StartGame();
+    }
+    ~MetaTest() override {
+        Carrom::DeviceTime::SetShift(0);
+        driver.reset();
+        faulty.reset();
+        Deployment().Override("services", "");
+        StopServices();
+        std::filesystem::remove_all(folder);
+    }
+
+    // The game on the data folder, at home.
+    void StartGame() {
         Drive::Options options;
         options.scene = "Game";
         options.dataFolder = (folder / "game").string();
         options.services = Url();
-        Deployment().Override("services", Url());
         driver = std::make_unique<Drive::Driver>(options);
         // The one place the test reaches into the engine: between the game and its network.
         Ports& ports = const_cast<Ports&>(Engine::Get().GetPorts());
         faulty = std::make_unique<FaultyHttp>(*ports.http);
         ports.http = faulty.get();
+        startSignInDone = false;
         Await("homeView");
     }
-    ~MetaTest() override {
-        Carrom::DeviceTime::SetShift(0);
+    // The game's end as a kill gives it: only what was on disk at that moment survives.
+    void KeepDiskAsItIs() {
+        std::filesystem::remove_all(folder / "disk");
+        std::filesystem::copy(folder / "game", folder / "disk", std::filesystem::copy_options::recursive);
+        killed = true;
+        faulty->Die();
+    }
+    // Starts the game again on the disk that the kill left.
+    void StartAfterKill() {
         driver.reset();
-        Deployment().Override("services", "");
-        services.Stop();
+        faulty.reset();
+        std::filesystem::remove_all(folder / "game");
+        std::filesystem::rename(folder / "disk", folder / "game");
+        killed = false;
+        StartGame();
+    }
+    void StopServices() {
+        if (!services)
+            return;
+        services->Stop();
         thread.join();
-        std::filesystem::remove_all(folder);
+        services.reset();
+    }
+    // The services again, on the same port and folder.
+    void StartServices() {
+        services = std::make_unique<Services::Services>(
+            Services::Options{.address = "127.0.0.1", .port = port, .dataDir = folder / "services"});
+        services->Listen();
+        thread = std::thread([this] { services->Run(); });
     }
 
     static std::filesystem::path Clean(std::filesystem::path path) {
@@ -132,7 +206,7 @@ protected:
     // answer in real time however fast the frames go.
     bool Until(double seconds, const std::function<bool()>& condition) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
+        while (std::chrono::steady_clock::now() < deadline && !killed) {
             if (condition())
                 return true;
             driver->Advance(1.0 / 60);
@@ -181,6 +255,60 @@ protected:
         Do("wait 0.6");
     }
 
+    void OpenStore() {
+        Do("tap storeButton");
+        Do("wait 0.5");
+        Await("Royal");
+        Await("storeView");
+    }
+    // Buys a priced item by its tile, answering the question.
+    void Buy(const std::string& tile) {
+        Do("tap buy" + tile);
+        Await("Do you want to get this item?");
+        Do("tap Yes");
+        Do("wait 0.3");
+        Do("wait 0.3");
+    }
+
+    // What the services hold for the player.
+    Json Record() {
+        std::optional<Json> parsed;
+        bool done = false;
+        WebService::Instance->SendRequest(
+            Url() + "/v1/game/get_user_data/" + Profile().playerServerId, "",
+            [&](bool ok, std::string text) {
+                done = true;
+                if (ok)
+                    parsed = Json::Parse(text);
+            },
+            "GET", true);
+        EXPECT_TRUE(Until(5, [&] { return done; }));
+        return parsed.value_or(Json());
+    }
+    static bool Owns(const std::vector<int>& owned, int item) {
+        return std::find(owned.begin(), owned.end(), item) != owned.end();
+    }
+    static bool Holds(const Json& list, int item) {
+        if (const Json::Array* items = list.GetArray())
+            for (const Json& entry : *items)
+                if (entry.GetInteger() == item)
+                    return true;
+        return false;
+    }
+
+    // Logs out from home through the settings screen.
+    void Logout() {
+        Do("tap settingsButton");
+        Await("settingsScreenView");
+        Do("wait 0.5");
+        Do("tap logoutButton");
+        Await("Yes");
+        Do("wait 0.5");
+        Do("tap Yes");
+        Do("wait 0.5");
+        ASSERT_TRUE(WebService::sessionToken.empty()) << "signed out";
+    }
+
     // An operator's command on the services' folder.
     bool Command(const std::vector<std::string>& words) {
         std::ostringstream out, err;
@@ -188,8 +316,9 @@ protected:
     }
 
     bool startSignInDone = false;
+    bool killed = false;
     std::filesystem::path folder;
-    Services::Services services;
+    std::unique_ptr<Services::Services> services;
     std::uint16_t port = 0;
     std::thread thread;
     std::unique_ptr<Drive::Driver> driver;

@@ -2,6 +2,7 @@
 // through the billing stand-in, and the coins that no failed request may lose or double.
 
 #include "MetaFixture.h"
+#include "engine/Settings.h"
 #include "engine/Vendors.h"
 #include "match/GamePlayHandler.h"
 #include "meta/store/InGameStoreHandler.h"
@@ -15,48 +16,6 @@ using Testing::MetaTest;
 class StorePlay : public MetaTest {
 protected:
     StorePlay() { SignInPastTheReward(); }
-
-    void OpenStore() {
-        Do("tap storeButton");
-        Do("wait 0.5");
-        Await("Royal");
-        Await("storeView");
-    }
-
-    // What the services hold for the player.
-    Json Record() {
-        std::optional<Json> parsed;
-        bool done = false;
-        WebService::Instance->SendRequest(
-            Url() + "/v1/game/get_user_data/" + Profile().playerServerId, "",
-            [&](bool ok, std::string text) {
-                done = true;
-                if (ok)
-                    parsed = Json::Parse(text);
-            },
-            "GET", true);
-        EXPECT_TRUE(Until(5, [&] { return done; }));
-        return parsed.value_or(Json());
-    }
-    static bool Holds(const Json& list, int item) {
-        if (const Json::Array* items = list.GetArray())
-            for (const Json& entry : *items)
-                if (entry.GetInteger() == item)
-                    return true;
-        return false;
-    }
-    bool Owns(const std::vector<int>& owned, int item) {
-        return std::find(owned.begin(), owned.end(), item) != owned.end();
-    }
-
-    // Buys a priced item by its tile, answering the question.
-    void Buy(const std::string& tile) {
-        Do("tap buy" + tile);
-        Await("Do you want to get this item?");
-        Do("tap Yes");
-        Do("wait 0.3");
-        Do("wait 0.3");
-    }
 };
 
 TEST_F(StorePlay, BuyChooseBeRefusedAndSeeItOnTheBoard) {
@@ -75,9 +34,9 @@ TEST_F(StorePlay, BuyChooseBeRefusedAndSeeItOnTheBoard) {
     Do("picture /tmp/carrom-store-pucks.png");
 
     Buy("Puck3");
-    ASSERT_TRUE(Until(5, [&] { return Profile().CurrentGold() == 0; })) << "5000 less the 5000 it costs";
+    ASSERT_TRUE(Until(5, [&] { return Profile().currentCarromMen == 3; })) << "a bought design is the one in use";
+    EXPECT_EQ(Profile().CurrentGold(), 0) << "5000 less the 5000 it costs";
     EXPECT_TRUE(Owns(Profile().boughtCarromMen, 3));
-    EXPECT_EQ(Profile().currentCarromMen, 3) << "a bought design is the one in use";
     Json record = Record();
     EXPECT_EQ(record["currentGold"].GetInteger(), 0);
     EXPECT_EQ(record["currentPuck"].GetInteger(), 3);
@@ -139,78 +98,21 @@ TEST_F(StorePlay, BuyChooseBeRefusedAndSeeItOnTheBoard) {
     Do("picture /tmp/carrom-store-board.png");
 }
 
+// Every road under every fault is CoinFaults' (CoinFaultTests.cpp); here, the two that a player meets most.
 TEST_F(StorePlay, NoFailedRequestOfAPurchaseLosesOrDoublesCoins) {
     OpenStore();
-    // Each request of a purchase of the 2500-coin design fails in turn. The purchase request: nothing happens.
-    // The profile update: the player keeps the coins and the services keep the ownership they recorded, which the
-    // next read of the record brings. The record read: the update has been taken, so the phone takes it too.
-    struct Case {
-        const char* method;
-        const char* path;
-        std::int64_t coins;
-        bool ownedHere;
-        bool ownedThere;
-    };
-    const Case CASES[] = {
-        {"POST", "/v1/store/purchasePuck", 5000, false, false},
-        {"PUT", "/v1/auth/update_user", 5000, false, true},
-    };
-    for (const Case& c : CASES) {
-        int failed = faulty->Failed();
-        faulty->FailNext(c.method, c.path);
-        Buy("Puck2");
-        ASSERT_TRUE(Until(10, [&] { return faulty->Failed() > failed; })) << c.path;
-        Await("storeView");
-        Do("wait 0.5");
-        if (Shown("There waas an error buying this product.")) {
-            Do("wait 0.5");
-            Do("tap OK");
-            Do("wait 0.5");
-        }
-        Do("wait 0.5");
-        Do("wait 0.5");
-        EXPECT_EQ(Profile().CurrentGold(), c.coins) << c.path;
-        EXPECT_EQ(Owns(Profile().boughtCarromMen, 2), c.ownedHere) << c.path;
-        Json record = Record();
-        EXPECT_EQ(record["currentGold"].GetInteger(), c.coins) << c.path;
-        EXPECT_EQ(Holds(record["boughtPucks"], 2), c.ownedThere) << c.path;
-    }
-
-    // The record read fails after the update was taken: the phone holds what the services hold.
-    faulty->FailNext("GET", "/v1/game/get_user_data/" + Profile().playerServerId);
+    // The profile update that chooses the bought design fails: the design was paid for with the purchase, and is
+    // owned, here and on the services.
+    faulty->FailNext("PUT", "/v1/auth/update_user");
     Buy("Puck2");
     ASSERT_TRUE(Until(10, [&] { return Owns(Profile().boughtCarromMen, 2); }));
     Await("storeView");
-    Json record = Record();
+    Do("wait 0.5");
     EXPECT_EQ(Profile().CurrentGold(), 2500);
+    Json record = Record();
     EXPECT_EQ(record["currentGold"].GetInteger(), 2500);
     EXPECT_TRUE(Holds(record["boughtPucks"], 2));
-    std::int64_t balance = Profile().CurrentGold();
-
-    // A coin pack whose upload fails stays owed and is credited once, at the next upload that works.
-    faulty->FailNext("PUT", "/v1/auth/update_user");
-    Do("tap coinPack0");
-    Await("Store purchase");
-    Do("tap standInSucceed");
-    Await("Your coins are paid for");
-    Do("wait 0.5");
-    Do("tap OK");
-    Do("wait 0.5");
-    EXPECT_EQ(Profile().CurrentGold(), balance);
-    EXPECT_EQ(Hub().inGameStoreHandler->PendingCoinPacks(), 1000);
-    Do("tap storeBack");
-    Await("homeView");
-    Do("wait 0.5");
-    OpenStore();
-    ASSERT_TRUE(Until(5, [&] { return Profile().CurrentGold() == balance + 1000; }));
-    EXPECT_EQ(Hub().inGameStoreHandler->PendingCoinPacks(), 0);
-    Do("tap storeBack");
-    Await("homeView");
-    Do("wait 0.5");
-    OpenStore();
-    Do("wait 1");
-    EXPECT_EQ(Profile().CurrentGold(), balance + 1000) << "credited once";
-    EXPECT_EQ(Record()["currentGold"].GetInteger(), balance + 1000);
+    EXPECT_EQ(record["currentPuck"].GetInteger(), 0) << "not chosen, as the update that chooses it failed";
 
     // A refused and a failed billing purchase credit nothing.
     Do("tap coinPack1");
@@ -224,7 +126,22 @@ TEST_F(StorePlay, NoFailedRequestOfAPurchaseLosesOrDoublesCoins) {
     Await("Store purchase");
     Do("tap standInCancel");
     Do("wait 1");
-    EXPECT_EQ(Profile().CurrentGold(), balance + 1000);
+    EXPECT_EQ(Profile().CurrentGold(), 2500);
+    EXPECT_EQ(Record()["currentGold"].GetInteger(), 2500);
+    EXPECT_EQ(Hub().inGameStoreHandler->PendingCoinPacks(), 0);
+}
+
+// An earlier version of the game kept the coins of owed packs as one stored figure: the next sign-in credits them,
+// once.
+TEST_F(StorePlay, APackOwedByAnEarlierVersionIsCreditedOnce) {
+    Engine::Get().Prefs().SetString("pendingCoinPacks", "1000");
+    SignIn();
+    ASSERT_TRUE(Until(10, [&] { return Record()["currentGold"].GetInteger() == 6000; }));
+    EXPECT_EQ(Profile().CurrentGold(), 6000);
+    SignIn();
+    Do("wait 1");
+    EXPECT_EQ(Record()["currentGold"].GetInteger(), 6000) << "once";
+    EXPECT_EQ(Profile().CurrentGold(), 6000);
 }
 
 } // namespace

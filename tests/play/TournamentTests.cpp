@@ -6,6 +6,7 @@
 #include "engine/Settings.h"
 #include "meta/tournaments/LeaderboardUIManager.h"
 #include "meta/tournaments/TournamentHandler.h"
+#include "meta/tournaments/TournamentManager.h"
 #include "server/Database.h"
 
 namespace Vantoro {
@@ -213,6 +214,49 @@ TEST_F(TournamentPlay, EnterClimbOpenACardHitTheLimitAndReceiveTheEndReward) {
     Do("tap claimOkButton");
     Do("wait 0.5");
     EXPECT_FALSE(Engine::Get().Prefs().HasKey("userEnteredTournament")) << "the entry is cleared";
+}
+
+TEST_F(TournamentPlay, OneTheOperatorEndsIsFollowedByTheNextWithoutARestart) {
+    SignInPastTheReward();
+    Engine::Get().Prefs().SetInt("PLAYER_FIRST_TIME", 1);
+    Await("Tournament");
+    auto& handler = *Hub().tournamentManager->GetObject().GetComponent<Carrom::TournamentHandler>();
+    OpenTournament();
+    Await("tournamentEnterInfoView");
+    Do("wait 0.5");
+
+    // Ended while the enter popup shows it: the first try is refused, and the next joins the one running now.
+    ASSERT_TRUE(Command({"end-tournament", "2"}));
+    std::string second = RunningId(WebService::sessionToken);
+    Do("tap entertournamentBtn");
+    Await("Something went wrong!");
+    Do("wait 0.5");
+    Do("tap okButton");
+    ASSERT_TRUE(Until(10, [&] { return handler.CurrentTournamentId() == second; }));
+    Do("wait 0.5");
+    Do("tap entertournamentBtn");
+    Await("leaderboardUIView");
+    EXPECT_EQ(Engine::Get().Prefs().GetString("userEnteredTournament"), second);
+    Play(Profile().playerServerId, WebService::sessionToken, true);
+
+    // Ended while the game sits at home: within a minute the countdown follows the next one, and the player's final
+    // place in the one ended shows, as at a natural end.
+    Do("tap leaderboardBack");
+    Await("homeView");
+    ASSERT_TRUE(Command({"end-tournament", "2"}));
+    std::string third = RunningId(WebService::sessionToken);
+    ASSERT_TRUE(Until(20, [&] { return handler.CurrentTournamentId() == third; }));
+    Await("tournamentEndScreen");
+    Do("wait 0.5");
+    EXPECT_EQ(LabelText("playerPoints"), "10");
+    Do("tap claimOkButton");
+    Do("wait 0.5");
+    OpenTournament();
+    Await("tournamentEnterInfoView");
+    Do("wait 0.5");
+    Do("tap entertournamentBtn");
+    Await("leaderboardUIView");
+    EXPECT_EQ(Engine::Get().Prefs().GetString("userEnteredTournament"), third) << "entered at the first try";
 }
 
 TEST_F(TournamentPlay, ThePlayButtonTakesTheTournamentToAMatch) {

@@ -56,6 +56,9 @@ TEST_F(ServicesTest, TheUserRecordHasEveryFieldInTheClientsOrderAndKind) {
         {"tournamentsWon", WHOLE},
         {"currentCue", WHOLE},
         {"boughtCues", LIST},
+        // What a client that names its coin changes reads: the balance's version and the latest changes taken.
+        {"coinsVersion", WHOLE},
+        {"coinChanges", LIST},
     };
     Json user = services.Guest("device-a")["user"];
     ASSERT_EQ(user.size(), std::size(FIELDS));

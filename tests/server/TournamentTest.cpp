@@ -106,6 +106,13 @@ TEST_F(TournamentTest, PointsLeaderboardAndFinalPlacesAcrossARollOver) {
     Play(b, false); // 4
     EXPECT_GT(Board(b, id)["userData"]["updatedAt"].get<std::string>(), stamp) << "a match moves the stamp on";
 
+    // An uploaded picture shows by its link on the board, the own row and the final row, as in the friends lists.
+    std::string link =
+        services.Put("/v1/auth/update_user", {{"profileAvatar", ONE_PIXEL}}, a.token).json["data"]["imageUrl"];
+    ASSERT_NE(link.find("/v1/avatar/" + a.id), std::string::npos) << link;
+    EXPECT_EQ(Board(b, id)["data"][0]["imageUrl"], link);
+    EXPECT_EQ(Board(a, id)["userData"]["imageUrl"], link);
+
     // Not over yet: no final place.
     EXPECT_EQ(services.Get("/v1/tournament/userDetailAfterEnd/" + id, a.token).status, 409);
     ASSERT_EQ(services.Command({"end-tournament", "2"}), 0);
@@ -121,6 +128,7 @@ TEST_F(TournamentTest, PointsLeaderboardAndFinalPlacesAcrossARollOver) {
         EXPECT_EQ(row["rank"], expected.rank) << expected.player->id;
         EXPECT_EQ(row["reward"], expected.reward);
     }
+    EXPECT_EQ(services.Get("/v1/tournament/userDetailAfterEnd/" + id, a.token).json["data"]["imageUrl"], link);
     Json record = services.Get("/v1/game/get_user_data/" + a.id, a.token).json;
     EXPECT_EQ(record["tournamentsPlayed"], 1);
     EXPECT_EQ(record["tournamentsWon"], 1);

@@ -390,7 +390,13 @@ TEST_F(AccountsTest, OnlyTheSignedInAccountsProfileIsUploaded) {
     std::vector<std::pair<bool, std::string>> answers;
     auto record = [&](bool ok, std::string text) { answers.emplace_back(ok, std::move(text)); };
     signIn->UpdateUser(R"({"currentGold":6000})", record);
-    EXPECT_EQ(BodyOf("/v1/auth/update_user"), R"({"currentGold":6000})");
+    // The whole balance, and the change it makes beside it, for the services to take once.
+    std::optional<Json> sent = Json::Parse(BodyOf("/v1/auth/update_user"));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["currentGold"].GetInteger(), 6000);
+    const Json::Array* changes = (*sent)["coinChanges"].GetArray();
+    ASSERT_TRUE(changes && changes->size() == 1) << sent->Dump();
+    EXPECT_EQ(changes->front()["amount"].GetInteger(), 1000);
     Answer("/v1/auth/update_user", R"({"status":true})");
 
     // Play Offline puts the offline profile in place; its coins must never overwrite the account's.

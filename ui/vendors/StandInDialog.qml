@@ -20,14 +20,15 @@ ViewBase {
     property string failureText: "Fail"
     property bool answered: false
 
-    signal chosen(string outcome)
+    // The choice and the two fields as they stand, so that the listener needs nothing more of the dialog.
+    signal chosen(string outcome, string first, string second)
 
     function choose(outcome) {
         if (answered)
             return;
         answered = true;
         shown = false;
-        chosen(outcome);
+        chosen(outcome, firstText, secondText);
     }
 
     objectName: "standInDialog"

@@ -53,28 +53,34 @@ void DailyBonusItem::OnClickClaim() {
     completedObj.SetActive(true);
     GameManager* hub = GameManager::Instance;
     Carrom::InGameStoreHandler* store = hub ? hub->inGameStoreHandler : nullptr;
-    if (store && rewardType != RewardType::COIN) {
-        bool striker = rewardType == RewardType::STRIKER;
-        int item = collectableItemIndex;
-        // Nobody's tile asked for it: the profile learns of the item here.
-        auto answer = [striker, item](bool ok, int) {
-            if (!ok)
-                return;
-            auto& profile = Player::PlayerData();
-            auto& owned = striker ? profile.boughtStrikers : profile.boughtCarromMen;
-            if (std::find(owned.begin(), owned.end(), item) == owned.end())
-                owned.push_back(item);
-            Player::Save();
+    if (rewardType == RewardType::COIN || !store) {
+        if (manager)
+            manager->ClaimReward();
+        return;
+    }
+    // A puck design or a striker is a gift through the store's purchase, and the day counts only once the services
+    // have granted it. A gift asked again after a lost reply is granted once: the item is owned already.
+    Weak<RewardManager> weakManager(manager);
+    auto answer = [weakManager](Carrom::PurchaseOutcome outcome, int) {
+        if (!weakManager)
+            return;
+        if (outcome == Carrom::PurchaseOutcome::Bought) {
             if (GameManager* h = GameManager::Instance; h && h->storeUiManager)
                 h->storeUiManager->RefreshTiles();
-        };
-        if (striker)
-            store->PurchaseStriker(item, answer);
-        else
-            store->PurchasePuck(item, answer);
-    }
-    if (manager)
-        manager->ClaimReward();
+            weakManager->ClaimReward();
+            return;
+        }
+        weakManager->UpdateUI();
+        if (GameManager* h = GameManager::Instance; h && h->uiManager)
+            h->uiManager->popup.Show("Oops!", outcome == Carrom::PurchaseOutcome::Unsettled
+                                                  ? "Your reward could not be collected: the server could not be "
+                                                    "reached. It stays here for you to claim again later."
+                                                  : "Your reward could not be collected. Please claim it again.");
+    };
+    if (rewardType == RewardType::STRIKER)
+        store->PurchaseStriker(collectableItemIndex, 0, answer);
+    else
+        store->PurchasePuck(collectableItemIndex, 0, answer);
 }
 
 void PlayerData::Wake() {
@@ -101,15 +107,33 @@ void PlayerData::Coins(std::int64_t value) {
     auto& profile = Player::PlayerData();
     profile.SetCurrentGold(value);
     Player::Save();
+    Upload(true);
+}
+
+// The coin ledger keeps the credit until the services are seen to take it, so a failed upload loses nothing: it is
+// sent again at once, and after that the next upload, or the next sign-in, carries it.
+void PlayerData::Upload(bool again) {
     GameManager* hub = GameManager::Instance;
     if (!hub || !hub->signInManager)
         return;
-    hub->signInManager->UpdateUser(ToText(Carrom::UpdateUserDetails(profile)), [](bool ok, std::string text) {
-        auto reply = ok ? ReadRecord<Envelope>(text) : std::nullopt;
-        if (reply && reply->status)
-            if (GameManager* h = GameManager::Instance; h && h->uiManager)
-                h->uiManager->UpdateUserCoins();
-    });
+    Weak<PlayerData> self(this);
+    hub->signInManager->UpdateUser(
+        ToText(Carrom::UpdateUserDetails(Player::PlayerData())), [self, again](bool ok, std::string text) {
+            auto reply = ok ? ReadRecord<Envelope>(text) : std::nullopt;
+            bool taken = reply && reply->status;
+            if (!taken && again && self) {
+                self->Upload(false);
+                return;
+            }
+            GameManager* h = GameManager::Instance;
+            if (!h || !h->uiManager)
+                return;
+            h->uiManager->UpdateUserCoins();
+            if (!taken)
+                h->uiManager->popup.Show("Reward on the way",
+                                         "Your coins are kept on this phone. They will be added to your "
+                                         "account as soon as the game can reach the server.");
+        });
 }
 
 void RewardManager::Wake() {
@@ -198,11 +222,16 @@ void RewardManager::UpdateUI() {
 void RewardManager::ClaimReward() {
     const auto& batch = Batch();
     int day = CurrentDay();
-    if (day < static_cast<int>(batch.size()) && batch[static_cast<std::size_t>(day)].rewardType == RewardType::COIN &&
-        PlayerData::Instance)
-        PlayerData::Instance->Coins(PlayerData::Instance->Coins() + batch[static_cast<std::size_t>(day)].amount);
+    bool coins = day < static_cast<int>(batch.size()) &&
+                 batch[static_cast<std::size_t>(day)].rewardType == RewardType::COIN && PlayerData::Instance;
+    std::int64_t amount = coins ? batch[static_cast<std::size_t>(day)].amount : 0;
+    // The day is claimed and stored before its coins leave, and the coins are kept in the coin ledger in the same
+    // write: the game's end at any moment gives neither a second claim nor a lost one.
     CurrentDay(day + 1);
     GetEngine().Prefs().SetString(std::string(REWARDTAKENTIME), DeviceTime::DateText(Today()));
+    GetEngine().Prefs().Save();
+    if (coins)
+        PlayerData::Instance->Coins(PlayerData::Instance->Coins() + amount);
     UpdateUI();
 }
 

@@ -7,6 +7,11 @@
 //
 // The popup's object is switched on at every sign-in; it then decides whether anything can be claimed, shows the
 // popup only when so, and switches itself off otherwise.
+//
+// A day of coins is claimed and stored before its coins leave, and the coins wait in the coin ledger until the
+// services take them, so neither a failed upload nor the game's end loses or repeats them. A day of a puck design
+// or a striker counts only once the services have granted the item; until then it stays there to claim again, and
+// a gift asked twice is granted once.
 
 #include "engine/Object.h"
 #include "engine/Views.h"
@@ -62,6 +67,9 @@ public:
     void OnDestroy() override;
     std::int64_t Coins() const;
     void Coins(std::int64_t value);
+
+private:
+    void Upload(bool again);
 };
 
 class RewardManager : public Component {

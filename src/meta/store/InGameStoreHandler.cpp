@@ -9,7 +9,10 @@
 #include "engine/Vendors.h"
 #include "match/GameManager.h"
 #include "screens/UiManager.h"
+#include "services/accounts/CoinLedger.h"
 #include "services/accounts/SignInManager.h"
+
+#include <algorithm>
 
 namespace Vantoro::Carrom {
 
@@ -70,42 +73,96 @@ void InGameStoreHandler::GetStrikersList() {
         "GET", true);
 }
 
-void InGameStoreHandler::PurchasePuck(int productId, std::function<void(bool, int)> answer) {
-    Purchase(ItemType::PUCK, productId, std::move(answer));
+void InGameStoreHandler::PurchasePuck(int productId, int price, Answer answer) {
+    Purchase(ItemType::PUCK, productId, price, std::move(answer));
 }
 
-void InGameStoreHandler::PurchaseStriker(int productId, std::function<void(bool, int)> answer) {
-    Purchase(ItemType::STRIKER, productId, std::move(answer));
+void InGameStoreHandler::PurchaseStriker(int productId, int price, Answer answer) {
+    Purchase(ItemType::STRIKER, productId, price, std::move(answer));
 }
 
-void InGameStoreHandler::Purchase(ItemType kind, int productId, std::function<void(bool, int)> answer) {
-    bool puck = kind == ItemType::PUCK;
-    (puck ? tempPuckPurchased : tempStrikerPurchased) = productId;
+void InGameStoreHandler::Purchase(ItemType kind, int productId, int price, Answer answer) {
+    (kind == ItemType::PUCK ? tempPuckPurchased : tempStrikerPurchased) = productId;
     Loader(true);
-    WebService* client = WebService::Instance;
-    if (!client) {
-        Loader(false);
+    const std::string& account = SignInManager::TempPlayer().playerServerId;
+    GameManager* hub = GameManager::Instance;
+    if (!WebService::Instance || !hub || !hub->signInManager || account.empty()) {
+        Finish(kind, productId, PurchaseOutcome::NotMade, answer);
         return;
     }
-    std::string body = puck ? ToText(PurchasePuckInfo{productId}) : ToText(PurchaseStrikerInfo{productId});
+    // Kept before it leaves: a kill right after finds it, and the next record says how it ended.
+    std::string purchaseId =
+        CoinLedger(GetEngine().Prefs()).AddPurchase(account, static_cast<int>(kind), productId, price).id;
+    SendPurchase(kind, productId, price, std::move(purchaseId), std::move(answer), true);
+}
+
+void InGameStoreHandler::SendPurchase(ItemType kind, int productId, int price, std::string purchaseId, Answer answer,
+                                      bool again) {
+    bool puck = kind == ItemType::PUCK;
+    const std::string account = SignInManager::TempPlayer().playerServerId;
+    CoinLedger ledger(GetEngine().Prefs());
+    std::vector<CoinLedger::Carried> carried = ledger.ToCarry(account);
+    std::vector<std::string> delivered;
+    for (const CoinLedger::Carried& change : carried)
+        delivered.push_back(change.id);
+    std::string body = puck ? ToText(PurchasePuckInfo{productId, purchaseId, price, carried})
+                            : ToText(PurchaseStrikerInfo{productId, purchaseId, price, carried});
+    std::uint64_t sentAs = ledger.Sending();
     Weak<InGameStoreHandler> self(this);
-    client->SendRequest(
+    WebService::Instance->SendRequest(
         puck ? PurchasePuckUrl() : PurchaseStrikerUrl(), body,
-        [self, puck, productId, answer = std::move(answer)](bool ok, std::string text) {
-            Loader(false);
+        [self, kind, productId, price, account, purchaseId, delivered, sentAs, again,
+         answer = std::move(answer)](bool ok, std::string text) {
             if (!self)
                 return;
-            bool bought = Accepted(ok, text);
-            if (bought)
-                (puck ? self->tempPuckPurchased : self->tempStrikerPurchased) = -1;
-            if (answer)
-                answer(bought, productId);
-            (puck ? self->onPuckPurchaseComplete : self->onStrikerPurchaseComplete).Raise(bought, productId);
+            auto reply = ok ? ReadRecord<PurchaseReply>(text) : std::nullopt;
+            if (!reply) {
+                // It may have been made, or not. Sent again under the same name, it is made once either way;
+                // when that fails too, the next record that can be had settles it.
+                if (again) {
+                    self->SendPurchase(kind, productId, price, purchaseId, answer, false);
+                    return;
+                }
+                CoinLedger(self->GetEngine().Prefs()).PurchaseFailed(account, purchaseId);
+                self->Finish(kind, productId, PurchaseOutcome::Unsettled, answer);
+                return;
+            }
+            GameManager* hub = GameManager::Instance;
+            SignInManager* accounts = hub ? hub->signInManager : nullptr;
+            if (reply->data.user && accounts)
+                accounts->TakeOwnRecord(*reply->data.user, sentAs, delivered);
+            CoinLedger(self->GetEngine().Prefs()).DropPurchase(account, purchaseId);
+            if (!reply->status) {
+                self->Finish(kind, productId, PurchaseOutcome::Refused, answer);
+                return;
+            }
+            if (!reply->data.user && Player::PlayerData().playerServerId == account) {
+                // A back end that charges nothing for a purchase: the profile update that follows pays with the
+                // balance it sends.
+                PlayerData& profile = Player::PlayerData();
+                auto& owned = kind == ItemType::STRIKER ? profile.boughtStrikers : profile.boughtCarromMen;
+                if (std::find(owned.begin(), owned.end(), productId) == owned.end())
+                    owned.push_back(productId);
+                profile.SetCurrentGold(profile.CurrentGold() - price);
+                Player::Save();
+            }
+            self->Finish(kind, productId, PurchaseOutcome::Bought, answer);
         },
         "POST", true);
 }
 
-void InGameStoreHandler::SendProfile(std::int64_t gold, int striker, int puck, std::function<void(bool)> done) {
+void InGameStoreHandler::Finish(ItemType kind, int productId, PurchaseOutcome outcome, const Answer& answer) {
+    Loader(false);
+    bool puck = kind == ItemType::PUCK;
+    bool bought = outcome == PurchaseOutcome::Bought;
+    if (bought)
+        (puck ? tempPuckPurchased : tempStrikerPurchased) = -1;
+    if (answer)
+        answer(outcome, productId);
+    (puck ? onPuckPurchaseComplete : onStrikerPurchaseComplete).Raise(bought, productId);
+}
+
+void InGameStoreHandler::SendProfile(int striker, int puck, std::function<void(bool)> done) {
     GameManager* hub = GameManager::Instance;
     if (!hub || !hub->signInManager) {
         if (done)
@@ -113,7 +170,6 @@ void InGameStoreHandler::SendProfile(std::int64_t gold, int striker, int puck, s
         return;
     }
     Carrom::UpdateUserDetails body(Player::PlayerData());
-    body.currentGold = gold;
     body.currentStriker = striker;
     body.currentPuck = puck;
     Weak<InGameStoreHandler> self(this);
@@ -127,8 +183,8 @@ void InGameStoreHandler::Select(const PuckData& item, ItemType kind) {
     const PlayerData& player = Player::PlayerData();
     bool striker = kind == ItemType::STRIKER;
     int chosen = item.type;
-    SendProfile(player.CurrentGold(), striker ? chosen : player.currentStriker,
-                striker ? player.currentCarromMen : chosen, [this, striker, chosen](bool ok) {
+    SendProfile(striker ? chosen : player.currentStriker, striker ? player.currentCarromMen : chosen,
+                [this, striker, chosen](bool ok) {
                     if (!ok) {
                         Loader(false);
                         return;
@@ -143,18 +199,13 @@ void InGameStoreHandler::Select(const PuckData& item, ItemType kind) {
 void InGameStoreHandler::UpdateUserDetails(const PuckData& item, ItemType kind, std::function<void(bool)> done) {
     const PlayerData& player = Player::PlayerData();
     bool striker = kind == ItemType::STRIKER;
-    std::int64_t gold = player.CurrentGold() - item.price;
     int chosen = item.type;
-    SendProfile(gold, striker ? chosen : player.currentStriker, striker ? player.currentCarromMen : chosen,
-                [this, striker, chosen, gold, done = std::move(done)](bool ok) {
+    SendProfile(striker ? chosen : player.currentStriker, striker ? player.currentCarromMen : chosen,
+                [this, striker, chosen, done = std::move(done)](bool ok) {
                     if (ok) {
-                        // The back end has the new balance and the item now; so does this phone, whatever the
-                        // record read that follows brings.
+                        // The back end has the item in use now; so does this phone, whatever the record read that
+                        // follows brings.
                         PlayerData& profile = Player::PlayerData();
-                        profile.SetCurrentGold(gold);
-                        auto& owned = striker ? profile.boughtStrikers : profile.boughtCarromMen;
-                        if (std::find(owned.begin(), owned.end(), chosen) == owned.end())
-                            owned.push_back(chosen);
                         (striker ? profile.currentStriker : profile.currentCarromMen) = chosen;
                         Player::Save();
                         if (UiManager* ui = GameManager::Screens())
@@ -184,47 +235,71 @@ void InGameStoreHandler::BuyCoinPack(int pack) {
 }
 
 std::int64_t InGameStoreHandler::PendingCoinPacks() const {
-    return ParseInt(GetEngine().Prefs().GetString(std::string(PENDING_COIN_PACKS), "0")).value_or(0);
+    CoinLedger ledger(GetEngine().Prefs());
+    return ledger.PendingFor(SignInManager::TempPlayer().playerServerId, CoinLedger::COIN_PACK);
 }
 
 void InGameStoreHandler::InAppItemPurchased(int id) {
     if (id < 0 || id >= static_cast<int>(inAppPurchasesPriceList.size()))
         return;
-    // Kept first, so that a paid pack survives a failed upload and the app's end alike.
-    std::int64_t pending = PendingCoinPacks() + inAppPurchasesPriceList[static_cast<std::size_t>(id)];
-    GetEngine().Prefs().SetString(std::string(PENDING_COIN_PACKS), std::to_string(pending));
-    CreditPendingCoinPacks();
+    // In the ledger first, so that a paid pack survives a failed upload, the game's end and a logout alike; the
+    // profile shows it at once, as the upload will make it so.
+    std::int64_t coins = inAppPurchasesPriceList[static_cast<std::size_t>(id)];
+    CoinLedger ledger(GetEngine().Prefs());
+    ledger.Add(SignInManager::TempPlayer().playerServerId, coins, CoinLedger::COIN_PACK);
+    PlayerData& profile = Player::PlayerData();
+    profile.SetCurrentGold(profile.CurrentGold() + coins);
+    Player::Save();
+    if (UiManager* ui = GameManager::Screens())
+        ui->UpdateUserCoins();
+    CreditPacks();
 }
 
-void InGameStoreHandler::CreditPendingCoinPacks() {
-    std::int64_t pending = PendingCoinPacks();
-    if (pending <= 0 || crediting)
-        return;
-    crediting = true;
+void InGameStoreHandler::CreditPacks(bool again) {
     const PlayerData& player = Player::PlayerData();
-    std::int64_t gold = player.CurrentGold() + pending;
     Weak<InGameStoreHandler> self(this);
-    SendProfile(gold, player.currentStriker, player.currentCarromMen, [self, pending](bool ok) {
+    SendProfile(player.currentStriker, player.currentCarromMen, [self, again](bool ok) {
         if (!self)
             return;
-        self->crediting = false;
-        if (!ok) {
-            if (UiManager* ui = GameManager::Screens())
-                ui->popup.Show("Coins on the way",
-                               "Your coins are paid for and will be added as soon as the game can reach the server.");
+        // Sent again at once: a change the back end took already is taken once.
+        if (!ok && again) {
+            self->CreditPacks(false);
             return;
         }
+        UiManager* ui = GameManager::Screens();
+        if (!ui)
+            return;
+        ui->UpdateUserCoins();
+        // Said only while it is so: the ledger still holds a pack the back end has not been seen to take.
+        if (self->PendingCoinPacks() > 0)
+            ui->popup.Show("Coins on the way",
+                           "Your coins are paid for and kept on this phone. They will be added to your account as "
+                           "soon as the game can reach the server.");
+    });
+}
+
+void InGameStoreHandler::SettleCoins() {
+    CoinLedger ledger(GetEngine().Prefs());
+    const std::string& account = SignInManager::TempPlayer().playerServerId;
+    if (account.empty() || Player::PlayerData().playerServerId != account)
+        return;
+    // Packs owed by an earlier version of the game, which kept them as one stored figure: paid, so never dropped.
+    Settings& prefs = GetEngine().Prefs();
+    if (std::int64_t owed = ParseInt(prefs.GetString(std::string(OLD_PENDING_COIN_PACKS), "0")).value_or(0);
+        owed > 0 && ledger.Known(account)) {
+        ledger.Add(account, owed, CoinLedger::COIN_PACK);
+        prefs.DeleteKey(std::string(OLD_PENDING_COIN_PACKS));
+        prefs.Save();
         PlayerData& profile = Player::PlayerData();
-        profile.SetCurrentGold(profile.CurrentGold() + pending);
+        profile.SetCurrentGold(profile.CurrentGold() + owed);
         Player::Save();
-        std::int64_t left = self->PendingCoinPacks() - pending;
-        self->GetEngine().Prefs().SetString(std::string(PENDING_COIN_PACKS),
-                                            std::to_string(std::max<std::int64_t>(0, left)));
+    }
+    if (!ledger.Pending(account))
+        return;
+    const PlayerData& player = Player::PlayerData();
+    SendProfile(player.currentStriker, player.currentCarromMen, [](bool) {
         if (UiManager* ui = GameManager::Screens())
             ui->UpdateUserCoins();
-        // A pack paid for while this one was on its way.
-        if (left > 0)
-            self->CreditPendingCoinPacks();
     });
 }
 

@@ -2,15 +2,18 @@
 // The store's client: the catalogue lists, the purchases of puck designs and strikers, choosing the one in use,
 // and the coin packs bought with money through the billing.
 //
-// The back end records ownership and deducts nothing; the client owns the balance. So a purchase is three steps:
-// the purchase request (ownership), the profile update that sends the new balance and the chosen item, and a
-// fresh read of the player's record. A purchase counts only when the back end's reply says so; once the profile
-// update has been taken, the local profile takes the same balance and ownership at once, so a failed read after it
-// can neither give the coins back nor lose the item. A purchase's answer goes to the tile that asked for it.
+// A purchase is three steps: the purchase request, which the back end charges in the same step that grants the
+// item; the profile update that chooses the item; and a fresh read of the player's record. The purchase names
+// itself and carries its price, so a purchase sent again is charged once, and the reply's own record gives the
+// profile its balance and its items. While the outcome is unknown (no reply), the purchase is kept in the coin
+// ledger as unsettled (CoinLedger) and sent again at once under the same name, which the back end makes once
+// either way; when that fails too, it stays unsettled until the next own record says how it ended. Nothing is
+// owned unpaid. A purchase's answer goes to the tile that asked for it.
 //
-// A coin pack that the billing says is paid is kept as pending (a stored setting) until a profile update that
-// carries it succeeds, and is then credited once. A failed update leaves it pending; the next store visit, coin
-// pack or sign-in tries again.
+// A coin pack that the billing says is paid is owed (PendingCoinPacks): a change in the coin ledger from that moment
+// until a reply shows the back end took it, once. It survives a failed update, the game's end and a logout; it is
+// sent again at once, and then at the next store visit, coin pack or sign-in. "Coins on the way" is said only while
+// the ledger still holds it.
 
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -23,9 +26,22 @@
 
 namespace Vantoro::Carrom {
 
+// How a purchase ended, as far as the phone can tell.
+enum class PurchaseOutcome {
+    Bought,
+    // The back end said no (not enough coins on its books): nothing was taken.
+    Refused,
+    // It did not go through: nothing was taken.
+    NotMade,
+    // The back end could not be asked: the next record settles it.
+    Unsettled,
+};
+
 class InGameStoreHandler : public Component {
 public:
-    static constexpr std::string_view PENDING_COIN_PACKS = "pendingCoinPacks";
+    using Answer = std::function<void(PurchaseOutcome, int id)>;
+    // Where an earlier version of the game kept the coins of paid packs not yet credited.
+    static constexpr std::string_view OLD_PENDING_COIN_PACKS = "pendingCoinPacks";
 
     // Set with the scene.
     std::string serverUrl;
@@ -54,26 +70,30 @@ public:
 
     void GetPucksList();
     void GetStrikersList();
-    // The answer goes to `answer` when given, and to the kind's event.
-    void PurchasePuck(int productId, std::function<void(bool ok, int id)> answer = {});
-    void PurchaseStriker(int productId, std::function<void(bool ok, int id)> answer = {});
+    // The answer goes to `answer` when given, and to the kind's event (true only when bought). `price` is what the
+    // purchase pays: the item's, or 0 for a gift.
+    void PurchasePuck(int productId, int price, Answer answer = {});
+    void PurchaseStriker(int productId, int price, Answer answer = {});
     void Select(const PuckData& item, ItemType kind);
-    // The profile update after a purchase: the balance less the price, and the item in use.
+    // The profile update after a purchase: the item in use, the balance as the purchase left it.
     void UpdateUserDetails(const PuckData& item, ItemType kind, std::function<void(bool ok)> done = {});
 
     // The billing, for a coin pack button.
     void BuyCoinPack(int pack);
     void InAppItemPurchased(int id);
     void OnFailedPurchase(const std::string& product, const std::string& reason);
-    // Credits the pending coin packs, when there are any and the profile update takes them.
-    void CreditPendingCoinPacks();
+    // Sends what the coin ledger holds on its way for the player (coin changes, unsettled purchases), if anything:
+    // at every sign-in and store visit.
+    void SettleCoins();
+    // The coins of paid packs not yet seen taken by the back end.
     std::int64_t PendingCoinPacks() const;
 
 private:
-    void Purchase(ItemType kind, int productId, std::function<void(bool, int)> answer);
-    void SendProfile(std::int64_t gold, int striker, int puck, std::function<void(bool)> done);
-
-    bool crediting = false;
+    void Purchase(ItemType kind, int productId, int price, Answer answer);
+    void SendPurchase(ItemType kind, int productId, int price, std::string purchaseId, Answer answer, bool again);
+    void Finish(ItemType kind, int productId, PurchaseOutcome outcome, const Answer& answer);
+    void SendProfile(int striker, int puck, std::function<void(bool)> done);
+    void CreditPacks(bool again = true);
 };
 
 } // namespace Vantoro::Carrom

@@ -11,6 +11,7 @@
 #include "meta/PlayerRecord.h"
 #include "meta/store/InGameStoreHandler.h"
 #include "screens/UiManager.h"
+#include "services/accounts/SignInManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,22 +109,34 @@ void StoreProduct::BuyProduct() {
     if (!store || !store->handler)
         return;
     Weak<StoreProduct> self(this);
-    auto answer = [self](bool ok, int id) {
+    auto answer = [self](PurchaseOutcome outcome, int id) {
         if (self)
-            self->OnPurchaseComplete(ok, id);
+            self->OnPurchaseComplete(outcome, id);
     };
     if (type == ItemType::STRIKER)
-        store->handler->PurchaseStriker(MyData.type, answer);
+        store->handler->PurchaseStriker(MyData.type, MyData.price, answer);
     else
-        store->handler->PurchasePuck(MyData.type, answer);
+        store->handler->PurchasePuck(MyData.type, MyData.price, answer);
 }
 
-void StoreProduct::OnPurchaseComplete(bool ok, int id) {
+void StoreProduct::OnPurchaseComplete(PurchaseOutcome outcome, int id) {
     if (id != MyData.type)
         return;
-    if (!ok) {
+    // The purchase's own record (when it came) has given the profile its balance and items already.
+    if (store)
+        store->RefreshTiles();
+    if (UiManager* ui = GameManager::Screens())
+        ui->UpdateUserCoins();
+    if (outcome != PurchaseOutcome::Bought) {
         Loader(false);
-        Popup("Oops!", "There waas an error buying this product. Please try again later.");
+        if (outcome == PurchaseOutcome::Refused)
+            Popup("Oops!", "There waas an error buying this product. Please try again later.");
+        else if (outcome == PurchaseOutcome::NotMade)
+            Popup("Oops!", "The purchase did not go through, and no coins were taken. Please try again.");
+        else
+            Popup("Purchase not confirmed",
+                  "The server could not be reached to confirm this purchase. The game asks again as soon as it can "
+                  "reach it: the price is taken only if the item is yours.");
         return;
     }
     Loader(true);
@@ -164,7 +177,7 @@ void StoreUIManager::Open() {
     ResetToggleList();
     if (!handler)
         return;
-    handler->CreditPendingCoinPacks();
+    handler->SettleCoins();
     handler->GetPucksList();
     handler->GetStrikersList();
 }
@@ -208,10 +221,9 @@ void StoreUIManager::ApplyRecord(const GetPlayerInfo& record) {
     PlayerData& player = Player::PlayerData();
     player.currentCarromMen = record.currentPuck;
     player.currentStriker = record.currentStriker;
-    player.boughtStrikers = record.boughtStriker;
-    player.boughtCarromMen = record.boughtPucks;
-    player.SetCurrentGold(record.currentGold);
-    player.totalGold = record.totalGold;
+    // The balance and the items through the coin ledger, which knows what is still on its way.
+    if (GameManager* hub = GameManager::Instance; hub && hub->signInManager)
+        hub->signInManager->TakeOwnRecord(record);
     Player::Save();
     if (UiManager* ui = GameManager::Screens())
         ui->UpdateUserDetails();

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Views.h"
 #include "engine/Widgets.h"
+#include "meta/store/InGameStoreHandler.h"
 #include "meta/store/StoreRecords.h"
 
 #include <optional>
@@ -54,7 +55,7 @@ public:
     static float AccuracyBar(float deflection, float maximum);
 
 private:
-    void OnPurchaseComplete(bool ok, int id);
+    void OnPurchaseComplete(PurchaseOutcome outcome, int id);
 };
 
 struct TabData {

@@ -124,9 +124,10 @@ void TournamentHandler::OnGetTournaments(bool ok, TournamentMode, const std::vec
     if (screens)
         screens->FillTournamentInfo(list.front());
     currentTournamentData = list.front();
-    // The enter button joins the tournament shown, also before the available-tournaments answer names it.
-    if (!currentTournamentId.contains(CurrentMode()) && !list.front()._id.empty())
-        currentTournamentId[CurrentMode()] = list.front()._id;
+    // The enter button joins the tournament shown, also before the available-tournaments answer names it. One that
+    // ended early (the operator ended it) gives way to the next here, as at a natural end.
+    if (!list.front()._id.empty())
+        Follow(CurrentMode(), list.front());
     StopRoutine(rulesRoutine);
     rulesRoutine = StartRoutine(FillTournamentRules(CurrentMode()));
 }
@@ -180,6 +181,9 @@ void TournamentHandler::OnJoinTournament(bool ok) {
     if (!ok) {
         if (UiManager* ui = GameManager::Screens())
             ui->popup.Show("Oops!", "Something went wrong!");
+        // The tournament may have ended early: the next try joins the one running then.
+        if (tournamentManager)
+            tournamentManager->GetTournaments(CurrentMode());
         return;
     }
     if (!joined.empty())
@@ -216,6 +220,17 @@ void TournamentHandler::OnGetAvailableTournaments(bool ok, TournamentMode mode,
         StartCountdown(mode, first);
 }
 
+void TournamentHandler::Follow(TournamentMode mode, const GetTournamentData& listed) {
+    currentTournamentId[mode] = listed._id;
+    auto running = countdowns.find(mode);
+    if (running == countdowns.end() || running->second.data._id == listed._id)
+        return;
+    std::string stored = GetEngine().Prefs().GetString(EntryKey(mode));
+    if (!stored.empty() && stored != listed._id)
+        AskFinalRow(mode, stored);
+    StartCountdown(mode, listed);
+}
+
 void TournamentHandler::AskFinalRow(TournamentMode mode, const std::string& tournamentId) {
     if (tournamentId.empty() || !tournamentManager || finalRowsAsked.contains(tournamentId))
         return;
@@ -244,6 +259,7 @@ void TournamentHandler::StartCountdown(TournamentMode mode, const GetTournamentD
 Routine TournamentHandler::CheckTournamentTimer(TournamentMode mode) {
     bool told = false;
     double sinceAsked = 0;
+    double sinceChecked = 0;
     while (true) {
         const Countdown& countdown = countdowns[mode];
         std::int64_t now = DeviceTime::UtcMillis() - countdown.offset;
@@ -258,6 +274,11 @@ Routine TournamentHandler::CheckTournamentTimer(TournamentMode mode) {
         tournamentTimeRemaining = CountdownText(remaining, inside);
         if (screens)
             screens->UpdateTournamentTimer(tournamentTimeRemaining, mode);
+        // An operator may end it early: now and then the back end is asked which one runs.
+        if (inside && ++sinceChecked >= RUNNING_CHECK && tournamentManager) {
+            sinceChecked = 0;
+            tournamentManager->GetAvailableTournaments(mode);
+        }
         if (remaining <= 0 && countdown.end > 0) {
             if (!isTournamentEndCalled && !told) {
                 co_await Wait(2);

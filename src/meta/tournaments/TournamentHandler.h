@@ -7,7 +7,9 @@
 //
 // The countdown measures the device's clock against the back end's once, when it starts, so a device whose clock
 // is hours off still counts down to the right moment. When the tournament has ended and the player has been told,
-// it asks for the mode's tournaments again and follows the next one, which the back end starts at once.
+// it asks for the mode's tournaments again and follows the next one, which the back end starts at once. One that
+// the operator ends early is found by asking now and then while it runs, by every look at the mode's tournaments
+// and by a refused join, and is followed in the same way.
 //
 // A join counts as entered only when the back end accepted it; a refused or failed join leaves the entry key as it
 // was and brings the enter popup back.
@@ -37,6 +39,9 @@ public:
     static constexpr std::string_view USER_ENTERED_TOURNAMENT_1VS1 = "userEnteredTournament1vs1";
     // After an end, how often the mode's tournaments are asked for again until the next one comes, game seconds.
     static constexpr double NEXT_TOURNAMENT_ASK = 5;
+    // While one runs, how often the back end is asked whether it still does (an operator may end it early), game
+    // seconds: a minute, so that a game left open follows the next tournament soon after.
+    static constexpr double RUNNING_CHECK = 60;
 
     // Set with the scene.
     TournamentManager* tournamentManager = nullptr;
@@ -99,6 +104,9 @@ private:
     void OnTournamentStateChanged(bool isActive, TournamentMode mode);
     void AskFinalRow(TournamentMode mode, const std::string& tournamentId);
     void StartCountdown(TournamentMode mode, const GetTournamentData& data);
+    // The tournament the back end lists for a mode: held for the enter button, and, when it is another than the
+    // countdown's, the one ended is told and the new one counted down.
+    void Follow(TournamentMode mode, const GetTournamentData& listed);
     void StartTournamentGame();
     Routine CheckTournamentTimer(TournamentMode mode);
     Routine FillTournamentRules(TournamentMode mode);

@@ -14,26 +14,26 @@ namespace Vantoro::Platform {
 namespace {
 
 // Hears the dialog's one choice and hands it, with the fields, to the game.
+// The dialog's signal carries its fields: the relay never reads the dialog, which the script destroys once it has
+// faded out and may be on its way out when the signal comes.
 class ChoiceRelay : public QObject {
     Q_OBJECT
 public:
     ChoiceRelay(QQuickItem* dialog, std::function<void(VendorOutcome, QStringList)> answer)
-        : QObject(dialog), dialog(dialog), answer(std::move(answer)) {}
+        : QObject(dialog), answer(std::move(answer)) {}
 
 public Q_SLOTS:
-    void Chosen(const QString& outcome) {
+    void Chosen(const QString& outcome, const QString& first, const QString& second) {
         VendorOutcome result = outcome == QStringLiteral("success")  ? VendorOutcome::Success
                                : outcome == QStringLiteral("cancel") ? VendorOutcome::Cancelled
                                                                      : VendorOutcome::Failed;
-        QStringList texts = {dialog->property("firstText").toString().trimmed(),
-                             dialog->property("secondText").toString().trimmed()};
+        QStringList texts = {first.trimmed(), second.trimmed()};
         auto call = std::exchange(answer, {});
         if (call)
             DeliverToGame([call, result, texts] { call(result, texts); });
     }
 
 private:
-    QQuickItem* dialog;
     std::function<void(VendorOutcome, QStringList)> answer;
 };
 
@@ -85,7 +85,7 @@ void StandInDialogs::Ask(const StandInQuestion& question, std::function<void(Ven
     item->setProperty("cancelText", question.cancel);
     item->setProperty("failureText", question.failure);
     auto* relay = new ChoiceRelay(item, std::move(answer));
-    QObject::connect(item, SIGNAL(chosen(QString)), relay, SLOT(Chosen(QString)));
+    QObject::connect(item, SIGNAL(chosen(QString, QString, QString)), relay, SLOT(Chosen(QString, QString, QString)));
 }
 
 void StandInDialogs::ShowBanner(bool shown) {

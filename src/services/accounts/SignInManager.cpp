@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "services/accounts/AppleSignInHandler.h"
+#include "services/accounts/CoinLedger.h"
 #include "services/accounts/DeviceIDManager.h"
 #include "services/accounts/FacebookSignInHandler.h"
 #include "services/accounts/GoogleSignInHandler.h"
@@ -140,6 +141,11 @@ void SignInManager::SignInWithReply(const SignInCallBack& reply) {
     WebService::sessionToken = reply.data.sessionToken;
     GetEngine().Prefs().SetString(std::string(SESSION_TOKEN_KEY), reply.data.sessionToken);
     tempPlayer = ProfileOf(reply.data.user);
+    // The balance to play with holds the coins still on their way, and none that the services have taken twice.
+    CoinLedger ledger(GetEngine().Prefs());
+    ledger.PurchasesInterrupted(reply.data.user._id);
+    ledger.Take(reply.data.user._id, reply.data.user, 0);
+    tempPlayer->SetCurrentGold(ledger.Balance(reply.data.user._id));
     onTempPlayerFilled.Raise(reply);
     forSocketLogin.Raise(reply.data.user._id, reply.data.sessionToken);
 }
@@ -157,15 +163,53 @@ void SignInManager::UpdateUser(std::string json, WebService::Callback callback) 
         StartRoutine(AnswerLater(std::move(callback)));
         return;
     }
-    ++updatesSent;
+    std::vector<std::string> carried;
+    std::uint64_t sentAs = 0;
+    if (auto body = Json::Parse(json); body && body->IsObject() && body->Find("currentGold")) {
+        const std::string& account = TempPlayer().playerServerId;
+        CoinLedger ledger(GetEngine().Prefs());
+        if (ledger.Known(account)) {
+            std::int64_t whole = (*body)["currentGold"].GetInteger().value_or(0);
+            if (std::int64_t change = whole - ledger.Balance(account); change != 0)
+                ledger.Add(account, change);
+            std::vector<CoinLedger::Carried> changes = ledger.ToCarry(account);
+            for (const CoinLedger::Carried& change : changes)
+                carried.push_back(change.id);
+            body->Set("currentGold", ledger.Balance(account));
+            body->Set("coinChanges", ToJson(changes));
+            json = body->Dump();
+            sentAs = ledger.Sending();
+        }
+    }
     Weak<SignInManager> self(this);
     Send(UPDATE_USER_URL(), std::move(json), "PUT",
-         [self, callback = std::move(callback)](bool ok, const std::string& text) {
-             if (self)
-                 ++self->updatesAnswered;
+         [self, callback = std::move(callback), carried, sentAs](bool ok, const std::string& text) {
+             if (auto reply = ok && self && sentAs > 0 ? ReadRecord<OwnRecordReply>(text) : std::nullopt;
+                 reply && reply->status && reply->data)
+                 self->TakeOwnRecord(*reply->data, sentAs, carried);
              if (callback)
                  callback(ok, text);
          });
+}
+
+bool SignInManager::TakeOwnRecord(const User& record, std::uint64_t sentAs, const std::vector<std::string>& delivered) {
+    const std::string& account = TempPlayer().playerServerId;
+    if (record._id.empty() || record._id != account)
+        return false;
+    CoinLedger ledger(GetEngine().Prefs());
+    bool newer = ledger.Take(account, record, sentAs, delivered);
+    if (Carrom::Player::HasPlayerData() && Carrom::Player::PlayerData().playerServerId == account) {
+        Carrom::PlayerData& profile = Carrom::Player::PlayerData();
+        profile.SetCurrentGold(ledger.Balance(account));
+        if (newer) {
+            profile.SetTotalGold(record.totalGold);
+            profile.boughtStrikers = record.boughtStriker;
+            profile.boughtCarromMen = record.boughtPucks;
+        }
+        Carrom::Player::Save();
+    }
+    onCoinsSettled.Raise();
+    return newer;
 }
 
 Routine SignInManager::AnswerLater(WebService::Callback callback) {
@@ -187,9 +231,14 @@ void SignInManager::LogoutGame() {
     const std::string loginCount(Constants::PLAYER_LOGIN_COUNT), matchCount(Constants::PLAYER_MATCH_PLAYED_COUNT);
     int logins = prefs.GetInt(loginCount);
     int matches = prefs.GetInt(matchCount);
+    // Coins on their way belong to their account, which may sign in again: a paid coin pack is never wiped.
+    const std::string ledgerKey(CoinLedger::KEY);
+    std::string ledger = prefs.GetString(ledgerKey);
     prefs.DeleteAll();
     prefs.SetInt(loginCount, logins);
     prefs.SetInt(matchCount, matches);
+    if (!ledger.empty())
+        prefs.SetString(ledgerKey, ledger);
 
     tempPlayer.emplace();
 

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vantoro {
 
@@ -115,11 +116,17 @@ public:
     // Uploads a profile change (an UpdateUserDetails body); the REST client's answer goes to the callback unchanged.
     // Only a signed-in account's profile goes up: while the profile in play is not TempPlayer's (the offline
     // profile, or nobody signed in), the callback gets false in a later frame and nothing is sent.
+    //
+    // A body with a balance goes through the coin ledger (CoinLedger): what the balance differs by from the one
+    // the ledger knows becomes a change of its own, the body carries every change still on its way, and the own
+    // record of the reply settles them and gives the profile its balance and its owned items.
     virtual void UpdateUser(std::string json, WebService::Callback callback);
-    // Profile uploads sent and answered so far. A record fetched while an upload was on its way, or sent after the
-    // fetch, may be older than the balance on this phone: the services may answer the fetch first.
-    std::uint64_t UpdatesSent() const { return updatesSent; }
-    std::uint64_t UpdatesAnswered() const { return updatesAnswered; }
+    // An own record of the signed-in account, from a profile update, a purchase or a record read (`sentAs` as the
+    // ledger numbered its request, 0 when it carried none): the ledger takes it, and the profile gets the balance
+    // to show and the items the record owns. False for another account's record or an older one.
+    bool TakeOwnRecord(const User& record, std::uint64_t sentAs = 0, const std::vector<std::string>& delivered = {});
+    // Raised when an own record has been taken.
+    Event<> onCoinsSettled;
     virtual void ForgotPassword(std::string email);
     // Local only: forgets the session and the stored settings, and signs out of the provider that was used.
     virtual void LogoutGame();
@@ -135,8 +142,6 @@ public:
     }
 
 private:
-    std::uint64_t updatesSent = 0;
-    std::uint64_t updatesAnswered = 0;
     Routine StartUp();
     Routine AnswerLater(WebService::Callback callback);
     void Send(std::string url, std::string body, std::string method, WebService::Callback callback);

@@ -7,6 +7,7 @@
 #include "engine/Record.h"
 #include "services/accounts/User.h"
 
+#include <optional>
 #include <string>
 
 namespace Vantoro {
@@ -95,6 +96,16 @@ struct SignInCallBackData {
     std::string type;
     int data = 0;
     VANTORO_RECORD(SignInCallBackData, statusCode, message, status, type, data)
+};
+
+// The reply of a profile update: the account's own record.
+struct OwnRecordReply {
+    int statusCode = 0;
+    std::string message;
+    bool status = false;
+    std::string type;
+    std::optional<User> data;
+    VANTORO_RECORD(OwnRecordReply, statusCode, message, status, type, data)
 };
 
 } // namespace Vantoro

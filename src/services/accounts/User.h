@@ -43,11 +43,16 @@ struct User {
     int tournamentsWon = 0;
     int currentCue = 0;
     std::vector<int> boughtCues;
+    // Of the own record only: the balance's version (-1 from a back end that keeps none) and the ids of the latest
+    // coin changes taken (CoinLedger).
+    std::int64_t coinsVersion = -1;
+    std::vector<std::string> coinChanges;
 
     VANTORO_RECORD(User, _id, email, loginType, deviceId, googleId, facebookId, userName, imageUrl, name, experience,
                    level, gamesPlayed, gamesWon, winStreak, currentGold, totalGold, bestWinStreak, country,
                    gameServerIp, port, bet, currentStriker, currentPuck, boughtStriker, boughtPucks, bestTournamentRank,
-                   lastTournamentRank, tournamentsPlayed, tournamentsWon, currentCue, boughtCues)
+                   lastTournamentRank, tournamentsPlayed, tournamentsWon, currentCue, boughtCues, coinsVersion,
+                   coinChanges)
 };
 
 } // namespace Vantoro
