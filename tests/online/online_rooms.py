@@ -14,6 +14,9 @@ connection that is not the game beside them where one is needed.
                connection went, call the match off, and each has its stake back
   services_away
                the same, with the services gone longer than the phones wait to come back
+  quits_before_void
+               the same, and one phone's app is killed at home before the services are back: started again, it
+               calls the match off and has its stake back, once
 
 After each, the coins of everybody add up to what they held before, less what the matches really played moved.
 It ends with "N passed, N failed".
@@ -214,7 +217,33 @@ def services_away(context):
     services_down(context, True)
 
 
-SCENARIOS = [stranger, flood, never_starts, services_restart, services_away]
+def quits_before_void(context):
+    """The services are gone until after one phone's app is killed at home: its restart asks again, and pays once."""
+    first, second = start_pair(context)
+    both([first, second], "wait 2")
+    services = context["services"]
+    services.kill()
+    for drive in (first, second):
+        until_text(drive, "The connection to the match was lost", 60)
+    both([first, second], "until 10 homeView")
+    coins_come_to([first, second], [START_COINS - STAKE] * 2, "with the services away")
+    first.process.kill()
+    first.process.wait()
+    services.start_again()
+    second.do("until 90 Your coins are back")
+    for restart in range(2):
+        again = Drive(context["drive"], context["url"], first.folder, SPEED, 1, "first")
+        context["players"].append(again)
+        if restart == 0:
+            again.do("until 90 Your coins are back")
+        else:
+            again.do("until 60 1 vs 1")
+            again.do("wait 5")
+        coins_come_to([again, second], [START_COINS] * 2, f"after restart {restart + 1}")
+        again.stop()
+
+
+SCENARIOS = [stranger, flood, never_starts, services_restart, services_away, quits_before_void]
 
 
 def main():
