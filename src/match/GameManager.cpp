@@ -279,6 +279,7 @@ void GameManager::OnSignInUser() {
         FriendSystem::Instance->GetFriendList();
     if (messageHandler)
         messageHandler->StartHistory();
+    SettlePendingVoids();
 }
 
 void GameManager::OnPhotonMasterConnectionStateChanged(bool connected) {

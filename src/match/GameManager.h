@@ -364,6 +364,8 @@ private:
     Routine ComeBackToRoom(std::string room, int actor);
     void SettleLostMatch();
     Routine AskToVoid(std::string key, std::int64_t stake);
+    void AskToVoidOnce(const std::string& key, std::int64_t stake);
+    void SettlePendingVoids();
     // The connect wait: the connection itself is the room service's, so it only waits and says so.
     Routine ConnectToServer();
     void RestartConnectWait();
@@ -375,7 +377,8 @@ private:
     RoutineHandle findMatch;
     RoutineHandle release;
     RoutineHandle comeBack;
-    RoutineHandle settle;
+    // The lost matches whose void this run asks for, each once.
+    std::vector<std::string> voidsAsked;
     RoutineHandle connectToServer;
     RoutineHandle startFriendGame;
 };
