@@ -90,6 +90,9 @@ private:
     Response HardComputer();
     // The key under which an accepted rematch, which has no room name of its own, is paired and reported.
     static std::string RematchRoom(const std::string& rematchId) { return "rematch:" + rematchId; }
+    std::optional<std::string> NewestRematch(const std::string& one, const std::string& other);
+    // The key a void report for a room the phone names is kept under: a rematch's is its rematch's.
+    std::string MatchKey(const std::string& roomId, const std::string& first, const std::string& second);
     // The room a report stands for, or nothing when the services paired no such match.
     std::optional<std::string> PairedRoom(const MatchResult& result, const std::string& reporter);
 

@@ -186,6 +186,15 @@ Response Matches::FindMatch(const Request& request, std::string_view modeAndTabl
     return Accepted("match found", std::move(room));
 }
 
+// A rematch's results are kept under the players' newest accepted rematch, which is the one played in their room:
+// its void report is kept there too, so that one of the two counts and never both.
+std::string Matches::MatchKey(const std::string& roomId, const std::string& first, const std::string& second) {
+    if (roomId.find('#') == std::string::npos)
+        return roomId;
+    std::optional<std::string> rematch = NewestRematch(first, second);
+    return rematch ? *rematch : roomId;
+}
+
 Response Matches::VoidGame(const Request& request) {
     Json body = ParseObject(request.body);
     std::string roomId = Text(body, "roomId", MAX_ROOM_NAME);
@@ -198,21 +207,24 @@ Response Matches::VoidGame(const Request& request) {
     // A rematch is named after its room, with its number after a '#'.
     std::string room = roomId.substr(0, roomId.find('#'));
     auto pairing = database.Select("SELECT first, second FROM match_pairings WHERE room_id = ?", room);
-    bool player = pairing.Next() && (pairing.Text(0) == reporter || pairing.Text(1) == reporter);
-    if (!player)
+    std::string first, second;
+    if (pairing.Next())
+        first = pairing.Text(0), second = pairing.Text(1);
+    if (first != reporter && second != reporter)
         return Failed(403, "only a player of the match calls it off");
     if (roomHeld && roomHeld(room))
         return Failed(409, "the room is still open: its match may go on");
     bool voided = database.Transaction([&] {
+        std::string key = MatchKey(roomId, first, second);
         auto counted = database.Select(
-            "SELECT winner = '' FROM match_reports WHERE room_id = ? AND counted = 1 ORDER BY id LIMIT 1", roomId);
+            "SELECT winner = '' FROM match_reports WHERE room_id = ? AND counted = 1 ORDER BY id LIMIT 1", key);
         bool earlier = counted.Next();
         bool earlierVoid = earlier && counted.Int(0) == 1;
         // A void report has no winner and no loser.
         database.Run(
             "INSERT INTO match_reports (room_id, reporter, winner, loser, mode, theme, spent_time, by_leaving, "
             "report, counted, reported_at) VALUES (?, ?, '', '', 0, 0, 0, 0, ?, ?, ?)",
-            roomId, reporter, body.dump(), !earlier, Now());
+            key, reporter, body.dump(), !earlier, Now());
         return !earlier || earlierVoid;
     });
     return Accepted(voided ? "the match is void" : "the match's result counted", Json{{"voided", voided}});

@@ -80,6 +80,16 @@ TournamentRules RulesOf(Database& database) {
 
 } // namespace
 
+// The key of the newest rematch the two players agreed on, which is the one they play in their room.
+std::optional<std::string> Matches::NewestRematch(const std::string& one, const std::string& other) {
+    auto rematch = database.Select("SELECT id FROM rematches WHERE accepted = 1 AND ((asker = ? AND asked = ?) OR "
+                                   "(asker = ? AND asked = ?)) ORDER BY answered_at DESC, rowid DESC LIMIT 1",
+                                   one, other, other, one);
+    if (!rematch.Next())
+        return std::nullopt;
+    return RematchRoom(rematch.Text(0));
+}
+
 // A match against the computer is its sender's alone: its room, when it names one, is one in which the sender met
 // nobody, and a report that names none stands for itself. A match of two players is the room the services paired
 // them in, or their newest accepted rematch.
@@ -89,12 +99,7 @@ std::optional<std::string> Matches::PairedRoom(const MatchResult& result, const 
     if (result.roomId.empty()) {
         if (computer)
             return std::string();
-        auto rematch = database.Select("SELECT id FROM rematches WHERE accepted = 1 AND ((asker = ? AND asked = ?) OR "
-                                       "(asker = ? AND asked = ?)) ORDER BY answered_at DESC, rowid DESC LIMIT 1",
-                                       reporter, other, other, reporter);
-        if (!rematch.Next())
-            return std::nullopt;
-        return RematchRoom(rematch.Text(0));
+        return NewestRematch(reporter, other);
     }
     auto pairing = database.Select("SELECT first, second FROM match_pairings WHERE room_id = ?", result.roomId);
     if (!pairing.Next())

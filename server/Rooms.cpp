@@ -12,10 +12,6 @@ namespace Vantoro::Services {
 
 namespace {
 
-const char* const OPS[] = {"connect",   "ping",   "background",     "foreground",   "joinLobby", "leaveLobby",
-                           "setPlayer", "create", "join",           "joinOrCreate", "leave",     "setRoom",
-                           "call",      "raise",  "removeBuffered", "setMaster",    "players"};
-
 constexpr std::size_t MAX_LOBBY_PROPERTIES = 16;
 
 std::string PlainText(const Json& request, const char* key, std::size_t maxBytes, bool required) {
@@ -108,6 +104,29 @@ void Rooms::Connection::OnClosed() {
     rooms.Closed(*this);
 }
 
+// The ops a phone may send, each with its handler; the lobby's ops and the player list are only for a connected
+// phone. Every handler reads its request whole before it looks at the state, so that what can't be read always
+// closes.
+const Rooms::Connection::Op Rooms::Connection::OPS[] = {
+    {"connect", &Connection::Connect, false},
+    {"ping", &Connection::Ping, false},
+    {"background", &Connection::Background, false},
+    {"foreground", &Connection::Foreground, false},
+    {"joinLobby", &Connection::JoinLobby, true},
+    {"leaveLobby", &Connection::LeaveLobby, true},
+    {"setPlayer", &Connection::SetPlayer, false},
+    {"create", &Connection::Enter, false},
+    {"join", &Connection::Enter, false},
+    {"joinOrCreate", &Connection::Enter, false},
+    {"leave", &Connection::LeaveRoom, false},
+    {"setRoom", &Connection::SetRoom, false},
+    {"call", &Connection::Call, false},
+    {"raise", &Connection::Raise, false},
+    {"removeBuffered", &Connection::RemoveBuffered, true},
+    {"setMaster", &Connection::SetMaster, false},
+    {"players", &Connection::Players, true},
+};
+
 void Rooms::Connection::OnText(std::string_view text) {
     if (gone)
         return;
@@ -118,228 +137,235 @@ void Rooms::Connection::OnText(std::string_view text) {
             throw BadInput("the message is too long");
         Json request = ParseObject(text);
         op = Text(request, "op", 32);
-        if (std::find(std::begin(OPS), std::end(OPS), op) == std::end(OPS))
+        auto known = std::find_if(std::begin(OPS), std::end(OPS), [&op](const Op& entry) { return entry.name == op; });
+        if (known == std::end(OPS))
             throw BadInput("there is no op \"" + op + "\"");
-        Handle(request, op);
+        if (known->connectedOnly && !connected)
+            return Error(op, "connect first");
+        (this->*known->handle)(request, op);
     } catch (const BadInput& bad) {
         Error(op, bad.what());
         Drop();
     }
 }
 
-void Rooms::Connection::Handle(const Json& request, const std::string& op) {
-    if (op == "ping") {
-        Json pong;
-        pong["op"] = "pong";
-        if (auto id = request.find("id"); id != request.end()) {
-            if (!id->is_number())
-                throw BadInput("id is not a number");
-            pong["id"] = *id;
-        }
-        Send(pong);
-        return;
-    }
-    if (op == "background") {
-        if (backgroundSince < 0)
-            backgroundSince = heard;
-        return;
-    }
-    if (op == "foreground") {
-        backgroundSince = -1;
-        return;
-    }
-    if (op == "connect") {
-        std::string id = PlainText(request, "userId", MAX_USER_ID, true);
-        std::string name = PlainText(request, "nickname", MAX_NICKNAME, false);
-        std::string wanted = PlainText(request, "version", MAX_VERSION, false);
-        if (connected)
-            return Error(op, "already connected");
-        connected = true;
-        userId = std::move(id);
-        if (request.contains("nickname"))
-            nickname = std::move(name);
-        version = std::move(wanted);
-        Send(Json{{"op", "connected"}, {"userId", userId}});
-        Send(Json{{"op", "master"}});
-        return;
-    }
+void Rooms::Connection::Ping(const Json& request, const std::string& /*op*/) {
 
-    // Everything else is read whole before the state is looked at, so that what can't be read always closes.
-    if (op == "setPlayer") {
-        auto name = OptionalText(request, "nickname", MAX_NICKNAME);
-        if (name && !IsPlainText(*name))
-            throw BadInput("nickname holds control characters");
-        auto changes = Properties(request, "properties");
-        auto merged = Merged(properties, changes);
-        if (!merged)
-            return Error(op, "the player's properties would be too large");
-        properties = std::move(*merged);
-        if (name)
-            nickname = *name;
-        if (!room)
-            return;
-        Player& player = room->players.at(actor);
-        player.properties = properties;
-        player.nickname = nickname;
-        Json changed;
-        changed["op"] = "playerChanged";
-        changed["actor"] = actor;
-        if (name)
-            changed["nickname"] = *name;
-        if (changes)
-            changed["properties"] = *changes;
-        rooms.ToAll(*room, changed.dump());
-        return;
+    Json pong;
+    pong["op"] = "pong";
+    if (auto id = request.find("id"); id != request.end()) {
+        if (!id->is_number())
+            throw BadInput("id is not a number");
+        pong["id"] = *id;
     }
+    Send(pong);
+}
 
-    if (op == "create" || op == "join" || op == "joinOrCreate") {
-        std::string name = PlainText(request, "room", MAX_ROOM_NAME, true);
-        Options options;
-        Json roomProperties = Json::object();
-        if (auto given = request.find("options"); op != "join" && given != request.end() && !given->is_null()) {
-            if (!given->is_object())
-                throw BadInput("options is not an object");
-            for (const auto& [key, value] : given->items())
-                if (key != "visible" && key != "open" && key != "maxPlayers" && key != "playerTtl" &&
-                    key != "emptyRoomTtl" && key != "cleanupCache" && key != "publishUserId" && key != "properties" &&
-                    key != "lobbyProperties")
-                    throw BadInput("there is no room option \"" + key + "\"");
-            options.visible = Flag(*given, "visible", options.visible);
-            options.open = Flag(*given, "open", options.open);
-            options.maxPlayers = int(OptionalInteger(*given, "maxPlayers", 0, MAX_PLAYERS).value_or(0));
-            options.playerTtl = Ttl(*given, "playerTtl");
-            options.emptyRoomTtl = Ttl(*given, "emptyRoomTtl");
-            options.cleanupCache = Flag(*given, "cleanupCache", options.cleanupCache);
-            options.publishUserId = Flag(*given, "publishUserId", options.publishUserId);
-            roomProperties = Properties(*given, "properties").value_or(Json::object());
-            if (auto listed = given->find("lobbyProperties"); listed != given->end() && !listed->is_null()) {
-                if (!listed->is_array() || listed->size() > MAX_LOBBY_PROPERTIES)
+void Rooms::Connection::Background(const Json& /*request*/, const std::string& /*op*/) {
+
+    if (backgroundSince < 0)
+        backgroundSince = heard;
+}
+
+void Rooms::Connection::Foreground(const Json& /*request*/, const std::string& /*op*/) {
+
+    backgroundSince = -1;
+}
+
+void Rooms::Connection::Connect(const Json& request, const std::string& op) {
+
+    std::string id = PlainText(request, "userId", MAX_USER_ID, true);
+    std::string name = PlainText(request, "nickname", MAX_NICKNAME, false);
+    std::string wanted = PlainText(request, "version", MAX_VERSION, false);
+    if (connected)
+        return Error(op, "already connected");
+    connected = true;
+    userId = std::move(id);
+    if (request.contains("nickname"))
+        nickname = std::move(name);
+    version = std::move(wanted);
+    Send(Json{{"op", "connected"}, {"userId", userId}});
+    Send(Json{{"op", "master"}});
+}
+
+void Rooms::Connection::SetPlayer(const Json& request, const std::string& op) {
+
+    auto name = OptionalText(request, "nickname", MAX_NICKNAME);
+    if (name && !IsPlainText(*name))
+        throw BadInput("nickname holds control characters");
+    auto changes = Properties(request, "properties");
+    auto merged = Merged(properties, changes);
+    if (!merged)
+        return Error(op, "the player's properties would be too large");
+    properties = std::move(*merged);
+    if (name)
+        nickname = *name;
+    if (!room)
+        return;
+    Player& player = room->players.at(actor);
+    player.properties = properties;
+    player.nickname = nickname;
+    Json changed;
+    changed["op"] = "playerChanged";
+    changed["actor"] = actor;
+    if (name)
+        changed["nickname"] = *name;
+    if (changes)
+        changed["properties"] = *changes;
+    rooms.ToAll(*room, changed.dump());
+}
+
+void Rooms::Connection::Enter(const Json& request, const std::string& op) {
+
+    std::string name = PlainText(request, "room", MAX_ROOM_NAME, true);
+    Options options;
+    Json roomProperties = Json::object();
+    if (auto given = request.find("options"); op != "join" && given != request.end() && !given->is_null()) {
+        if (!given->is_object())
+            throw BadInput("options is not an object");
+        for (const auto& [key, value] : given->items())
+            if (key != "visible" && key != "open" && key != "maxPlayers" && key != "playerTtl" &&
+                key != "emptyRoomTtl" && key != "cleanupCache" && key != "publishUserId" && key != "properties" &&
+                key != "lobbyProperties")
+                throw BadInput("there is no room option \"" + key + "\"");
+        options.visible = Flag(*given, "visible", options.visible);
+        options.open = Flag(*given, "open", options.open);
+        options.maxPlayers = int(OptionalInteger(*given, "maxPlayers", 0, MAX_PLAYERS).value_or(0));
+        options.playerTtl = Ttl(*given, "playerTtl");
+        options.emptyRoomTtl = Ttl(*given, "emptyRoomTtl");
+        options.cleanupCache = Flag(*given, "cleanupCache", options.cleanupCache);
+        options.publishUserId = Flag(*given, "publishUserId", options.publishUserId);
+        roomProperties = Properties(*given, "properties").value_or(Json::object());
+        if (auto listed = given->find("lobbyProperties"); listed != given->end() && !listed->is_null()) {
+            if (!listed->is_array() || listed->size() > MAX_LOBBY_PROPERTIES)
+                throw BadInput("lobbyProperties is not a short list of names");
+            for (const Json& key : *listed) {
+                if (!key.is_string() || key.get_ref<const std::string&>().size() > MAX_PROPERTY_KEY)
                     throw BadInput("lobbyProperties is not a short list of names");
-                for (const Json& key : *listed) {
-                    if (!key.is_string() || key.get_ref<const std::string&>().size() > MAX_PROPERTY_KEY)
-                        throw BadInput("lobbyProperties is not a short list of names");
-                    options.lobbyProperties.push_back(key);
-                }
+                options.lobbyProperties.push_back(key);
             }
         }
-        auto playerProperties = Properties(request, "playerProperties");
-        if (!connected)
-            return Error(op, "connect first");
-        if (room)
-            return Error(op, "leave the room first");
-        auto merged = Merged(properties, playerProperties);
-        if (!merged)
-            return Error(op, "the player's properties would be too large");
-        properties = std::move(*merged);
-        Joining how = op == "create" ? Joining::Create : op == "join" ? Joining::Join : Joining::JoinOrCreate;
-        rooms.Join(*this, how, name, options, roomProperties);
-        return;
     }
-
-    if (op == "setRoom") {
-        auto changes = Properties(request, "properties");
-        auto open = OptionalFlag(request, "open");
-        auto visible = OptionalFlag(request, "visible");
-        if (!room)
-            return Error(op, "join a room first");
-        auto merged = Merged(room->properties, changes);
-        if (!merged)
-            return Error(op, "the room's properties would be too large");
-        room->properties = std::move(*merged);
-        Json changed;
-        changed["op"] = "roomChanged";
-        changed["actor"] = actor;
-        if (changes)
-            changed["properties"] = *changes;
-        if (open)
-            changed["open"] = room->options.open = *open;
-        if (visible)
-            changed["visible"] = room->options.visible = *visible;
-        rooms.roomListChanged = true;
-        rooms.ToAll(*room, changed.dump());
-        return;
-    }
-
-    if (op == "call") {
-        std::string name = PlainText(request, "name", MAX_CALL_NAME, true);
-        auto args = request.find("args");
-        Json list = args == request.end() || args->is_null() ? Json::array() : *args;
-        if (!list.is_array())
-            throw BadInput("args is not a list");
-        if (list.dump().size() > MAX_PAYLOAD_BYTES)
-            throw BadInput("args is too large");
-        Json message;
-        message["op"] = "call";
-        message["name"] = name;
-        message["args"] = std::move(list);
-        rooms.Deliver(*this, request, std::move(message));
-        return;
-    }
-
-    if (op == "raise") {
-        auto code = Integer(request, "code", 0, MAX_CODE);
-        auto data = request.find("data");
-        Json payload = data == request.end() ? Json() : *data;
-        if (payload.dump().size() > MAX_PAYLOAD_BYTES)
-            throw BadInput("data is too large");
-        Json message;
-        message["op"] = "event";
-        message["code"] = code;
-        message["data"] = std::move(payload);
-        rooms.Deliver(*this, request, std::move(message));
-        return;
-    }
-
-    if (op == "setMaster") {
-        int wanted = int(Integer(request, "actor", 1, INT_MAX));
-        if (!room)
-            return Error(op, "join a room first");
-        if (room->master != actor)
-            return Error(op, "only the master client hands the room over");
-        auto player = room->players.find(wanted);
-        if (player == room->players.end() || !player->second.connection)
-            return Error(op, "no active player has that actor number");
-        room->master = wanted;
-        rooms.ToAll(*room, Json{{"op", "masterChanged"}, {"master", wanted}}.dump());
-        return;
-    }
-
-    if (op == "leave") {
-        bool inactive = OptionalFlag(request, "inactive").value_or(false);
-        if (!room)
-            return Error(op, "join a room first");
-        rooms.Leave(*this, inactive, true);
-        return;
-    }
-
+    auto playerProperties = Properties(request, "playerProperties");
     if (!connected)
         return Error(op, "connect first");
-    if (op == "joinLobby") {
-        if (room)
-            return Error(op, "leave the room first");
-        inLobby = true;
-        Send(Json{{"op", "joinedLobby"}});
-        Send(rooms.RoomList(version));
-    } else if (op == "leaveLobby") {
-        inLobby = false;
-        Send(Json{{"op", "leftLobby"}});
-    } else if (op == "removeBuffered") {
-        if (!room)
-            return Error(op, "join a room first");
-        std::erase_if(room->buffered, [&](const Buffered& kept) {
-            if (kept.sender != actor)
-                return false;
-            room->bufferedBytes -= kept.text.size();
-            return true;
-        });
-    } else if (op == "players") {
-        if (!room)
-            return Error(op, "join a room first");
-        Json list = Json::array();
-        for (const auto& [number, player] : room->players)
-            list.push_back(rooms.PlayerRecord(*room, player, &room->players.at(actor)));
-        Send(Json{{"op", "players"}, {"players", std::move(list)}});
-    }
+    if (room)
+        return Error(op, "leave the room first");
+    auto merged = Merged(properties, playerProperties);
+    if (!merged)
+        return Error(op, "the player's properties would be too large");
+    properties = std::move(*merged);
+    Joining how = op == "create" ? Joining::Create : op == "join" ? Joining::Join : Joining::JoinOrCreate;
+    rooms.Join(*this, how, name, options, roomProperties);
+}
+
+void Rooms::Connection::SetRoom(const Json& request, const std::string& op) {
+
+    auto changes = Properties(request, "properties");
+    auto open = OptionalFlag(request, "open");
+    auto visible = OptionalFlag(request, "visible");
+    if (!room)
+        return Error(op, "join a room first");
+    auto merged = Merged(room->properties, changes);
+    if (!merged)
+        return Error(op, "the room's properties would be too large");
+    room->properties = std::move(*merged);
+    Json changed;
+    changed["op"] = "roomChanged";
+    changed["actor"] = actor;
+    if (changes)
+        changed["properties"] = *changes;
+    if (open)
+        changed["open"] = room->options.open = *open;
+    if (visible)
+        changed["visible"] = room->options.visible = *visible;
+    rooms.roomListChanged = true;
+    rooms.ToAll(*room, changed.dump());
+}
+
+void Rooms::Connection::Call(const Json& request, const std::string& /*op*/) {
+
+    std::string name = PlainText(request, "name", MAX_CALL_NAME, true);
+    auto args = request.find("args");
+    Json list = args == request.end() || args->is_null() ? Json::array() : *args;
+    if (!list.is_array())
+        throw BadInput("args is not a list");
+    if (list.dump().size() > MAX_PAYLOAD_BYTES)
+        throw BadInput("args is too large");
+    Json message;
+    message["op"] = "call";
+    message["name"] = name;
+    message["args"] = std::move(list);
+    rooms.Deliver(*this, request, std::move(message));
+}
+
+void Rooms::Connection::Raise(const Json& request, const std::string& /*op*/) {
+
+    auto code = Integer(request, "code", 0, MAX_CODE);
+    auto data = request.find("data");
+    Json payload = data == request.end() ? Json() : *data;
+    if (payload.dump().size() > MAX_PAYLOAD_BYTES)
+        throw BadInput("data is too large");
+    Json message;
+    message["op"] = "event";
+    message["code"] = code;
+    message["data"] = std::move(payload);
+    rooms.Deliver(*this, request, std::move(message));
+}
+
+void Rooms::Connection::SetMaster(const Json& request, const std::string& op) {
+
+    int wanted = int(Integer(request, "actor", 1, INT_MAX));
+    if (!room)
+        return Error(op, "join a room first");
+    if (room->master != actor)
+        return Error(op, "only the master client hands the room over");
+    auto player = room->players.find(wanted);
+    if (player == room->players.end() || !player->second.connection)
+        return Error(op, "no active player has that actor number");
+    room->master = wanted;
+    rooms.ToAll(*room, Json{{"op", "masterChanged"}, {"master", wanted}}.dump());
+}
+
+void Rooms::Connection::LeaveRoom(const Json& request, const std::string& op) {
+
+    bool inactive = OptionalFlag(request, "inactive").value_or(false);
+    if (!room)
+        return Error(op, "join a room first");
+    rooms.Leave(*this, inactive, true);
+}
+
+void Rooms::Connection::JoinLobby(const Json& /*request*/, const std::string& op) {
+    if (room)
+        return Error(op, "leave the room first");
+    inLobby = true;
+    Send(Json{{"op", "joinedLobby"}});
+    Send(rooms.RoomList(version));
+}
+
+void Rooms::Connection::LeaveLobby(const Json& /*request*/, const std::string& /*op*/) {
+    inLobby = false;
+    Send(Json{{"op", "leftLobby"}});
+}
+
+void Rooms::Connection::RemoveBuffered(const Json& /*request*/, const std::string& op) {
+    if (!room)
+        return Error(op, "join a room first");
+    std::erase_if(room->buffered, [&](const Buffered& kept) {
+        if (kept.sender != actor)
+            return false;
+        room->bufferedBytes -= kept.text.size();
+        return true;
+    });
+}
+
+void Rooms::Connection::Players(const Json& /*request*/, const std::string& op) {
+    if (!room)
+        return Error(op, "join a room first");
+    Json list = Json::array();
+    for (const auto& [number, player] : room->players)
+        list.push_back(rooms.PlayerRecord(*room, player, &room->players.at(actor)));
+    Send(Json{{"op", "players"}, {"players", std::move(list)}});
 }
 
 // ---- The service

@@ -174,7 +174,29 @@ public:
     int actor = 0;
 
 private:
-    void Handle(const Json& request, const std::string& op);
+    struct Op {
+        std::string_view name;
+        void (Connection::*handle)(const Json& request, const std::string& op);
+        bool connectedOnly;
+    };
+    static const Op OPS[];
+
+    void Connect(const Json& request, const std::string& op);
+    void Ping(const Json& request, const std::string& op);
+    void Background(const Json& request, const std::string& op);
+    void Foreground(const Json& request, const std::string& op);
+    void JoinLobby(const Json& request, const std::string& op);
+    void LeaveLobby(const Json& request, const std::string& op);
+    void SetPlayer(const Json& request, const std::string& op);
+    // create, join and joinOrCreate.
+    void Enter(const Json& request, const std::string& op);
+    void LeaveRoom(const Json& request, const std::string& op);
+    void SetRoom(const Json& request, const std::string& op);
+    void Call(const Json& request, const std::string& op);
+    void Raise(const Json& request, const std::string& op);
+    void RemoveBuffered(const Json& request, const std::string& op);
+    void SetMaster(const Json& request, const std::string& op);
+    void Players(const Json& request, const std::string& op);
 
     Rooms& rooms;
     std::weak_ptr<SocketPeer> peer;

@@ -13,10 +13,10 @@
 //    folder (a new guest) and again on the same folder (the account resumed), three times each, medians. The
 //    splash's 2 s and the sign-in's 1 s are fixed waits; target: home usable at most 0.5 s after them.
 
-#include "carrom/GamePlayHandler.h"
 #include "carrom/StrikerControls.h"
 #include "engine/Config.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "platform/Platform.h"
 #include "scenes/Scenes.h"
 #include "screens/UiManager.h"

@@ -3,8 +3,6 @@
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
-#include "match/GameManager.h"
-#include "screens/UiManager.h"
 
 namespace Vantoro::Carrom {
 
@@ -20,9 +18,7 @@ void AudioManager::Start() {
     auto& prefs = GetEngine().Prefs();
     currentMusicVolume = prefs.GetFloat(std::string(Constants::VOLUME_MUSIC), 1);
     currentSfxVolume = prefs.GetFloat(std::string(Constants::VOLUME_SFX), 1);
-    // The settings screen's sliders take the kept volumes, and through them the mixer does.
-    if (GameManager* hub = GameManager::Instance; hub && hub->uiManager)
-        hub->uiManager->UpdateAudioUI(currentSfxVolume, currentMusicVolume);
+    onVolumesRead.Raise(currentSfxVolume, currentMusicVolume);
 }
 
 void AudioManager::PlaySfx(SfxClips sfxClip, bool inLoop) {

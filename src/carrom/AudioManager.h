@@ -7,6 +7,7 @@
 // The effects group also carries the interface's clicks: the effects volume sets both.
 
 #include "engine/Audio.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 
 #include <string>
@@ -47,6 +48,10 @@ public:
     float CurrentSFXVolume() const { return currentSfxVolume; }
     void SetCurrentMusicVolume(float volume) { currentMusicVolume = volume; }
     void SetCurrentSFXVolume(float volume) { currentSfxVolume = volume; }
+
+    // At start, with the stored effects and music volumes: the settings screen's sliders take them, and through
+    // them the mixer does.
+    Event<float, float> onVolumesRead;
 
     void Start() override;
 

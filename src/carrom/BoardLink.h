@@ -12,6 +12,7 @@
 // StrikerHandler::onPocket), and the shot through StrikerControls::onStrikerShoot.
 
 #include "carrom/ai/AIDifficulty.h"
+#include "engine/Event.h"
 
 namespace Vantoro::Carrom {
 
@@ -83,6 +84,9 @@ public:
     virtual void SendCoinSample(const CoinDetails& /*sample*/) {}
 
     bool IsMyTurn() const { return CurrentTurnIndex() == MyIndex(); }
+
+    // Raised by the match at every turn end, right after the pocket rules: each piece takes its turn-end step.
+    static inline Event<> onTurnEnd;
 };
 
 } // namespace Vantoro::Carrom

@@ -9,6 +9,11 @@ BoardLink& CarromBoard::Match() const {
     return match ? *match : none;
 }
 
+BoardScreens& CarromBoard::Screens() const {
+    static BoardScreens none;
+    return screens ? *screens : none;
+}
+
 std::string CarromBoard::PuckPicture(int design, CarromMenColor color) const {
     if (puckDesigns.empty() || color == CarromMenColor::RED)
         return {};

@@ -3,12 +3,13 @@
 // builder before anything wakes. Everything of the board lives below that root (cushions, pockets, the pieces'
 // parent, the striker), so a raw pointer to it from any of them is always good.
 //
-// It holds the match the board belongs to (BoardLink), the screens it shows things on (absent in tests without a
-// window), the layers of its colliders and the three lists of pocket triggers: the coins' pockets, the striker's
-// smaller ones and the computer's copies. The three lists hold the four corners in the same order (up left, up
-// right, down right, down left, as seen from seat 0), because an index found in one list picks a pocket in another.
+// It holds the match the board belongs to (BoardLink), the screens it shows things on (BoardScreens, absent in tests
+// without a window), the layers of its colliders and the three lists of pocket triggers: the coins' pockets, the
+// striker's smaller ones and the computer's copies. The three lists hold the four corners in the same order (up left,
+// up right, down right, down left, as seen from seat 0), because an index found in one list picks a pocket in another.
 
 #include "carrom/BoardLink.h"
+#include "carrom/BoardScreens.h"
 #include "carrom/CarromMen.h"
 #include "carrom/ai/AiBoard.h"
 #include "engine/Layers.h"
@@ -19,9 +20,6 @@
 #include <vector>
 
 namespace Vantoro::Carrom {
-
-class UiManager;
-class UIFxManager;
 
 struct BoardLayers {
     int carromMen = 0;
@@ -37,8 +35,8 @@ class CarromBoard : public Component {
 public:
     // The match; the absence of a match when none is set.
     BoardLink* match = nullptr;
-    UiManager* screens = nullptr;
-    UIFxManager* effects = nullptr;
+    // The screens it shows things on; none when there are none.
+    BoardScreens* screens = nullptr;
     BoardLayers layers;
     std::vector<Weak<Object>> carromPockets;
     std::vector<Weak<Object>> carromStrikerPockets;
@@ -53,6 +51,7 @@ public:
     Weak<Object> striker;
 
     BoardLink& Match() const;
+    BoardScreens& Screens() const;
     bool IsLocalGame() const { return Match().IsLocalGame(); }
     bool IsMyTurn() const { return Match().IsMyTurn(); }
 

@@ -3,7 +3,6 @@
 #include "carrom/CarromBoard.h"
 #include "carrom/CoinCollisionAudio.h"
 #include "carrom/CoinTumble.h"
-#include "carrom/GamePlayHandler.h"
 #include "carrom/Pieces.h"
 #include "carrom/PocketDetector.h"
 #include "carrom/StrikerHandler.h"
@@ -11,7 +10,6 @@
 #include "core/Constants.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
-#include "screens/UIFxManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -51,7 +49,7 @@ void CarromMenHandler::OnEnable() {
     whileEnabled.Clear();
     if (auto* tumble = coinTumble.Get())
         whileEnabled += tumble->onTumbleFinish.Add([this] { OnTumbleFinish(); });
-    whileEnabled += GamePlayHandler::onTurnEnd.Add([this] { OnTurnEnd(); });
+    whileEnabled += BoardLink::onTurnEnd.Add([this] { OnTurnEnd(); });
     Show(puckOnPot, false);
     Show(sprite, true);
 }
@@ -215,12 +213,12 @@ Routine CarromMenHandler::RpcTumble() {
     SwitchCollider(false);
     if (auto* body = carromBody.Get())
         body->SetSimulated(false);
-    if (!carromMen.IsQueen() && board && board->effects) {
+    if (!carromMen.IsQueen() && board) {
         Object* pocket = lastPocketPosition.Get();
         auto* face = puckSpriteRenderer.Get();
-        board->effects->StartLerpPotCoin(0, face ? face->image : std::string(),
-                                         pocket ? pocket->Position() : GetObject().Position(),
-                                         static_cast<int>(carromMen.colorType));
+        board->Screens().CoinPotted(face ? face->image : std::string(),
+                                    pocket ? pocket->Position() : GetObject().Position(),
+                                    static_cast<int>(carromMen.colorType));
     }
     Show(puckOnPot, false);
     co_await NextFrame();

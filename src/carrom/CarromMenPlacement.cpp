@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
-#include "screens/UiManager.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -152,8 +151,8 @@ Routine CarromMenPlacement::ResetCarromMenCoroutine() {
     }
     Log::Info("<color=red>RESET CARROMMEN DONE</color>");
     carromMenResetList.clear();
-    if (board && board->screens)
-        board->screens->UpdateScore();
+    if (board)
+        board->Screens().UpdateScore();
 }
 
 bool CarromMenPlacement::IsFree(Vec3 localSpot) const {

@@ -1,5 +1,4 @@
 #include "carrom/CarromBoard.h"
-#include "carrom/StrikerAccuracyInfo.h"
 #include "carrom/StrikerControls.h"
 #include "carrom/StrikerHandler.h"
 #include "core/Constants.h"
@@ -7,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
-#include "screens/UiManager.h"
+#include "services/messaging/StrikerAccuracyInfo.h"
 
 #include <glm/geometric.hpp>
 
@@ -84,8 +83,8 @@ void StrikerControls::Update() {
 }
 
 void StrikerControls::LateUpdate() {
-    if (strikerClicked && board && board->screens)
-        board->screens->TogglePlayerSlider(slingDistance == 0);
+    if (strikerClicked && board)
+        board->Screens().TogglePlayerSlider(slingDistance == 0);
 }
 
 void StrikerControls::Press() {
@@ -133,8 +132,8 @@ void StrikerControls::Drag() {
 void StrikerControls::Release() {
     strikerClicked = false;
     SetSliderInteractable();
-    if (board && board->screens)
-        board->screens->TogglePlayerSlider(true);
+    if (board)
+        board->Screens().TogglePlayerSlider(true);
     Vec3 pull = Unit3(strikerReleaseDirection);
     Vec3 shot = pull;
     const StrikerProperties* stray = nullptr;

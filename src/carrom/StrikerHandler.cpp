@@ -9,7 +9,6 @@
 #include "core/Constants.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
-#include "screens/UiManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -81,9 +80,9 @@ void StrikerHandler::SetHaloSize(float size) {
 }
 
 void StrikerHandler::SetStrikerGFX(int strikerIndex) {
-    if (!board || !board->screens)
+    if (!board)
         return;
-    std::string picture = board->screens->GetSprite(strikerIndex, true, false);
+    std::string picture = board->Screens().StrikerPicture(strikerIndex);
     if (picture.empty())
         return;
     for (auto* sprite : {strikerSpriteRenderer.Get(), strikerOnPot.Get()})

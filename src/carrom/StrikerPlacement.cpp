@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/Tween.h"
-#include "screens/UiManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -84,8 +83,7 @@ void StrikerControls::SetStrikerGFX() {
     BoardLink& match = board->Match();
     if (auto* handler = strikerHandler.Get())
         handler->SetStrikerGFX(match.StrikerDesign(match.CurrentTurnIndex() < 0 ? 0 : match.CurrentTurnIndex()));
-    if (board->screens)
-        board->screens->ChangeSliderStriker(true);
+    board->Screens().ChangeSliderStriker(true);
 }
 
 void StrikerControls::ResetSliders() {
@@ -232,16 +230,16 @@ void StrikerControls::OnSliderMouseDown(const Slider& slider) {
         if (auto* handler = strikerHandler.Get())
             handler->SetHaloSize(strikerMoveHaloSize);
     isUsingSlider = true;
-    if (board && board->screens)
-        board->screens->TogglePlayerSlider(false);
+    if (board)
+        board->Screens().TogglePlayerSlider(false);
     if (auto* handler = strikerHandler.Get())
         handler->SendPositionDetails(handler->GetObject().Position(), 0, false, "");
 }
 
 void StrikerControls::OnSliderMouseUp() {
     isUsingSlider = false;
-    if (board && board->screens)
-        board->screens->TogglePlayerSlider(true);
+    if (board)
+        board->Screens().TogglePlayerSlider(true);
     StrikerHandler* handler = strikerHandler.Get();
     if (!handler)
         return;

@@ -5,8 +5,6 @@
 #include "core/Serializer.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
-#include "match/GameManager.h"
-#include "screens/UiManager.h"
 
 namespace Vantoro::Carrom {
 
@@ -17,8 +15,8 @@ constexpr std::string_view LOCAL_PICTURE = "local";
 // A new small texture holding the screens' default picture.
 std::shared_ptr<Texture> DefaultPicture() {
     auto texture = std::make_shared<Texture>(2, 2);
-    if (UiManager* screens = GameManager::Screens(); screens && screens->defaultProfilePic)
-        texture->LoadImage(screens->defaultProfilePic->EncodeToPng());
+    if (std::shared_ptr<Texture> picture = Player::game ? Player::game->DefaultPicture() : nullptr)
+        texture->LoadImage(picture->EncodeToPng());
     texture->Apply();
     return texture;
 }
@@ -46,22 +44,12 @@ void Player::FetchUser(const PlayerProfileData& player) {
     // The argument may be the current record itself, which the reset below destroys: read it first.
     Carrom::PlayerData record(player);
     ResetPlayer();
-    if (GameManager* hub = GameManager::Instance) {
-        const User& user = hub->TempUser;
-        record.currentStriker = user.currentStriker;
-        record.currentCarromMen = user.currentPuck;
-        record.boughtStrikers = user.boughtStriker;
-        record.boughtCarromMen = user.boughtPucks;
-        record.country = user.country;
-        record.bestTournamentRank = user.bestTournamentRank;
-        record.lastTournamentRank = user.lastTournamentRank;
-        record.tournamentsPlayed = user.tournamentsPlayed;
-        record.tournamentsWon = user.tournamentsWon;
-    }
+    if (game)
+        game->CompleteSignedIn(record);
     current = std::make_unique<Carrom::PlayerData>(Carrom::PlayerData::SignedInCopy(record));
     ++generation;
-    if (GameManager* hub = GameManager::Instance)
-        hub->UpdateUserStrikersAndPucks(hub->TempUser);
+    if (game)
+        game->SignedIn();
     Log::Info("<color=lime>Fetch User:: Current Striker: {0}</color>", current->currentStriker);
     Log::Info("<color=green>Player.PlayerData.currentCarromMen :</color><color=blue> {0}</color>",
               current->currentCarromMen);
@@ -88,26 +76,22 @@ std::shared_ptr<Texture> Player::GetUserTexture() {
         PlayerTexture = DefaultPicture();
         oldImageString = LOCAL_PICTURE;
         record.imageString = LOCAL_PICTURE;
-        UiManager* screens = GameManager::Screens();
-        if (!record.imageUrl.empty() && screens) {
+        if (!record.imageUrl.empty() && game) {
             std::uint64_t askedFor = generation;
-            screens->GetProfilePic(
-                record.imageUrl,
-                [askedFor](bool ok, const std::string& text) {
-                    // The record that asked was replaced (a logout, another sign-in): the picture is not its own.
-                    if (!current || generation != askedFor)
-                        return;
-                    if (!ok) {
-                        oldImageString.clear();
-                        return;
-                    }
-                    Log::Info("Updating Pic");
-                    current->imageString = text;
-                    oldImageString = text;
-                    if (PlayerTexture)
-                        LoadCropInto(*PlayerTexture, text);
-                },
-                nullptr, "");
+            game->FetchPicture(record.imageUrl, [askedFor](bool ok, const std::string& text) {
+                // The record that asked was replaced (a logout, another sign-in): the picture is not its own.
+                if (!current || generation != askedFor)
+                    return;
+                if (!ok) {
+                    oldImageString.clear();
+                    return;
+                }
+                Log::Info("Updating Pic");
+                current->imageString = text;
+                oldImageString = text;
+                if (PlayerTexture)
+                    LoadCropInto(*PlayerTexture, text);
+            });
         }
         return PlayerTexture;
     }
@@ -119,34 +103,31 @@ std::shared_ptr<Texture> Player::GetUserTexture() {
 
 std::shared_ptr<Texture> Player::GetUserImage(const std::string& url, bool isOverride, std::function<void()> onDone) {
     onGetPic = std::move(onDone);
-    UiManager* screens = GameManager::Screens();
-    if (!screens) {
+    std::shared_ptr<Texture>* shown = game ? game->OpponentPicture() : nullptr;
+    if (!shown) {
         if (auto done = std::exchange(onGetPic, nullptr))
             done();
         return nullptr;
     }
-    if (!screens->OpponentAvatar || isOverride) {
-        screens->OpponentAvatar = DefaultPicture();
+    if (!*shown || isOverride) {
+        *shown = DefaultPicture();
         if (!url.empty()) {
-            std::weak_ptr<Texture> asked = screens->OpponentAvatar;
-            screens->GetProfilePic(
-                url,
-                [asked](bool ok, const std::string& text) {
-                    if (auto done = std::exchange(onGetPic, nullptr))
-                        done();
-                    auto picture = asked.lock();
-                    if (ok && picture) {
-                        Log::Info("Updating Pic");
-                        LoadCropInto(*picture, text);
-                    }
-                },
-                nullptr, "");
+            std::weak_ptr<Texture> asked = *shown;
+            game->FetchPicture(url, [asked](bool ok, const std::string& text) {
+                if (auto done = std::exchange(onGetPic, nullptr))
+                    done();
+                auto picture = asked.lock();
+                if (ok && picture) {
+                    Log::Info("Updating Pic");
+                    LoadCropInto(*picture, text);
+                }
+            });
         }
-        return screens->OpponentAvatar;
+        return *shown;
     }
     if (auto done = std::exchange(onGetPic, nullptr))
         done();
-    return screens->OpponentAvatar;
+    return *shown;
 }
 
 } // namespace Vantoro::Carrom

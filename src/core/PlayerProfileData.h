@@ -2,8 +2,8 @@
 // The account profile shared by sign-in and both games' player records. Coins are 64-bit and never negative:
 // CurrentGold and TotalGold store a negative amount as 0.
 
+#include "core/SignIn.h"
 #include "engine/Record.h"
-#include "services/accounts/SignIn.h"
 
 #include <cstdint>
 #include <string>

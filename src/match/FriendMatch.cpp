@@ -1,8 +1,6 @@
 // The hub's side of a match between friends: the room an accepted challenge names, and the rematch answers. The
 // join of the realtime room itself is the room layer's: it takes the room from FriendsRoomManager.
 
-#include "carrom/GamePlayHandler.h"
-#include "carrom/PlayerCommands.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "core/WebService.h"
@@ -12,8 +10,10 @@
 #include "engine/Record.h"
 #include "engine/Settings.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MatchRecords.h"
 #include "match/MultiplayerManager.h"
+#include "match/PlayerCommands.h"
 #include "match/RoomData.h"
 #include "match/rooms/NetworkView.h"
 #include "match/rooms/PunNetwork.h"

@@ -1,6 +1,5 @@
 #include "match/GameManager.h"
 
-#include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "core/WebService.h"
@@ -10,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "localization/LocalizationManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
 #include "match/rooms/NetworkEngine.h"
 #include "match/rooms/NetworkManager.h"
@@ -280,6 +280,7 @@ void GameManager::OnSignInUser() {
         FriendSystem::Instance->GetFriendList();
     if (messageHandler)
         messageHandler->StartHistory();
+    SettlePendingVoids();
 }
 
 void GameManager::OnPhotonMasterConnectionStateChanged(bool connected) {

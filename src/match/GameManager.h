@@ -13,15 +13,15 @@
 // While enabled it follows the sign-in, the remote values, the room connection and the rooms' state, and it asks
 // the room service to connect.
 
-#include "carrom/PlayerInfo.h"
-#include "carrom/StrikerAccuracyInfo.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
 #include "match/GameModes.h"
 #include "match/MatchPaths.h"
+#include "match/PlayerInfo.h"
 #include "services/accounts/User.h"
 #include "services/ads/AdsConditions.h"
+#include "services/messaging/StrikerAccuracyInfo.h"
 
 #include <array>
 #include <cstdint>
@@ -365,6 +365,8 @@ private:
     Routine ComeBackToRoom(std::string room, int actor);
     void SettleLostMatch();
     Routine AskToVoid(std::string key, std::int64_t stake);
+    void AskToVoidOnce(const std::string& key, std::int64_t stake);
+    void SettlePendingVoids();
     // The connect wait: the connection itself is the room service's, so it only waits and says so.
     Routine ConnectToServer();
     void RestartConnectWait();
@@ -376,7 +378,8 @@ private:
     RoutineHandle findMatch;
     RoutineHandle release;
     RoutineHandle comeBack;
-    RoutineHandle settle;
+    // The lost matches whose void this run asks for, each once.
+    std::vector<std::string> voidsAsked;
     RoutineHandle connectToServer;
     RoutineHandle startFriendGame;
 };

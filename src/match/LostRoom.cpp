@@ -5,24 +5,28 @@
 // the room keeps a lost player's seat. Back in its own seat, the match goes on. When the room is gone (it went with
 // the services), or the phone could not reach it in time, the match can't go on: the phone asks the services to
 // call it off, again and again until they answer; they do not while the room service still holds the room, where
-// the other phone may still win it. The answer settles it alike on both phones: a void match gives each its stake
-// back; a match whose result counted first (the other phone won it while this one was away) is lost.
+// the other phone may still win it. The question is kept until answered, and asked again after a restart of the app.
+// The answer settles it alike on both phones: a void match gives each its stake back; a match whose result counted
+// first (the other phone won it while this one was away) is lost.
 
-#include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "core/WebService.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Record.h"
+#include "engine/Settings.h"
 #include "engine/Views.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/rooms/NetworkEngine.h"
 #include "match/rooms/NetworkManager.h"
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Vantoro::Carrom {
 
@@ -45,6 +49,32 @@ struct VoidGameReply {
     VoidGameData data;
     VANTORO_RECORD(VoidGameReply, status, data)
 };
+
+// The void reports still to be answered, kept where a restart of the app finds them: the stake of a lost match
+// comes back even when the app quits before the services answer.
+constexpr const char* PENDING_VOIDS_PREF = "pendingVoids";
+
+struct PendingVoid {
+    std::string player;
+    std::string roomId;
+    std::int64_t stake = 0;
+    VANTORO_RECORD(PendingVoid, player, roomId, stake)
+};
+
+struct PendingVoids {
+    std::vector<PendingVoid> voids;
+    VANTORO_RECORD(PendingVoids, voids)
+};
+
+PendingVoids ReadPendingVoids(const Settings& prefs) {
+    std::string text = prefs.GetString(PENDING_VOIDS_PREF, "");
+    return ReadRecord<PendingVoids>(text).value_or(PendingVoids{});
+}
+
+void WritePendingVoids(Settings& prefs, const PendingVoids& pending) {
+    prefs.SetString(PENDING_VOIDS_PREF, ToText(pending));
+    prefs.Save();
+}
 
 } // namespace
 
@@ -113,8 +143,24 @@ void GameManager::SettleLostMatch() {
         uiManager->ToggleLoading(false);
         uiManager->popup.Show(Constants::LOCAL_OOPS_STRING, Constants::POPUP_CONNECTION_LOST);
     }
-    settle.Stop();
-    settle = StartRoutine(AskToVoid(key, stake));
+    PendingVoids pending = ReadPendingVoids(GetEngine().Prefs());
+    pending.voids.push_back({Player::PlayerData().playerServerId, key, stake});
+    WritePendingVoids(GetEngine().Prefs(), pending);
+    AskToVoidOnce(key, stake);
+}
+
+// The lost matches of the player signed in whose void the services have not answered yet, from an earlier run.
+void GameManager::SettlePendingVoids() {
+    for (const PendingVoid& pending : ReadPendingVoids(GetEngine().Prefs()).voids)
+        if (pending.player == Player::PlayerData().playerServerId)
+            AskToVoidOnce(pending.roomId, pending.stake);
+}
+
+void GameManager::AskToVoidOnce(const std::string& key, std::int64_t stake) {
+    if (std::find(voidsAsked.begin(), voidsAsked.end(), key) != voidsAsked.end())
+        return;
+    voidsAsked.push_back(key);
+    StartRoutine(AskToVoid(key, stake));
 }
 
 Routine GameManager::AskToVoid(std::string key, std::int64_t stake) {
@@ -133,6 +179,10 @@ Routine GameManager::AskToVoid(std::string key, std::int64_t stake) {
         }
         co_await Wait(VOID_RETRY_WAIT);
     }
+    // Forgotten in the frame the stake comes back, so that a restart neither asks again nor pays twice.
+    PendingVoids pending = ReadPendingVoids(GetEngine().Prefs());
+    std::erase_if(pending.voids, [&key](const PendingVoid& entry) { return entry.roomId == key; });
+    WritePendingVoids(GetEngine().Prefs(), pending);
     if (**answer) {
         Log::Info("The lost match is void: the stake of {0} comes back", stake);
         if (stake > 0)

@@ -1,7 +1,6 @@
 // The hub's side of a match on this phone and of the end of every match: the practice start, the stake, the win
 // and the way home.
 
-#include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "engine/Engine.h"
@@ -10,6 +9,7 @@
 #include "engine/Text.h"
 #include "engine/Views.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MatchRecords.h"
 #include "match/MultiplayerManager.h"
 #include "match/rooms/PunCallbacks.h"

@@ -1,7 +1,6 @@
 // The match service's requests: finding a match, a player's record, the seating it leads to, the enter request,
 // the result report with the release after it, and the rematch request. A match on this phone sends none of them.
 
-#include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "core/WebService.h"
@@ -10,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/GetPlayerInfo.h"
 #include "match/MatchRecords.h"
 #include "match/MultiplayerManager.h"

@@ -1,7 +1,7 @@
 #include "match/OpponentPlayer.h"
 
-#include "carrom/GamePlayHandler.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/rooms/NetworkManager.h"
 #include "screens/UiManager.h"
 

@@ -1,10 +1,10 @@
 #include "match/ScreensMatchLink.h"
 
 #include "carrom/AudioManager.h"
-#include "carrom/GamePlayHandler.h"
-#include "carrom/PlayerCommands.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
+#include "match/PlayerCommands.h"
 #include "match/rooms/NetworkEngine.h"
 #include "match/rooms/NetworkManager.h"
 #include "match/rooms/PunNetwork.h"

@@ -6,8 +6,6 @@
 #include "carrom/CoinCollisionAudio.h"
 #include "carrom/CoinTumble.h"
 #include "carrom/Friction2D.h"
-#include "carrom/GameBoardLink.h"
-#include "carrom/GamePlayHandler.h"
 #include "carrom/PocketDetector.h"
 #include "carrom/StrikerControls.h"
 #include "carrom/StrikerHandler.h"
@@ -17,7 +15,10 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
+#include "match/GameBoardLink.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
+#include "screens/ScreensBoardLink.h"
 #include "screens/UiManager.h"
 
 #include <algorithm>
@@ -213,8 +214,8 @@ CarromMenHandler& MakePiece(CarromBoard& board, Object& parent, const std::strin
     return handler;
 }
 
-StrikerHandler& MakeStriker(CarromBoard& board, StrikerControls& controls, CarromMenPlacement& placement,
-                            Object& parent) {
+StrikerHandler& MakeStriker(CarromBoard& board, UiManager* screens, StrikerControls& controls,
+                            CarromMenPlacement& placement, Object& parent) {
     Object& striker = parent.AddChild("Striker");
     striker.SetTag(std::string(Constants::STRIKER_TAG));
     striker.SetLayer(STRIKER);
@@ -250,8 +251,8 @@ StrikerHandler& MakeStriker(CarromBoard& board, StrikerControls& controls, Carro
     computer.strikerControls = &controls;
     computer.carromMenPlacement = &placement;
     // The halo takes the glow colour of the table the match is played on.
-    if (board.screens)
-        board.screens->hUDScreenUI.strikerGlow = &valid;
+    if (screens)
+        screens->hUDScreenUI.strikerGlow = &valid;
     return handler;
 }
 
@@ -352,8 +353,12 @@ BoardParts BuildBoard(Scene& scene, const BoardSetup& setup) {
     Object& root = scene.CreateObject("CarromBoard");
     auto& board = root.AddComponent<CarromBoard>();
     board.match = setup.match;
-    board.screens = setup.screens;
-    board.effects = setup.effects;
+    if (setup.screens) {
+        auto& shown = root.AddComponent<ScreensBoardLink>();
+        shown.screens = setup.screens;
+        shown.effects = setup.effects;
+        board.screens = &shown;
+    }
     board.layers = LAYERS;
     board.drawComputerLines = setup.drawComputerLines;
     board.motion = {.deceleration = FRICTION * Constants::NORMAL_FORCE,
@@ -409,8 +414,8 @@ BoardParts BuildBoard(Scene& scene, const BoardSetup& setup) {
     controls.maxSlingDistance = MAX_SLING;
     controls.validSlingDistanceRatio = DEAD_ZONE;
     controls.strikerReleaseForceMultiplier = FULL_FORCE;
-    controls.makeStriker = [&board, &controls, &placement](Object& parent) -> StrikerHandler& {
-        return MakeStriker(board, controls, placement, parent);
+    controls.makeStriker = [&board, screens = setup.screens, &controls, &placement](Object& parent) -> StrikerHandler& {
+        return MakeStriker(board, screens, controls, placement, parent);
     };
     AddArrow(root, controls);
     parts.striker = &controls;

@@ -1,4 +1,4 @@
-#include "carrom/GamePlayHandler.h"
+#include "carrom/AudioManager.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "core/Popup.h"
@@ -9,10 +9,12 @@
 #include "engine/Render.h"
 #include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/ScreensMatchLink.h"
 #include "match/test/AutomatedTester.h"
 #include "meta/tournaments/LeaderboardUIManager.h"
 #include "scenes/AccountsScene.h"
+#include "scenes/Bindings.h"
 #include "scenes/BoardScene.h"
 #include "scenes/ButtonWiring.h"
 #include "scenes/HomeScene.h"
@@ -132,32 +134,35 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     MainScreenUI& home = ui.mainScreenUI;
     home.mainScreenView = views.Require(root, "homeView");
     UiNode homeNode = home.mainScreenView.Node();
-    home.playOffline = Widget::Require<Button>(homeNode, "playOffline");
-    home.oneVoneButton = Widget::Require<Widget>(homeNode, "oneVoneButton");
-    home.playWithFriendsButton = Widget::Require<Widget>(homeNode, "playWithFriendsButton");
-    home.tournamentButton = Widget::Require<Widget>(homeNode, "tournamentButton");
-    home.freeCoinsButton = Widget::Require<Widget>(homeNode, "freeCoinsButton");
+    Bind(homeNode, home,
+         {{"playOffline", &MainScreenUI::playOffline},
+          {"oneVoneButton", &MainScreenUI::oneVoneButton},
+          {"playWithFriendsButton", &MainScreenUI::playWithFriendsButton},
+          {"tournamentButton", &MainScreenUI::tournamentButton},
+          {"freeCoinsButton", &MainScreenUI::freeCoinsButton}});
 
     ThemeSelectionUI& tables = ui.themeSelectionUI;
     // Back from the table screen is taken only for a challenge: it returns to the friends screen.
     tables.themeSelectionView =
         views.Require(root, "themeSelectionView", false, std::string(Constants::PLAY_WITH_FRIENDS_GE));
     UiNode tablesNode = tables.themeSelectionView.Node();
-    tables.tableBoard = Widget::Require<Image>(tablesNode, "tableBoard");
-    tables.themeTitle = Widget::Require<Label>(tablesNode, "themeTitle");
-    tables.prizeMoney = Widget::Require<Label>(tablesNode, "prizeMoney");
-    tables.entryFee = Widget::Require<Label>(tablesNode, "entryFee");
-    tables.previousTable = Widget::Require<Widget>(tablesNode, "previousTable");
-    tables.nextTable = Widget::Require<Widget>(tablesNode, "nextTable");
+    Bind(tablesNode, tables,
+         {{"tableBoard", &ThemeSelectionUI::tableBoard},
+          {"themeTitle", &ThemeSelectionUI::themeTitle},
+          {"prizeMoney", &ThemeSelectionUI::prizeMoney},
+          {"entryFee", &ThemeSelectionUI::entryFee},
+          {"previousTable", &ThemeSelectionUI::previousTable},
+          {"nextTable", &ThemeSelectionUI::nextTable}});
 
     ui.infoBarUI.infoBarView = views.Require(root, "infoBarView");
     ui.infoBarUI.playerCoins = Widget::Require<Label>(ui.infoBarUI.infoBarView.Node(), "playerCoins");
     PlayerInfoBarUI& bar = ui.playerInfoBarUI;
     bar.playerInfoView = views.Require(root, "playerInfoView");
-    bar.playerName = Widget::Require<Label>(bar.playerInfoView.Node(), "playerName");
-    bar.playerPhoto = Widget::Require<Image>(bar.playerInfoView.Node(), "playerPhoto");
-    bar.levelText = Widget::Require<Label>(bar.playerInfoView.Node(), "levelText");
-    bar.xpValueSlider = Widget::Require<Slider>(bar.playerInfoView.Node(), "xpValueSlider");
+    Bind(bar.playerInfoView.Node(), bar,
+         {{"playerName", &PlayerInfoBarUI::playerName},
+          {"playerPhoto", &PlayerInfoBarUI::playerPhoto},
+          {"levelText", &PlayerInfoBarUI::levelText},
+          {"xpValueSlider", &PlayerInfoBarUI::xpValueSlider}});
 
     SearchingOpponentUI& search = ui.searchingOpponentUI;
     FindSearch(views, root, "searchingOpponentView", search);
@@ -175,25 +180,27 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     UiNode hudNode = hud.hudScreenView.Node();
     hud.playerHudInfoUIs = {FindSlot(Widget::Require<Widget>(hudNode, "hudPlayer0").Node()),
                             FindSlot(Widget::Require<Widget>(hudNode, "hudPlayer1").Node())};
-    hud.sliderHandle = Widget::Require<Image>(hudNode, "sliderHandle");
-    hud.prizeImage = Widget::Require<Widget>(hudNode, "prizeImage");
+    Bind(hudNode, hud,
+         {{"sliderHandle", &HUDScreenUI::sliderHandle},
+          {"prizeImage", &HUDScreenUI::prizeImage},
+          {"playerStrikerSlider", &HUDScreenUI::playerStrikerSlider},
+          {"opponentStrikerSlider", &HUDScreenUI::opponentStrikerSlider},
+          {"chatButton", &HUDScreenUI::chatButton},
+          {"playerProfileButton", &HUDScreenUI::playerProfileButton},
+          {"player2ProfileButton", &HUDScreenUI::player2ProfileButton},
+          {"micRipple", &HUDScreenUI::micRipple},
+          {"micPicture", &HUDScreenUI::micPicture}});
     hud.prizeMoney = Widget::Require<Label>(hud.prizeImage.Node(), "prizeMoney");
-    hud.playerStrikerSlider = Widget::Require<Slider>(hudNode, "playerStrikerSlider");
-    hud.opponentStrikerSlider = Widget::Require<Slider>(hudNode, "opponentStrikerSlider");
     hud.strikerSlidersCanvasGroups = {Widget::Require<CanvasGroup>(hudNode, "playerStrikerSliderGroup"),
                                       Widget::Require<CanvasGroup>(hudNode, "opponentStrikerSliderGroup")};
-    hud.chatButton = Widget::Require<Button>(hudNode, "chatButton");
-    hud.playerProfileButton = Widget::Require<Button>(hudNode, "playerProfileButton");
-    hud.player2ProfileButton = Widget::Require<Button>(hudNode, "player2ProfileButton");
     hud.voiceChat = {Widget::Require<Toggle>(hudNode, "voiceChat")};
-    hud.micRipple = Widget::Require<Widget>(hudNode, "micRipple");
-    hud.micPicture = Widget::Require<Widget>(hudNode, "micPicture");
     hud.popupMessageView = views.Require(hudNode, "popupMessageView", true);
     hud.popupMessageText = Widget::Require<Label>(hud.popupMessageView.Node(), "popupMessageText");
     ui.gameplayTheme.gameplayBackground = Widget::Require<Image>(hudNode, "gameplayBackground");
-    ui.slider1 = Widget::Require<Image>(hudNode, "slider1");
-    ui.slider2 = Widget::Require<Image>(hudNode, "slider2");
-    ui.waitingForOpponentTextGameobject = Widget::Require<Widget>(hudNode, "waitingForOpponentText");
+    Bind(hudNode, ui,
+         {{"slider1", &UiManager::slider1},
+          {"slider2", &UiManager::slider2},
+          {"waitingForOpponentText", &UiManager::waitingForOpponentTextGameobject}});
     for (std::size_t slot = 0; slot < hud.playerHudInfoUIs.size(); ++slot) {
         const PlayerHudInfoUI& box = hud.playerHudInfoUIs[slot];
         ui.chatBubbles[static_cast<std::size_t>(ChatBoxLocation::HUD)].bothPlayerChatBubbles[slot] = {
@@ -205,15 +212,18 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
     UiNode resultNode = result.winningScreenView.Node();
     result.playerHudInfoUIs = {FindSlot(Widget::Require<Widget>(resultNode, "resultPlayer0").Node()),
                                FindSlot(Widget::Require<Widget>(resultNode, "resultPlayer1").Node())};
-    result.themeTitle = Widget::Require<Image>(resultNode, "themeTitle");
-    result.resultHeadline = Widget::Require<Label>(resultNode, "resultHeadline");
-    result.winAmountText = Widget::Require<Label>(resultNode, "winAmountText");
-    result.coinsPanel = Widget::Require<Widget>(resultNode, "coinsPanel");
-    result.buttons = Widget::Require<Widget>(resultNode, "buttons");
-    result.rematchButton = Widget::Require<Button>(resultNode, "rematchButton");
-    result.homeButton = Widget::Require<Button>(resultNode, "resultHomeButton");
-    result.leaderboardButton = Widget::Require<Button>(resultNode, "resultLeaderboardButton");
-    result.chatButton = Widget::Require<Button>(resultNode, "resultChatButton");
+    Bind(resultNode, result,
+         {{"themeTitle", &WinningScreenUI::themeTitle},
+          {"resultHeadline", &WinningScreenUI::resultHeadline},
+          {"winAmountText", &WinningScreenUI::winAmountText},
+          {"coinsPanel", &WinningScreenUI::coinsPanel},
+          {"buttons", &WinningScreenUI::buttons},
+          {"rematchButton", &WinningScreenUI::rematchButton},
+          {"resultHomeButton", &WinningScreenUI::homeButton},
+          {"resultLeaderboardButton", &WinningScreenUI::leaderboardButton},
+          {"resultChatButton", &WinningScreenUI::chatButton},
+          {"title1vs1", &WinningScreenUI::title1vs1},
+          {"titleTournament", &WinningScreenUI::titleTournament}});
     result.chatView = views.Require(root, "resultChatView");
     // The tournament's result is the same screen.
     ui.tournamentWinScreenUI = {result.winningScreenView, result.chatView};
@@ -223,22 +233,21 @@ void FindScreens(Engine& engine, UiNode root, UiManager& ui) {
             ui.chatBubbles[static_cast<std::size_t>(place)].bothPlayerChatBubbles[slot] = {
                 {box.chatBubble, box.chatText}, {box.chatBubbleEmoji, box.chatEmoji}};
     }
-    result.title1vs1 = Widget::Require<Widget>(resultNode, "title1vs1");
-    result.titleTournament = Widget::Require<Widget>(resultNode, "titleTournament");
 
     TournamentEndScreenUI& reward = ui.tournamentEndScreenUI;
     reward.tournamentEndScreen = views.Require(root, "tournamentEndScreen", true);
     UiNode rewardNode = reward.tournamentEndScreen.Node();
-    reward.tournamentProLogo = Widget::Require<Widget>(rewardNode, "tournamentProLogo");
-    reward.tournament1vs1Logo = Widget::Require<Widget>(rewardNode, "tournament1vs1Logo");
-    reward.playerName = Widget::Require<Label>(rewardNode, "playerName");
-    reward.playerImage = Widget::Require<Image>(rewardNode, "playerImage");
-    reward.playerPoints = Widget::Require<Label>(rewardNode, "playerPoints");
-    reward.playerRankImage = Widget::Require<Image>(rewardNode, "playerRankImage");
-    reward.playerRank = Widget::Require<Label>(rewardNode, "playerRank");
-    reward.playerWinnings = Widget::Require<Label>(rewardNode, "playerWinnings");
-    reward.claimOkButton = Widget::Require<Button>(rewardNode, "claimOkButton");
-    reward.claimButtonText = Widget::Require<Label>(rewardNode, "claimButtonText");
+    Bind(rewardNode, reward,
+         {{"tournamentProLogo", &TournamentEndScreenUI::tournamentProLogo},
+          {"tournament1vs1Logo", &TournamentEndScreenUI::tournament1vs1Logo},
+          {"playerName", &TournamentEndScreenUI::playerName},
+          {"playerImage", &TournamentEndScreenUI::playerImage},
+          {"playerPoints", &TournamentEndScreenUI::playerPoints},
+          {"playerRankImage", &TournamentEndScreenUI::playerRankImage},
+          {"playerRank", &TournamentEndScreenUI::playerRank},
+          {"playerWinnings", &TournamentEndScreenUI::playerWinnings},
+          {"claimOkButton", &TournamentEndScreenUI::claimOkButton},
+          {"claimButtonText", &TournamentEndScreenUI::claimButtonText}});
     reward.rankBGImages = {"ui/medals/medal_1.svg", "ui/medals/medal_2.svg", "ui/medals/medal_3.svg",
                            "ui/medals/medal_more.svg"};
 }
@@ -497,6 +506,11 @@ void BuildGame(Scene& scene) {
     ui.TimerTickingSource = &tick;
 
     ui.match = &match.screensLink;
+    ui.enabledSubscriptions.push_back([&hub](UiManager& screens) {
+        return hub.audioManager ? hub.audioManager->onVolumesRead.Add(
+                                      [&screens](float sfx, float music) { screens.UpdateAudioUI(sfx, music); })
+                                : Subscription{};
+    });
     ui.enabledSubscriptions.push_back([&hub](UiManager& screens) {
         return hub.gamePlayHandler
                    ? hub.gamePlayHandler->EventKickAllPlayer.Add([&screens] { screens.OnEventKickAllPlayer(); })

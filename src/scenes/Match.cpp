@@ -1,14 +1,15 @@
 #include "scenes/Match.h"
 
 #include "carrom/AudioManager.h"
-#include "carrom/GamePlayHandler.h"
-#include "carrom/PlayerCommands.h"
 #include "engine/Config.h"
 #include "engine/Files.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
+#include "match/PlayerCommands.h"
 #include "match/ScreensMatchLink.h"
 #include "match/rooms/PunNetwork.h"
+#include "scenes/PlayerLink.h"
 
 namespace Vantoro::Scenes {
 
@@ -79,6 +80,7 @@ MatchObjects AddMatch(Scene& scene) {
     hub.gamePlayHandler = &controller;
 
     hub.localPlayer = &match.AddComponent<PlayerCommands>();
+    match.AddComponent<GamePlayerLink>().hub = &hub;
     auto& link = match.AddComponent<ScreensMatchLink>();
     link.hub = &hub;
     return {hub, link};

@@ -8,13 +8,13 @@
 #include "pool/session/Profile.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/UIManager.h"
 #include "pool/table/BallCheckers.h"
 #include "pool/table/BallController.h"
 #include "pool/table/BallInHandMark.h"
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
+#include "pool/table/GameRulesHandler.h"
 #include "pool/table/HolleController.h"
 #include "pool/table/LogicAI.h"
 #include "pool/table/ScriptedPlayer.h"
@@ -382,27 +382,21 @@ LineRenderer3D& Line(Object& parent, const std::string& name, std::uint32_t colo
 
 } // namespace
 
-PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwner) {
-    PoolTable result;
-    PhysicsWorld3D& world = *worldOwner;
-    Builder b{scene, world};
+namespace {
 
-    // The shell outlives the scene; a fresh copy of the scene hands it its new objects.
-    Pool::GameManager* shell = Pool::GameManager::Instance;
-    if (!shell) {
-        Object& shellObject = scene.CreateObject("PoolShell");
-        shell = &shellObject.AddComponent<Pool::GameManager>();
-        KeepAcrossScenes(shellObject);
-        Pool::GameManager::Instance = shell;
-    }
-    result.shell = shell;
+// The shell outlives the scene; a fresh copy of the scene hands it its new objects.
+Pool::GameManager& Shell(Scene& scene) {
+    if (Pool::GameManager* shell = Pool::GameManager::Instance)
+        return *shell;
+    Object& shellObject = scene.CreateObject("PoolShell");
+    auto& shell = shellObject.AddComponent<Pool::GameManager>();
+    KeepAcrossScenes(shellObject);
+    Pool::GameManager::Instance = &shell;
+    return shell;
+}
 
-    Object& physicsObject = scene.CreateObject("Physics");
-    result.physics = &physicsObject.AddComponent<TablePhysics>(std::move(worldOwner));
-    result.physics->ballRadius = R;
-    result.physics->cloth = {CLOTH_SLIDING_FRICTION * GRAVITY, ROLLING_RESISTANCE * GRAVITY, SPIN_DECELERATION};
-
-    Object& match = scene.CreateObject("Match");
+// The match's settings and screens, the relay with its messenger, and the computer players with the scripted one.
+ServerMessenger& AddMatchAndPlayers(Scene& scene, PoolTable& result, Object& match) {
     result.rules = &match.AddComponent<Pool::GameRulesHandler>();
     result.ui = &match.AddComponent<Pool::UIManager>();
 
@@ -426,49 +420,45 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     result.scripted->forLocalPlayer = result.autoplay;
     result.scripted->forSecondPlayer = result.secondAutoplay;
     result.scripted->SetEnabled(ScriptedPlayer::requested);
+    return messenger;
+}
 
-    // The table wakes when a mode starts.
-    Object& table = scene.CreateObject("PoolTable");
-    table.SetActive(false);
-    result.table = &table;
-    // The cloth the balls roll on: an endless plane for the physics, a slab for the eye.
-    {
-        BodyDesc cloth;
-        cloth.shape = BodyShape::Plane;
-        cloth.layer = world.Layer("Graund");
-        cloth.bounce = CLOTH_BOUNCE;
-        cloth.friction = CLOTH_FRICTION;
-        world.Create(cloth);
-        // The slab ends at the rails' outer edge, so no cloth shows round the wooden frame.
-        Visual(table, "Cloth", {0, -0.5f, 0}, {2 * (HALF_LENGTH + 2.7f), 1, 2 * (HALF_WIDTH + 2.7f)}, "cloth",
-               Look("cloth", 0x0B7A43));
-    }
+// The cloth the balls roll on: an endless plane for the physics, a slab for the eye.
+void AddCloth(Builder& b, Object& table) {
+    BodyDesc cloth;
+    cloth.shape = BodyShape::Plane;
+    cloth.layer = b.world.Layer("Graund");
+    cloth.bounce = CLOTH_BOUNCE;
+    cloth.friction = CLOTH_FRICTION;
+    b.world.Create(cloth);
+    // The slab ends at the rails' outer edge, so no cloth shows round the wooden frame.
+    Visual(table, "Cloth", {0, -0.5f, 0}, {2 * (HALF_LENGTH + 2.7f), 1, 2 * (HALF_WIDTH + 2.7f)}, "cloth",
+           Look("cloth", 0x0B7A43));
     b.Box(table, "Canvas", {0, -0.05f, 0}, {HALF_LENGTH, 0.05f, HALF_WIDTH}, "Canvas", 0, 0);
     BuildRails(table);
+}
 
-    Object& cueObject = table.AddChild("Cue");
-    // The cue's frame faces the rack, so the break's aim is straight ahead.
-    cueObject.SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)));
+// The rack, the cue with its cushions and pockets, and where the cue ball may be placed.
+CueController& AddCueAndRack(Builder& b, Object& table, Object& cueObject, TablePhysics& physics, TargetsAI& targets) {
     Object& balls = table.AddChild("Balls");
     std::array<BallController*, 16> rack{};
     Object& reflections = table.AddChild("BallsReflaction");
     for (int id = 0; id < 16; ++id)
-        rack[id] = &BuildBall(b, balls, reflections, id, *result.physics);
+        rack[id] = &BuildBall(b, balls, reflections, id, physics);
 
     cueObject.AddComponent<AudioSource>().clip = AudioClip{"sounds/striker_hit.wav"};
     auto& cue = cueObject.AddComponent<CueController>();
     BuildCushions(b, table, cue);
-    result.cue = &cue;
     cue.ballRadius = R;
     cue.followAndDrawLimit = FOLLOW_AND_DRAW_LIMIT;
     cue.ballsDistance = RACK_GAP;
     cue.mainBallPoint = {HEAD_SPOT, R, 0};
     cue.firstBallPoint = {FOOT_SPOT, R, 0};
     cue.startBallControllers = rack;
-    cue.physics = result.physics;
+    cue.physics = &physics;
     for (int id = 0; id < 16; ++id)
         cue.deltaPositions[id] = RACK[id];
-    BuildPockets(table, cue, targets, *result.physics);
+    BuildPockets(table, cue, targets, physics);
     Object& centre = table.AddChild("CentrePoint");
     centre.SetPosition({0, R + 0.5f, 0});
     cue.centerPoint = &centre;
@@ -477,7 +467,11 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     cue.StartCube.lossyScale = cue.StartCube.localScale = {HEAD_SPOT + HALF_LENGTH, PLACEMENT_HEIGHT, 2 * HALF_WIDTH};
     cue.MoveCube.position = {0, R, 0};
     cue.MoveCube.lossyScale = cue.MoveCube.localScale = {2 * HALF_LENGTH, PLACEMENT_HEIGHT, 2 * HALF_WIDTH};
+    return cue;
+}
 
+// The cue's pivot, elevation and stick, the ghost ball, the aim lines and the cue's state machine.
+void AddCueLooks(Object& table, Object& cueObject, CueController& cue) {
     Object& pivot = cueObject.AddChild("CuePivot");
     cue.cuePivot = &pivot;
     Object& vertical = pivot.AddChild("VerticalControl");
@@ -506,7 +500,10 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     auto& fsm = cueObject.AddComponent<CueFSMController>();
     fsm.cueController = &cue;
     cue.cueFSMController = &fsm;
+}
 
+// The elevation, the power bar and the spin.
+void AddCueControls(Object& table, CueController& cue) {
     Object& controls = table.AddChild("CueControls");
     auto& elevation = controls.AddComponent<CueForce>();
     elevation.disableIfNotTouchScreen = false;
@@ -523,8 +520,10 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     auto& spin = controls.AddComponent<BallPivotController>();
     spin.cueController = &cue;
     cue.cueBallPivot = &spin;
+}
 
-    // The two views: straight down over the whole table, and behind the cue looking along the aim.
+// The two views: straight down over the whole table, and behind the cue looking along the aim.
+void AddCameras(Object& table, CueController& cue, PhysicsWorld3D& world) {
     // The top view frames the whole table, rails and pockets, between the power bar on the left (up to 84 px of
     // the 960) and the spin and camera column on the right (from 848 px): half the view's height is 14.3 units,
     // and the view sits 0.6 units to the right so the table centres on the space between.
@@ -537,7 +536,7 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     // Straight down, each ball covers its own reflection whole: the top view does not draw them.
     topCamera.cullingMask = ~(1u << world.Layer(REFLECTIONS_LAYER));
     cue.camera2D = &topCamera;
-    Object& orbit = pivot.AddChild("CameraOrbit");
+    Object& orbit = cue.cuePivot->AddChild("CameraOrbit");
     auto& orbitControl = orbit.AddComponent<Camera3DController>();
     orbitControl.cueController = &cue;
     Object& rotator = orbit.AddChild("CameraPitch");
@@ -549,7 +548,10 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     perspective.fieldOfView = 42;
     cue.camera3D = &perspective;
     cue.cameraCircularSlider = &orbit;
+}
 
+// The referee with both players' panels, and the screens' own two panels.
+Cuewright::GameManager& AddReferee(Object& table, Object& match, PoolTable& result, CueController& cue) {
     Object& refereeObject = table.AddChild("Referee");
     auto& referee = refereeObject.AddComponent<Cuewright::GameManager>();
     result.referee = &referee;
@@ -560,9 +562,42 @@ PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwne
     referee.profileRight = &refereeObject.AddChild("ProfileRight").AddComponent<Profile>();
     result.ui->myProfile = &match.AddChild("MyProfileUI").AddComponent<Profile>();
     result.ui->otherProfile = &match.AddChild("OtherProfileUI").AddComponent<Profile>();
+    return referee;
+}
+
+} // namespace
+
+PoolTable BuildPoolTable(Scene& scene, std::unique_ptr<PhysicsWorld3D> worldOwner) {
+    PoolTable result;
+    PhysicsWorld3D& world = *worldOwner;
+    Builder b{scene, world};
+    result.shell = &Shell(scene);
+
+    Object& physicsObject = scene.CreateObject("Physics");
+    result.physics = &physicsObject.AddComponent<TablePhysics>(std::move(worldOwner));
+    result.physics->ballRadius = R;
+    result.physics->cloth = {CLOTH_SLIDING_FRICTION * GRAVITY, ROLLING_RESISTANCE * GRAVITY, SPIN_DECELERATION};
+
+    Object& match = scene.CreateObject("Match");
+    ServerMessenger& messenger = AddMatchAndPlayers(scene, result, match);
+
+    // The table wakes when a mode starts.
+    Object& table = scene.CreateObject("PoolTable");
+    table.SetActive(false);
+    result.table = &table;
+    AddCloth(b, table);
+
+    Object& cueObject = table.AddChild("Cue");
+    // The cue's frame faces the rack, so the break's aim is straight ahead.
+    cueObject.SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)));
+    CueController& cue = AddCueAndRack(b, table, cueObject, *result.physics, *result.computer->targetsAI);
+    result.cue = &cue;
+    AddCueLooks(table, cueObject, cue);
+    AddCueControls(table, cue);
+    AddCameras(table, cue, world);
+    result.referee = &AddReferee(table, match, result, cue);
     messenger.cueController = &cue;
     result.scripted->cueController = &cue;
-
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "core/Constants.h"
 #include "core/Extensions.h"
+#include "core/Levels.h"
 #include "core/Player.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"

@@ -1,4 +1,5 @@
 #include "core/Constants.h"
+#include "core/Levels.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "match/GameManager.h"

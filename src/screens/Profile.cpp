@@ -1,5 +1,6 @@
 #include "core/Constants.h"
 #include "core/Extensions.h"
+#include "core/Levels.h"
 #include "core/Player.h"
 #include "engine/Codec.h"
 #include "engine/Device.h"

@@ -4,8 +4,8 @@
 // popups, the loader overlay and the art the screens share; while it is enabled it answers the app's events and the
 // back key; and it moves between screens by navigation events, whose graph the game scene gives.
 //
-// Its operations are spread over one file per concern: UiManager.cpp (the frame: loader, events, back key, level
-// rule, lookups), Home.cpp, Search.cpp, Hud.cpp, Chat.cpp, Result.cpp and ProfilePicture.cpp. What it needs of the
+// Its operations are spread over one file per concern: UiManager.cpp (the frame: loader, events, back key,
+// lookups), Home.cpp, Search.cpp, Hud.cpp, Chat.cpp, Result.cpp and ProfilePicture.cpp. What it needs of the
 // match and the hub goes through `match` (MatchLink.h).
 //
 // Names and texts that come from players or the operators are shown literally (Label::SetText, or MarkupLiteral
@@ -13,6 +13,7 @@
 
 #include "core/PlayerProfileData.h"
 #include "core/Popup.h"
+#include "core/SignIn.h"
 #include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
@@ -22,7 +23,6 @@
 #include "meta/tournaments/LeaderBoardUsers.h"
 #include "screens/MatchLink.h"
 #include "screens/ThemeData.h"
-#include "services/accounts/SignIn.h"
 #include "services/social/FriendRecords.h"
 
 #include <array>
@@ -414,11 +414,6 @@ public:
     void ShowHomeScreen();
     // Holds the loader up for waitTime seconds, whatever lowers it meanwhile.
     Routine Wait(float waitTime);
-    static int GetPlayerLevelFromExp(int exp);
-    static int GetMaxExperienceFromLevel(int lvl);
-    // The experience bar: 0 at the start of a level. Its divisor is where the next level starts, so it reaches
-    // 2 / (level + 1) just before it, the whole bar only at level 1.
-    static float GetExperienceBarValue(int exp);
     // A coin-design or striker picture; an item number outside the list gives the first (the default design).
     std::string GetSprite(int index, bool isStriker, bool isStore) const;
     // A coin design in the colour a seat plays.

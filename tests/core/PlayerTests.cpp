@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Texture.h"
 #include "match/GameManager.h"
+#include "scenes/PlayerLink.h"
 #include "screens/UiManager.h"
 #include "support/ScriptedHttp.h"
 #include "support/TestDevice.h"
@@ -43,6 +44,7 @@ protected:
         hub = &root.AddComponent<GameManager>();
         screens = &root.AddComponent<UiManager>();
         hub->uiManager = screens;
+        root.AddComponent<GamePlayerLink>().hub = hub;
         screens->defaultProfilePic = std::make_shared<Texture>(4, 4);
         Player::ResetPlayer();
     }

@@ -1,11 +1,11 @@
 #include "CarromDrive.h"
 
 #include "carrom/CarromMenHandler.h"
-#include "carrom/GamePlayHandler.h"
 #include "carrom/StrikerControls.h"
 #include "carrom/ai/AIController.h"
 #include "core/Player.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 
 namespace Vantoro::Drive {
 

@@ -3,9 +3,9 @@
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
 #include "pool/table/BallController.h"
 #include "pool/table/CueController.h"
+#include "pool/table/GameRulesHandler.h"
 #include "pool/table/ScriptedPlayer.h"
 
 namespace Vantoro::Drive {

@@ -1,4 +1,4 @@
-#include "carrom/MatchFixture.h"
+#include "match/MatchFixture.h"
 #include "match/test/AutomatedTester.h"
 #include "services/accounts/SignInManager.h"
 #include "services/social/SocketManager.h"

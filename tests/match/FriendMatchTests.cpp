@@ -1,5 +1,5 @@
-#include "carrom/MatchFixture.h"
 #include "core/Player.h"
+#include "match/MatchFixture.h"
 #include "match/RoomData.h"
 #include "services/social/FriendRecords.h"
 

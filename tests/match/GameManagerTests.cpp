@@ -1,7 +1,7 @@
-#include "carrom/MatchFixture.h"
 #include "core/Constants.h"
 #include "core/WebService.h"
 #include "engine/Settings.h"
+#include "match/MatchFixture.h"
 #include "match/rooms/NetworkView.h"
 #include "match/rooms/PunNetwork.h"
 #include "services/accounts/SignInManager.h"

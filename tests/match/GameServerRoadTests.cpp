@@ -1,10 +1,10 @@
 // The hub's steps for a match on a game server, which the local services never hand out: the rejoin hint, the
 // server's match record and a friend's match on a server.
 
-#include "carrom/MatchFixture.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "engine/Settings.h"
+#include "match/MatchFixture.h"
 #include "match/MultiplayerManager.h"
 
 namespace Vantoro::Testing {

@@ -1,7 +1,7 @@
 // The opponent's record and the player directory's opponent that follows it.
 
-#include "carrom/MatchFixture.h"
 #include "engine/Texture.h"
+#include "match/MatchFixture.h"
 #include "match/OpponentPlayer.h"
 #include "match/rooms/NetworkManager.h"
 

@@ -1,10 +1,10 @@
 // The player directory beside the realtime engine: the profile text, the filters, the profiles' own rules and the
 // engine's room steps that a game finding its own players would take.
 
-#include "carrom/MatchFixture.h"
 #include "core/Constants.h"
 #include "engine/Settings.h"
 #include "engine/Texture.h"
+#include "match/MatchFixture.h"
 #include "match/rooms/CarromNetworkMessenger.h"
 #include "match/rooms/NetworkManager.h"
 #include "match/rooms/ProductProfile.h"

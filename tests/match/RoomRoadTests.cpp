@@ -1,10 +1,11 @@
 // The hub's road of an online match over the room: who may start it, the ready handshake, the seating, the search
 // that is left, the table choice and the release after the result.
 
-#include "carrom/MatchFixture.h"
 #include "core/Constants.h"
+#include "core/Levels.h"
 #include "core/Player.h"
 #include "match/GetPlayerInfo.h"
+#include "match/MatchFixture.h"
 #include "match/MatchRecords.h"
 #include "match/rooms/NetworkManager.h"
 #include "match/rooms/PunCallbacks.h"
@@ -311,7 +312,7 @@ TEST_F(RoomRoadTest, TheMasterIsSeatZeroOnBothPhonesAndEqualDesignsDiffer) {
         EXPECT_EQ(controller->playerInfo[static_cast<std::size_t>(1 - mine)].playerData.playerID, "ravi-id");
         EXPECT_EQ(controller->playerInfo[static_cast<std::size_t>(1 - mine)].playerData.currentSelectedPuck, 1);
         EXPECT_EQ(Text("cardName"), "Ravi");
-        EXPECT_EQ(Text("cardLevel"), std::to_string(UiManager::GetPlayerLevelFromExp(50000)));
+        EXPECT_EQ(Text("cardLevel"), std::to_string(GetPlayerLevelFromExp(50000)));
         EXPECT_EQ(Text("cardCoins"), "12K");
     }
 }

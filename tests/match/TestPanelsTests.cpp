@@ -1,4 +1,4 @@
-#include "carrom/MatchFixture.h"
+#include "match/MatchFixture.h"
 #include "match/test/TestPanels.h"
 
 namespace Vantoro::Testing {

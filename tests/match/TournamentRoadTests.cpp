@@ -1,9 +1,9 @@
 // The hub's tournament steps: the start report, the enter request handed to the tournament, the tournament's
 // answers, and the answer to a rematch that the services could not take.
 
-#include "carrom/MatchFixture.h"
 #include "core/Constants.h"
 #include "engine/Settings.h"
+#include "match/MatchFixture.h"
 #include "match/MultiplayerManager.h"
 #include "match/rooms/NetworkManager.h"
 #include "meta/tournaments/TournamentManager.h"

@@ -9,11 +9,16 @@ connection that is not the game beside them where one is needed.
                the opponent's leave call, the seated opponent's, is heard
   never_starts the room's master says ready and never starts: the phone gives up after its wait, says so, goes
                home and takes no stake; the Back key leaves the same wait at once
+  comes_back   one phone's connection drops in the middle of a match: it comes back to its own seat, and the
+               match goes on
   services_restart
                the services are killed in the middle of a match and start again at once: both phones say the
                connection went, call the match off, and each has its stake back
   services_away
                the same, with the services gone longer than the phones wait to come back
+  quits_before_void
+               the same, and one phone's app is killed at home before the services are back: started again, it
+               calls the match off and has its stake back, once
 
 After each, the coins of everybody add up to what they held before, less what the matches really played moved.
 It ends with "N passed, N failed".
@@ -28,6 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from drive import Drive, both, check, run_scenarios  # noqa: E402
 from fake_phone import FakePhone  # noqa: E402
 from online_match import leave_match, tap  # noqa: E402
+from proxy import DelayProxy  # noqa: E402
 from online_road import (SPEED, START_COINS, STAKE, choose_first_table, coins_come_to, player,  # noqa: E402
                          put_away_daily_reward, seat_of, start_pair, won_by)
 
@@ -214,7 +220,65 @@ def services_away(context):
     services_down(context, True)
 
 
-SCENARIOS = [stranger, flood, never_starts, services_restart, services_away]
+def comes_back(context):
+    """One phone's connection drops in the middle of a match and the services stay: it comes back to its own seat,
+    where its opponent still hears it."""
+    proxy = DelayProxy("127.0.0.1", context["services"].port, 0, 0, 1)
+    context["proxies"].append(proxy)
+    first = Drive(context["drive"], proxy.url, os.path.join(context["folder"], "first"), SPEED, 1, "first",
+                  options=["--set", "log.duringMatch=true"])
+    context["players"].append(first)
+    first.do("until 60 1 vs 1")
+    put_away_daily_reward(first)
+    second = player(context, "second", 2)
+    for drive in (first, second):
+        choose_first_table(drive)
+    both([first, second], "until 60 hudScreenView")
+    both([first, second], "wait 2")
+    proxy.cut()
+    until_text(first, "Reconnecting", 20)
+    waited = 0
+    while any("Reconnecting" in shown for shown in first.do("state")["texts"]):
+        check(waited < 20, "first: never came back")
+        first.do("wait 0.25")
+        waited += 0.25
+    with open(os.path.join(first.folder, "drive.log")) as log:
+        check("in the same seat" in log.read(), "first: not back in its own seat")
+    matches = [state["match"] for state in both([first, second], "state")]
+    check(all(match["running"] and match["winner"] is None for match in matches), f"the match ended: {matches}")
+    # Its leave call is heard from the seat it came back to.
+    leave_match(first)
+    won_by(second, seat_of(second), "after the other left")
+    coins_come_to([first, second], [START_COINS - STAKE, START_COINS + STAKE], "after the match")
+
+
+def quits_before_void(context):
+    """The services are gone until after one phone's app is killed at home: its restart asks again, and pays once."""
+    first, second = start_pair(context)
+    both([first, second], "wait 2")
+    services = context["services"]
+    services.kill()
+    for drive in (first, second):
+        until_text(drive, "The connection to the match was lost", 60)
+    both([first, second], "until 10 homeView")
+    coins_come_to([first, second], [START_COINS - STAKE] * 2, "with the services away")
+    first.process.kill()
+    first.process.wait()
+    services.start_again()
+    second.do("until 90 Your coins are back")
+    for restart in range(2):
+        again = Drive(context["drive"], context["url"], first.folder, SPEED, 1, "first")
+        context["players"].append(again)
+        if restart == 0:
+            again.do("until 90 Your coins are back")
+        else:
+            again.do("until 60 1 vs 1")
+            again.do("wait 5")
+        coins_come_to([again, second], [START_COINS] * 2, f"after restart {restart + 1}")
+        again.stop()
+
+
+SCENARIOS = [stranger, flood, never_starts, comes_back, services_restart, services_away, quits_before_void]
 
 
 def main():
@@ -223,13 +287,15 @@ def main():
 
     def start(folder, services):
         return {"drive": drive_program, "url": services.url, "folder": folder, "players": [], "services": services,
-                "fakes": []}
+                "fakes": [], "proxies": []}
 
     def stop(context):
         for drive in context["players"]:
             drive.stop()
         for fake in context["fakes"]:
             fake.close()
+        for proxy in context["proxies"]:
+            proxy.stop()
 
     scenarios = [scenario for scenario in SCENARIOS if not chosen or scenario.__name__ in chosen]
     return run_scenarios("online-rooms-", scenarios, services_program, start, stop)

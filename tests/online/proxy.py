@@ -97,6 +97,15 @@ class DelayProxy:
         threading.Thread(target=read, daemon=True).start()
         threading.Thread(target=write, daemon=True).start()
 
+    def cut(self):
+        """Every connection through it ends at once, as a network that drops would end it; new ones still pass."""
+        for one in self.sockets:
+            try:
+                one.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+        self.sockets = []
+
     def stop(self):
         self.running = False
         self.listener.close()

@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "Tappable.h"
 #include "core/Player.h"
+#include "core/SignIn.h"
 #include "core/WebService.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
@@ -15,7 +16,6 @@
 #include "meta/DeviceTime.h"
 #include "server/Operator.h"
 #include "server/Services.h"
-#include "services/accounts/SignIn.h"
 #include "services/accounts/SignInManager.h"
 
 #include <gtest/gtest.h>

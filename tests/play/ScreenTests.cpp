@@ -1,8 +1,8 @@
 #include "PlayFixture.h"
-#include "carrom/GamePlayHandler.h"
 #include "core/Player.h"
 #include "engine/Engine.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "screens/UiManager.h"
 
 namespace Vantoro {

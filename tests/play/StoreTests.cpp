@@ -2,9 +2,9 @@
 // through the billing stand-in, and the coins that no failed request may lose or double.
 
 #include "MetaFixture.h"
-#include "carrom/GamePlayHandler.h"
 #include "engine/Settings.h"
 #include "engine/Vendors.h"
+#include "match/GamePlayHandler.h"
 #include "meta/store/InGameStoreHandler.h"
 #include "meta/store/StoreUIManager.h"
 

@@ -6,7 +6,7 @@
 #include "pool/kit/MenuController.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
+#include "pool/table/GameRulesHandler.h"
 #include "support/ScriptedHttpTest.h"
 
 namespace Vantoro {

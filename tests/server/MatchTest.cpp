@@ -214,6 +214,18 @@ TEST_F(MatchTest, AVoidReportCallsOffAMatchThatNothingCountedForAndNoLaterResult
     EXPECT_FALSE(voided(b, played));
     EXPECT_EQ(Record(a, a.id)["gamesWon"], 1);
 
+    // A rematch in the room is called off by the room's name and its number; its void and its result count once
+    // between them, whichever comes first.
+    std::string again = pair("1/4");
+    EXPECT_TRUE(counted(a, Result(a.id, b.id, again)));
+    Rematch(a, b);
+    EXPECT_TRUE(voided(a, again + "#2"));
+    EXPECT_FALSE(counted(b, Result(b.id, a.id, ""))) << "a rematch already called off";
+    Rematch(b, a);
+    EXPECT_TRUE(counted(b, Result(b.id, a.id, "")));
+    EXPECT_FALSE(voided(a, again + "#3"));
+    EXPECT_EQ(Record(a, b.id)["gamesWon"], 1);
+
     // While the room service holds the room, its match may still go on there: nothing is called off yet.
     {
         SocketClient phone(services.port, "/rooms");

@@ -6,7 +6,6 @@
 
 #include "carrom/CarromMenHandler.h"
 #include "carrom/CarromMenPlacement.h"
-#include "carrom/GamePlayHandler.h"
 #include "carrom/StrikerControls.h"
 #include "carrom/StrikerHandler.h"
 #include "core/Player.h"
@@ -14,6 +13,7 @@
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
 #include "platform/physics/Box2DPhysics.h"
 #include "scenes/BoardScene.h"

@@ -1,9 +1,9 @@
 #include "match/rooms/CarromNetworkMessenger.h"
 
-#include "carrom/GamePlayHandler.h"
 #include "carrom/StrikerControls.h"
 #include "engine/Log.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 
 namespace Vantoro::NetworkManagement {
 

@@ -1,12 +1,12 @@
 #include "match/rooms/PunCallbacks.h"
 
-#include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Views.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/GetPlayerInfo.h"
 #include "match/rooms/NetworkEngine.h"
 #include "match/rooms/NetworkManager.h"

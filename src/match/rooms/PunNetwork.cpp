@@ -1,6 +1,5 @@
 #include "match/rooms/PunNetwork.h"
 
-#include "carrom/GamePlayHandler.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "core/WebService.h"
@@ -8,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/GetPlayerInfo.h"
 #include "match/rooms/NetworkManager.h"
 #include "match/rooms/NetworkView.h"

@@ -1,12 +1,12 @@
 #include "match/sync/MotionSync.h"
 
 #include "carrom/CarromMenHandler.h"
-#include "carrom/GamePlayHandler.h"
 #include "carrom/StrikerHandler.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
 #include "match/rooms/RoomClient.h"
 #include "match/sync/MotionState.h"

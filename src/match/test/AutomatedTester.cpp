@@ -1,7 +1,5 @@
 #include "match/test/AutomatedTester.h"
 
-#include "carrom/GamePlayHandler.h"
-#include "carrom/PlayerCommands.h"
 #include "core/Popup.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -9,6 +7,8 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
+#include "match/PlayerCommands.h"
 #include "meta/rewards/RewardManager.h"
 #include "meta/tournaments/TournamentHandler.h"
 #include "meta/tournaments/TournamentManager.h"

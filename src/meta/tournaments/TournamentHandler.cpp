@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/Extensions.h"
 #include "core/Player.h"
+#include "core/SignIn.h"
 #include "core/WebService.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -15,7 +16,6 @@
 #include "meta/tournaments/TournamentManager.h"
 #include "meta/tournaments/TournamentScreens.h"
 #include "screens/UiManager.h"
-#include "services/accounts/SignIn.h"
 #include "services/connectivity/InternetReachability.h"
 #include "services/messaging/RemoteValuesManager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/Record.h"
 #include "match/GameModes.h"
 #include "meta/tournaments/LeaderBoardUsers.h"
-#include "meta/tournaments/TournamentConditionValues.h"
+#include "services/messaging/TournamentConditionValues.h"
 
 #include <cstdint>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "pool/kit/MenuController.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
+#include "pool/table/GameRulesHandler.h"
 #include "pool/table/LogicAI.h"
 
 namespace Cuewright {

@@ -4,7 +4,7 @@
 #include "engine/Settings.h"
 #include "pool/kit/MenuController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
+#include "pool/table/GameRulesHandler.h"
 
 #include <algorithm>
 #include <cmath>

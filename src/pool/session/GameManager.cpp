@@ -4,9 +4,9 @@
 #include "engine/Log.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
+#include "pool/table/GameRulesHandler.h"
 
 #include <cstdlib>
 

@@ -6,7 +6,7 @@
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
+#include "pool/table/GameRulesHandler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,9 @@
 #include "pool/session/GameManager.h"
 #include "pool/session/Settlement.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
+#include "pool/table/GameRulesHandler.h"
 #include "pool/table/HolleController.h"
 #include "pool/table/LogicAI.h"
 

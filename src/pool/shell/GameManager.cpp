@@ -7,9 +7,9 @@
 #include "engine/Views.h"
 #include "pool/kit/MenuController.h"
 #include "pool/session/ServerController.h"
-#include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
+#include "pool/table/GameRulesHandler.h"
 #include "pool/table/LogicAI.h"
 
 namespace Vantoro::Pool {

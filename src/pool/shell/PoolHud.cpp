@@ -14,11 +14,11 @@
 #include "pool/session/Profile.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/PlayerData.h"
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
+#include "pool/table/GameRulesHandler.h"
 
 namespace Vantoro::Pool {
 

@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
-#include "pool/shell/GameRulesHandler.h"
+#include "pool/table/GameRulesHandler.h"
 
 namespace Vantoro::Pool {
 

@@ -6,11 +6,11 @@
 
 #include "core/PlayerProfileData.h"
 #include "core/Popup.h"
+#include "core/SignIn.h"
 #include "engine/Object.h"
 #include "engine/Views.h"
 #include "engine/Widgets.h"
-#include "pool/shell/GameRulesHandler.h"
-#include "services/accounts/SignIn.h"
+#include "pool/table/GameRulesHandler.h"
 
 namespace Cuewright {
 class Profile;

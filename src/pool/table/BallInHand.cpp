@@ -5,8 +5,8 @@
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
 #include "pool/table/CueController.h"
+#include "pool/table/GameRulesHandler.h"
 #include "pool/table/TablePhysics.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
 #include "pool/table/CueController.h"
+#include "pool/table/GameRulesHandler.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -7,10 +7,10 @@
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
 #include "pool/shell/UIManager.h"
 #include "pool/table/CueController.h"
 #include "pool/table/CueControls.h"
+#include "pool/table/GameRulesHandler.h"
 #include "pool/table/TablePhysics.h"
 
 #include <glm/gtc/quaternion.hpp>

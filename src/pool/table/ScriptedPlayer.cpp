@@ -3,8 +3,8 @@
 #include "pool/session/GameManager.h"
 #include "pool/session/ServerController.h"
 #include "pool/shell/GameManager.h"
-#include "pool/shell/GameRulesHandler.h"
 #include "pool/table/CueController.h"
+#include "pool/table/GameRulesHandler.h"
 #include "pool/table/LogicAI.h"
 
 namespace Cuewright {

@@ -16,11 +16,11 @@
 
 #include "core/Constants.h"
 #include "core/PlayerProfileData.h"
+#include "core/SignIn.h"
 #include "core/WebService.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
-#include "services/accounts/SignIn.h"
 #include "services/accounts/SignInRecords.h"
 
 #include <functional>

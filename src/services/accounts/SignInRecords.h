@@ -3,8 +3,8 @@
 // declaration order, enumerations as numbers, one member a line, except the social sign-in's, which is written on
 // one line; `deviceToken` is always the push token at the moment of the request and `deviceType` is always 1.
 
+#include "core/SignIn.h"
 #include "engine/Record.h"
-#include "services/accounts/SignIn.h"
 #include "services/accounts/User.h"
 
 #include <optional>

@@ -8,13 +8,13 @@
 // The version check answers once per fetch period in any case: a fresh sign-in waits for it before it reaches the
 // home screen, so when the period's first fetch fails, or brings no readable version, it is answered as "no update".
 
-#include "carrom/StrikerAccuracyInfo.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Record.h"
-#include "meta/tournaments/TournamentConditionValues.h"
 #include "services/ads/AdsConditions.h"
 #include "services/messaging/FirebaseHandler.h"
+#include "services/messaging/StrikerAccuracyInfo.h"
+#include "services/messaging/TournamentConditionValues.h"
 
 #include <cstdint>
 #include <optional>

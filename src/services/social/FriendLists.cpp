@@ -1,5 +1,6 @@
 #include "core/Constants.h"
 #include "core/Extensions.h"
+#include "core/Levels.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -84,7 +85,7 @@ std::string RowList::RowText(const FriendInfoUI& row) {
     entry.Set("id", row.PlayerID);
     entry.Set("name", row.data.name);
     entry.Set("userName", row.data.userName);
-    entry.Set("level", std::to_string(UiManager::GetPlayerLevelFromExp(row.data.experience)));
+    entry.Set("level", std::to_string(Carrom::GetPlayerLevelFromExp(row.data.experience)));
     entry.Set("state", static_cast<long long>(row.state));
     entry.Set("picture", picture);
     entry.Set("spectate", row.data.port > 0);

@@ -1,10 +1,11 @@
 #include "services/social/OpponentProfile.h"
 
-#include "carrom/GamePlayHandler.h"
 #include "core/Extensions.h"
+#include "core/Levels.h"
 #include "core/WebService.h"
 #include "engine/Texture.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MatchPaths.h"
 #include "screens/UiManager.h"
 #include "services/social/FriendSystem.h"
@@ -101,9 +102,9 @@ void OpponentProfile::AddOpponentsDetails(const Carrom::GetPlayerInfo& OpponentI
     }
     card.playerTotalGold.SetText(Extensions::ToStringAbb(static_cast<std::int64_t>(OpponentInfo.totalGold), true));
 
-    int level = UiManager::GetPlayerLevelFromExp(OpponentInfo.experience);
+    int level = Carrom::GetPlayerLevelFromExp(OpponentInfo.experience);
     card.userLevel.SetText(std::to_string(level));
-    card.experienceSlider.SetValueWithoutNotify(UiManager::GetExperienceBarValue(OpponentInfo.experience));
+    card.experienceSlider.SetValueWithoutNotify(Carrom::GetExperienceBarValue(OpponentInfo.experience));
 
     if (OpponentInfo.gamesPlayed <= 0) {
         card.gamesWonCount.SetText("0");

@@ -6,13 +6,13 @@
 // puts its own in place before each of its frames.
 
 #include "BoardRig.h"
-#include "carrom/GamePlayHandler.h"
-#include "carrom/PlayerCommands.h"
 #include "core/FakeUi.h"
 #include "core/Player.h"
 #include "engine/Log.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
+#include "match/PlayerCommands.h"
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
 #include "support/ScriptedHttp.h"

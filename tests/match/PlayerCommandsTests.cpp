@@ -1,5 +1,5 @@
-#include "carrom/MatchFixture.h"
 #include "core/Constants.h"
+#include "match/MatchFixture.h"
 
 namespace Vantoro::Testing {
 namespace {

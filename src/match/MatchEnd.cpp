@@ -3,9 +3,9 @@
 
 #include "carrom/CarromMenHandler.h"
 #include "carrom/CarromMenPlacement.h"
-#include "carrom/GamePlayHandler.h"
 #include "engine/Log.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "screens/UiManager.h"
 
 #include <algorithm>

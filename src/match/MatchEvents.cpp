@@ -10,12 +10,12 @@
 // nothing. The other phone can only give the match up, never claim it.
 
 #include "carrom/CarromMenHandler.h"
-#include "carrom/GamePlayHandler.h"
-#include "carrom/PlayerCommands.h"
 #include "carrom/StrikerControls.h"
 #include "core/Constants.h"
 #include "engine/Log.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
+#include "match/PlayerCommands.h"
 #include "match/rooms/NetworkView.h"
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
@@ -117,123 +117,146 @@ bool GamePlayHandler::TakesEvent(const RoomEvent& event, int seat) const {
 }
 
 void GamePlayHandler::OnEvent(const RoomEvent& event) {
-    auto rejected = [&event] { Log::Error("The event {0} carries elements of the wrong kind", event.code); };
-    auto outOfRange = [&event] { Log::Error("The event {0} carries a value out of range", event.code); };
+    // What each event of the match says, by its code; a code not listed is not the match's.
+    static constexpr std::pair<int, EventRead (GamePlayHandler::*)(const RoomEvent&)> READERS[] = {
+        {Constants::STRIKER_SLIDER_UPDATE_EVENT_CODE, &GamePlayHandler::ReadStrikerSample},
+        {Constants::STRIKER_SHOOT_EVENT_CODE, &GamePlayHandler::ReadShot},
+        {Constants::STRIKER_SHOOT_DIRECTION_EVENT_CODE, &GamePlayHandler::ReadAimSample},
+        {Constants::COIN_DETAILS_EVENT_CODE, &GamePlayHandler::ReadCoinSample},
+        {Constants::PLAYER_TURN_CHANGE_EVENT_CODE, &GamePlayHandler::ReadTurnChange},
+        {Constants::INGAME_CHAT_EVENT_CODE, &GamePlayHandler::ReadChat},
+        {Constants::GAME_OVER_EVENT_CODE, &GamePlayHandler::ReadGameOver},
+        {Constants::PLAYER_TIMER_EVENT_CODE, &GamePlayHandler::ReadTimer},
+    };
     int seat = SenderSeat(event);
     if (!TakesEvent(event, seat)) {
         Log::Info("Event {0} not taken from seat {1}", event.code, seat);
         return;
     }
-    UiManager* screens = gameManager ? gameManager->uiManager : nullptr;
-    switch (event.code) {
-    case Constants::STRIKER_SLIDER_UPDATE_EVENT_CODE: {
-        auto sample = Elements<Vec3, float, int, bool, std::string>(event.content);
-        if (!sample)
-            return rejected();
-        auto [position, time, state, contact, name] = *sample;
-        if (!OnBoard(position) || !Finite(time) || state < 0 || state > 4)
-            return outOfRange();
-        if (strikerControls)
-            strikerControls->StrikerPositionFromNetwork(position, time, state, contact, name);
+    auto reader = std::find_if(std::begin(READERS), std::end(READERS),
+                               [&event](const auto& entry) { return entry.first == event.code; });
+    if (reader == std::end(READERS))
         return;
+    switch ((this->*reader->second)(event)) {
+    case EventRead::Taken: return;
+    case EventRead::WrongKind: Log::Error("The event {0} carries elements of the wrong kind", event.code); return;
+    case EventRead::OutOfRange: Log::Error("The event {0} carries a value out of range", event.code); return;
     }
-    case Constants::STRIKER_SHOOT_EVENT_CODE:
-        Log::Info("Opponent Shot");
-        if (strikerControls)
-            strikerControls->opponentInShot = true;
-        shotThisTurn = true;
-        playerTimerRoutine.Stop();
-        isPlayerTimerRunning = false;
-        if (screens)
-            screens->SetTimerTickSound(false);
-        StartRoutine(SetOpponentState(OpponentState::StrikerShot, false));
-        return;
-    case Constants::STRIKER_SHOOT_DIRECTION_EVENT_CODE: {
-        auto sample = Elements<Vec3, float, float, int>(event.content);
-        if (!sample)
-            return rejected();
-        auto [direction, size, time, state] = *sample;
-        if (!IsAim(direction, size) || !Finite(time) || state < 1 || state > 2)
-            return outOfRange();
-        if (strikerControls)
-            strikerControls->StrikerDirectionFromNetwork(direction, size, time, state);
-        return;
+}
+
+GamePlayHandler::EventRead GamePlayHandler::ReadStrikerSample(const RoomEvent& event) {
+    auto sample = Elements<Vec3, float, int, bool, std::string>(event.content);
+    if (!sample)
+        return EventRead::WrongKind;
+    auto [position, time, state, contact, name] = *sample;
+    if (!OnBoard(position) || !Finite(time) || state < 0 || state > 4)
+        return EventRead::OutOfRange;
+    if (strikerControls)
+        strikerControls->StrikerPositionFromNetwork(position, time, state, contact, name);
+    return EventRead::Taken;
+}
+
+GamePlayHandler::EventRead GamePlayHandler::ReadShot(const RoomEvent& /*event*/) {
+    Log::Info("Opponent Shot");
+    if (strikerControls)
+        strikerControls->opponentInShot = true;
+    shotThisTurn = true;
+    playerTimerRoutine.Stop();
+    isPlayerTimerRunning = false;
+    if (UiManager* screens = gameManager ? gameManager->uiManager : nullptr)
+        screens->SetTimerTickSound(false);
+    StartRoutine(SetOpponentState(OpponentState::StrikerShot, false));
+    return EventRead::Taken;
+}
+
+GamePlayHandler::EventRead GamePlayHandler::ReadAimSample(const RoomEvent& event) {
+    auto sample = Elements<Vec3, float, float, int>(event.content);
+    if (!sample)
+        return EventRead::WrongKind;
+    auto [direction, size, time, state] = *sample;
+    if (!IsAim(direction, size) || !Finite(time) || state < 1 || state > 2)
+        return EventRead::OutOfRange;
+    if (strikerControls)
+        strikerControls->StrikerDirectionFromNetwork(direction, size, time, state);
+    return EventRead::Taken;
+}
+
+GamePlayHandler::EventRead GamePlayHandler::ReadCoinSample(const RoomEvent& event) {
+    auto sample = Elements<std::string, Vec3, float, bool, std::string>(event.content);
+    if (!sample)
+        return EventRead::WrongKind;
+    auto [name, position, time, contact, touched] = *sample;
+    if (!OnBoard(position) || !Finite(time))
+        return EventRead::OutOfRange;
+    if (!coinList)
+        return EventRead::Taken;
+    // A structured binding goes into a lambda under a name of its own: clang 14 captures none directly.
+    auto coin = std::find_if(coinList->begin(), coinList->end(), [&wanted = name](auto& candidate) {
+        return candidate && candidate->GetObject().Name() == wanted;
+    });
+    if (coin == coinList->end())
+        return EventRead::Taken;
+    CarromMenHandler& piece = **coin;
+    // The watching phone credits what fell in the order the pockets were reported, whatever order its replays
+    // reach them in.
+    if (contact && touched.find("Holes") != std::string::npos &&
+        std::find(pocketReports.begin(), pocketReports.end(), piece.carromMen.id) == pocketReports.end())
+        pocketReports.push_back(piece.carromMen.id);
+    piece.CoinPositionFromNetwork(name, position, time, contact, touched);
+    if (std::find(coinsUpdated.begin(), coinsUpdated.end(), name) == coinsUpdated.end()) {
+        coinsUpdated.push_back(name);
+        if (coinsUpdated.size() > 4)
+            reduceUpdationTime = true;
     }
-    case Constants::COIN_DETAILS_EVENT_CODE: {
-        auto sample = Elements<std::string, Vec3, float, bool, std::string>(event.content);
-        if (!sample)
-            return rejected();
-        auto [name, position, time, contact, touched] = *sample;
-        if (!OnBoard(position) || !Finite(time))
-            return outOfRange();
-        if (!coinList)
-            return;
-        // A structured binding goes into a lambda under a name of its own: clang 14 captures none directly.
-        auto coin = std::find_if(coinList->begin(), coinList->end(), [&wanted = name](auto& candidate) {
-            return candidate && candidate->GetObject().Name() == wanted;
-        });
-        if (coin == coinList->end())
-            return;
-        CarromMenHandler& piece = **coin;
-        // The watching phone credits what fell in the order the pockets were reported, whatever order its replays
-        // reach them in.
-        if (contact && touched.find("Holes") != std::string::npos &&
-            std::find(pocketReports.begin(), pocketReports.end(), piece.carromMen.id) == pocketReports.end())
-            pocketReports.push_back(piece.carromMen.id);
-        piece.CoinPositionFromNetwork(name, position, time, contact, touched);
-        if (std::find(coinsUpdated.begin(), coinsUpdated.end(), name) == coinsUpdated.end()) {
-            coinsUpdated.push_back(name);
-            if (coinsUpdated.size() > 4)
-                reduceUpdationTime = true;
-        }
-        return;
-    }
-    case Constants::PLAYER_TURN_CHANGE_EVENT_CODE: {
-        auto change = Elements<int, bool>(event.content);
-        if (!change)
-            return rejected();
-        bool timerEnded = std::get<1>(*change);
-        OnTurnEnd(timerEnded);
-        Log::Info("Received Turn Change Event, timer ended: {0}", timerEnded);
-        return;
-    }
-    case Constants::INGAME_CHAT_EVENT_CODE: {
-        auto chat = Elements<int, bool, int>(event.content);
-        if (!chat)
-            return rejected();
-        auto [index, isText, location] = *chat;
-        if (index < 0 || location < 0 || location > static_cast<int>(ChatBoxLocation::TOURNAMENT_WIN_SCREEN))
-            return outOfRange();
-        if (gameManager && gameManager->localPlayer)
-            gameManager->localPlayer->CmdShowChat(index, isText, 1 - myIndex, static_cast<ChatBoxLocation>(location));
-        return;
-    }
-    case Constants::GAME_OVER_EVENT_CODE: {
-        auto over = Elements<int>(event.content);
-        if (!over)
-            return rejected();
-        int winIndex = std::get<0>(*over);
-        // The other phone may give the match up, never take it: only this phone's own seat can be named.
-        if (winIndex != myIndex)
-            return outOfRange();
-        DisplayGameOverScreen(winIndex, false);
-        Log::Info("Received Game Over Event with WinIndex: {0}", winIndex);
-        return;
-    }
-    case Constants::PLAYER_TIMER_EVENT_CODE: {
-        auto clock = Elements<float, bool>(event.content);
-        if (!clock)
-            return rejected();
-        float share = std::get<0>(*clock);
-        if (!Finite(share) || share < 0 || share > MAX_TIMER_SHARE)
-            return outOfRange();
-        if (gameManager)
-            gameManager->SetTime(share, std::get<1>(*clock));
-        opponentTimeEventReceivedAt = Time().Now();
-        return;
-    }
-    default: return;
-    }
+    return EventRead::Taken;
+}
+
+GamePlayHandler::EventRead GamePlayHandler::ReadTurnChange(const RoomEvent& event) {
+    auto change = Elements<int, bool>(event.content);
+    if (!change)
+        return EventRead::WrongKind;
+    bool timerEnded = std::get<1>(*change);
+    OnTurnEnd(timerEnded);
+    Log::Info("Received Turn Change Event, timer ended: {0}", timerEnded);
+    return EventRead::Taken;
+}
+
+GamePlayHandler::EventRead GamePlayHandler::ReadChat(const RoomEvent& event) {
+    auto chat = Elements<int, bool, int>(event.content);
+    if (!chat)
+        return EventRead::WrongKind;
+    auto [index, isText, location] = *chat;
+    if (index < 0 || location < 0 || location > static_cast<int>(ChatBoxLocation::TOURNAMENT_WIN_SCREEN))
+        return EventRead::OutOfRange;
+    if (gameManager && gameManager->localPlayer)
+        gameManager->localPlayer->CmdShowChat(index, isText, 1 - myIndex, static_cast<ChatBoxLocation>(location));
+    return EventRead::Taken;
+}
+
+GamePlayHandler::EventRead GamePlayHandler::ReadGameOver(const RoomEvent& event) {
+    auto over = Elements<int>(event.content);
+    if (!over)
+        return EventRead::WrongKind;
+    int winIndex = std::get<0>(*over);
+    // The other phone may give the match up, never take it: only this phone's own seat can be named.
+    if (winIndex != myIndex)
+        return EventRead::OutOfRange;
+    DisplayGameOverScreen(winIndex, false);
+    Log::Info("Received Game Over Event with WinIndex: {0}", winIndex);
+    return EventRead::Taken;
+}
+
+GamePlayHandler::EventRead GamePlayHandler::ReadTimer(const RoomEvent& event) {
+    auto clock = Elements<float, bool>(event.content);
+    if (!clock)
+        return EventRead::WrongKind;
+    float share = std::get<0>(*clock);
+    if (!Finite(share) || share < 0 || share > MAX_TIMER_SHARE)
+        return EventRead::OutOfRange;
+    if (gameManager)
+        gameManager->SetTime(share, std::get<1>(*clock));
+    opponentTimeEventReceivedAt = Time().Now();
+    return EventRead::Taken;
 }
 
 // The pause. The other phone learns of it at once, since a paused app sends nothing more; the turn timer goes on

@@ -1,6 +1,6 @@
 // The match controller's life cycle and small queries.
 
-#include "carrom/GamePlayHandler.h"
+#include "match/GamePlayHandler.h"
 
 #include "carrom/CarromMenHandler.h"
 #include "carrom/CarromMenPlacement.h"

@@ -1,6 +1,6 @@
-#include "carrom/MatchFixture.h"
 #include "core/Constants.h"
 #include "engine/Random.h"
+#include "match/MatchFixture.h"
 #include "match/OpponentPlayer.h"
 #include "services/social/FriendSystem.h"
 #include "services/social/FriendUiManager.h"

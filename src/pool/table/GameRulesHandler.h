@@ -1,5 +1,5 @@
 #pragma once
-// The settings of one pool match and whose turn it is. Every table part reads it through the app shell.
+// The settings of one pool match and whose turn it is. Every table part reads it; the app shell holds it.
 
 #include "engine/Event.h"
 #include "engine/Object.h"

@@ -1,8 +1,8 @@
 #include "carrom/CarromBoard.h"
-#include "carrom/GameBoardLink.h"
-#include "carrom/MatchFixture.h"
 #include "core/Constants.h"
 #include "engine/Random.h"
+#include "match/GameBoardLink.h"
+#include "match/MatchFixture.h"
 #include "match/rooms/NetworkView.h"
 
 #include <limits>

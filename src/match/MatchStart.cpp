@@ -4,11 +4,11 @@
 
 #include "carrom/CarromMenHandler.h"
 #include "carrom/CarromMenPlacement.h"
-#include "carrom/GamePlayHandler.h"
 #include "carrom/StrikerControls.h"
 #include "core/Player.h"
 #include "engine/Log.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
 #include "match/rooms/NetworkView.h"
 #include "screens/UiManager.h"

@@ -1,7 +1,6 @@
 // The match against the computer opponent: the opponent search's timeout and the decision to fall back, the seats
 // with a name from the packaged list, and the hard-opponent threshold.
 
-#include "carrom/GamePlayHandler.h"
 #include "carrom/StrikerControls.h"
 #include "core/Constants.h"
 #include "core/Player.h"
@@ -9,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
 #include "match/rooms/NetworkEngine.h"
 #include "match/rooms/NetworkManager.h"

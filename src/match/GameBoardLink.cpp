@@ -1,15 +1,15 @@
-#include "carrom/GameBoardLink.h"
+#include "match/GameBoardLink.h"
 
 #include "carrom/CarromMenHandler.h"
-#include "carrom/GamePlayHandler.h"
-#include "carrom/StrikerAccuracyInfo.h"
 #include "carrom/StrikerSamples.h"
 #include "core/Constants.h"
 #include "core/Player.h"
 #include "match/GameManager.h"
 #include "match/GameModes.h"
+#include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
 #include "match/rooms/RoomClient.h"
+#include "services/messaging/StrikerAccuracyInfo.h"
 
 namespace Vantoro::Carrom {
 

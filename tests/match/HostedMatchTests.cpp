@@ -1,7 +1,7 @@
 // The steps of a match that a server hosts and the phones do without: the start check that gives a server's place
 // up, and the stop of a move by hand.
 
-#include "carrom/MatchFixture.h"
+#include "match/MatchFixture.h"
 #include "match/rooms/NetworkEngine.h"
 #include "match/rooms/NetworkManager.h"
 

@@ -1,10 +1,10 @@
-#include "carrom/PlayerCommands.h"
+#include "match/PlayerCommands.h"
 
-#include "carrom/GamePlayHandler.h"
 #include "carrom/StrikerControls.h"
 #include "core/Constants.h"
 #include "engine/Log.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/rooms/RoomClient.h"
 #include "screens/UiManager.h"
 

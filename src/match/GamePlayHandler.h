@@ -26,14 +26,15 @@
 // MatchEnd.cpp (the shot's pocketing, the win and leaving), ComputerMatch.cpp (the opponent search's timeout and the
 // match against the computer) and MatchEvents.cpp (what the other phone sends).
 
-#include "carrom/BotInfo.h"
-#include "carrom/PlayerInfo.h"
+#include "carrom/BoardLink.h"
 #include "carrom/PocketRules.h"
 #include "carrom/ai/AIDifficulty.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
+#include "match/BotInfo.h"
 #include "match/GetPlayerInfo.h"
+#include "match/PlayerInfo.h"
 #include "screens/MatchLink.h"
 
 #include <optional>
@@ -122,8 +123,9 @@ public:
     CoinShotHandler OnStartShot;
     CoinShotHandler OnSaveEndStartReplay;
     CoinShotHandler OnEndShot;
-    // Invoked at every turn end right after the pocket rules; the coins take their turn-end step.
-    static inline Event<> onTurnEnd;
+    // Invoked at every turn end right after the pocket rules; the coins take their turn-end step. It is the
+    // board's own event (BoardLink), since the board may not include the match.
+    static inline Event<>& onTurnEnd = BoardLink::onTurnEnd;
 
     // The seats, list index = seat index, and the entries they are built from.
     SyncListPlayerInfo playerInfo;
@@ -357,6 +359,16 @@ private:
     void CancelLateStops();
     int SenderSeat(const NetworkManagement::RoomEvent& event) const;
     bool TakesEvent(const NetworkManagement::RoomEvent& event, int seat) const;
+    // The other phone's events, one reader each (MatchEvents.cpp): what the event carried, once it is taken.
+    enum class EventRead { Taken, WrongKind, OutOfRange };
+    EventRead ReadStrikerSample(const NetworkManagement::RoomEvent& event);
+    EventRead ReadShot(const NetworkManagement::RoomEvent& event);
+    EventRead ReadAimSample(const NetworkManagement::RoomEvent& event);
+    EventRead ReadCoinSample(const NetworkManagement::RoomEvent& event);
+    EventRead ReadTurnChange(const NetworkManagement::RoomEvent& event);
+    EventRead ReadChat(const NetworkManagement::RoomEvent& event);
+    EventRead ReadGameOver(const NetworkManagement::RoomEvent& event);
+    EventRead ReadTimer(const NetworkManagement::RoomEvent& event);
     // Online the pieces are held (kinematic) on both phones between shots: the watching phone's are moved only by
     // the replay, so no contact of its own pushes them, and the shooter's solver moves them only in a shot, whose
     // samples carry every move to the other phone. The shooter's shot lets them go.

@@ -1,6 +1,6 @@
-#include "carrom/GameBoardLink.h"
-#include "carrom/MatchFixture.h"
 #include "core/Constants.h"
+#include "match/GameBoardLink.h"
+#include "match/MatchFixture.h"
 
 #include <array>
 

@@ -6,8 +6,6 @@
 
 #include "carrom/CarromMenHandler.h"
 #include "carrom/CarromMenPlacement.h"
-#include "carrom/GamePlayHandler.h"
-#include "carrom/PlayerCommands.h"
 #include "carrom/StrikerControls.h"
 #include "carrom/StrikerHandler.h"
 #include "core/FakeUi.h"
@@ -17,7 +15,9 @@
 #include "engine/Physics2D.h"
 #include "engine/Views.h"
 #include "match/GameManager.h"
+#include "match/GamePlayHandler.h"
 #include "match/MultiplayerManager.h"
+#include "match/PlayerCommands.h"
 #include "match/ScreensMatchLink.h"
 #include "match/rooms/PunCallbacks.h"
 #include "match/rooms/RoomClient.h"
