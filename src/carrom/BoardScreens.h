@@ -23,6 +23,8 @@ public:
     // The picture of a striker design; empty keeps the one the striker has.
     virtual std::string StrikerPicture(int /*design*/) const { return {}; }
     // A coin of that colour (CarromMenColor) with that picture dropped into the pocket at `from`, in world units.
+    // The picture is a sink: the screens move it into the coin's flight.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void CoinPotted(std::string /*picture*/, glm::vec3 /*from*/, int /*color*/) {}
 };
 
