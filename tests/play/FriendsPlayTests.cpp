@@ -454,8 +454,9 @@ TEST_F(FriendsPlay, TheSupportInboxShowsTheHistoryPageByPageAndLongTextsWrap) {
     EXPECT_TRUE(Until(10, [&] { return unread.Text() == "26"; })) << unread.Text();
 
     Do("tap supportButton");
-    ASSERT_NO_FATAL_FAILURE(Await("messagingUIView", 3));
-    ASSERT_NO_FATAL_FAILURE(Await("not italic", 3));
+    // The first page is asked for as the inbox opens; a loaded machine under the sanitizers takes seconds to show it.
+    ASSERT_NO_FATAL_FAILURE(Await("messagingUIView", 10));
+    ASSERT_NO_FATAL_FAILURE(Await("not italic", 10));
     Do("wait 0.5");
     EXPECT_TRUE(Shows("<i>not italic</i> שלום 🎉"));
     Picture("inbox-newest");
